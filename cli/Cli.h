@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace Cli {
+
+// Options that come before the command name.
+struct Context
+{
+    QString dbPath; // empty: the program's own database file
+};
+
+struct Command
+{
+    QString name;
+    QString usage; // one line, shown in the usage text
+    std::function<int(const Context &, const QStringList &args)> run;
+};
+
+// Thrown for wrong arguments: the usage text is printed and the exit status is 2.
+struct UsageError
+{
+    QString message;
+};
+
+// Each area lists its commands in its own file.
+QList<Command> dataCommands();
+QList<Command> analysisCommands();
+QList<Command> syncCommands();
+
+// Prints the value as JSON on stdout, followed by a line end.
+void printJson(const nlohmann::ordered_json &value);
+
+// Value of "--name VALUE" in args (removed from args), or fallback when absent.
+QString takeOption(QStringList &args, const QString &name, const QString &fallback = {});
+// Whether "--name" is in args (removed from args).
+bool takeFlag(QStringList &args, const QString &name);
+
+std::string utf8(const QString &text);
+
+} // namespace Cli

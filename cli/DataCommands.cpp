@@ -1,0 +1,10 @@
+#include "cli/Cli.h"
+
+namespace Cli {
+
+QList<Command> dataCommands()
+{
+    return {};
+}
+
+} // namespace Cli

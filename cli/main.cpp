@@ -1,0 +1,60 @@
+#include "cli/Cli.h"
+#include "core/UserError.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+QList<Cli::Command> allCommands()
+{
+    QList<Cli::Command> commands = Cli::dataCommands();
+    commands += Cli::analysisCommands();
+    commands += Cli::syncCommands();
+    return commands;
+}
+
+int usage(const QList<Cli::Command> &commands, const QString &problem)
+{
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "vardelo-cli: %s\n", problem.toUtf8().constData());
+    std::fprintf(stderr, "usage: vardelo-cli [--db FILE] COMMAND [ARGS]\n");
+    for (const Cli::Command &command : commands)
+        std::fprintf(stderr, "  %s\n", command.usage.toUtf8().constData());
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QList<Cli::Command> commands = allCommands();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    try {
+        Cli::Context context;
+        if (!args.isEmpty() && args.first() == QStringLiteral("--db")) {
+            if (args.size() < 2)
+                throw Cli::UsageError{QStringLiteral("--db needs a value")};
+            context.dbPath = args.at(1);
+            args.remove(0, 2);
+        }
+        if (args.isEmpty())
+            return usage(commands, {});
+        const QString name = args.takeFirst();
+        for (const Cli::Command &command : commands) {
+            if (command.name == name)
+                return command.run(context, args);
+        }
+        return usage(commands, QStringLiteral("unknown command: ") + name);
+    } catch (const Cli::UsageError &e) {
+        return usage(commands, e.message);
+    } catch (const UserError &e) {
+        Cli::printJson({{"error", Cli::utf8(e.message())}});
+        return 1;
+    } catch (const std::exception &e) {
+        Cli::printJson({{"error", e.what()}});
+        return 1;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Game constants.
+inline constexpr int kFrontMax = 35;
+inline constexpr int kFrontCount = 5;
+inline constexpr int kBackMax = 12;
+inline constexpr int kBackCount = 2;
+
+// One drawn result. front and back are held ascending (the producers sort them).
+struct Draw
+{
+    QString issue;
+    QString date;
+    QList<int> front;
+    QList<int> back;
+    QString source;
+
+    friend bool operator==(const Draw &, const Draw &) = default; // includes source
+};
+
+struct DrawConflict
+{
+    Draw incoming;
+    Draw existing;
+};
+
+struct DrawClassification
+{
+    QList<Draw> additions;
+    QList<Draw> identical;
+    QList<DrawConflict> conflicts;
+};
+
+// Normalised "YYYY-MM-DD" text of a date; throws UserError on a bad date.
+QString normalizeDrawDate(const QString &text);
+
+// Integer value of one or two ASCII digits; throws UserError "{label}不是整整" otherwise.
+int parseNumberCell(const QString &cell, const QString &label);
+
+// Throws UserError with the first rule that fails.
+void validateDraw(const Draw &draw);
+
+// Same issue, date and numbers in stored order; source is ignored.
+bool sameDraw(const Draw &a, const Draw &b);
+
+DrawClassification classifyDraws(const QList<Draw> &incoming, const QList<Draw> &existing);
+
+// Canonical order, newest first: negative when a comes before b, positive when after, 0 when equal.
+int compareDraws(const Draw &a, const Draw &b);
+// Stable sort into canonical order.
+void sortDraws(QList<Draw> &draws);
+
+// "07" for 7, "12" for 12.
+QString twoDigit(int number);

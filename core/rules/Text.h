@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The one white-space set used by every reader of outside text: tab, line feed, vertical tab,
+// form feed, carriage return, space, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F,
+// U+205F, U+3000 and U+FEFF (the byte-order mark counts as white space).
+bool isWhiteSpace(QChar c);
+
+// The text without white space (as above) at both ends.
+QString trimmed(const QString &text);
+
+// Whether c is one of the ASCII digits 0-9 (full-width digits are not).
+inline bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
