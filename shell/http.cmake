@@ -1,0 +1,1 @@
+# http (target_sources(vardelo_shell ...))

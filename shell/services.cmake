@@ -1,0 +1,1 @@
+# services (target_sources(vardelo_shell ...))
