@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/rules/Draw.h"
+
+#include <QList>
+#include <QString>
+
+inline Draw makeDraw(const QString &issue, const QString &date, const QList<int> &front,
+                     const QList<int> &back)
+{
+    return Draw {issue, date, front, back, QStringLiteral("测试")};
+}
