@@ -34,13 +34,17 @@ struct DrawClassification
     QList<DrawConflict> conflicts;
 };
 
+// Whether the trimmed text is 5 to 7 ASCII digits.
+bool isValidIssue(const QString &issue);
+
 // Normalised "YYYY-MM-DD" text of a date; throws UserError on a bad date.
 QString normalizeDrawDate(const QString &text);
 
 // Integer value of one or two ASCII digits; throws UserError "{label}不是整整" otherwise.
 int parseNumberCell(const QString &cell, const QString &label);
 
-// Throws UserError with the first rule that fails.
+// Throws UserError with the first rule that fails. A draw read from JSON, whose fields may be of
+// the wrong kind, is checked with the overload in DrawJson.h.
 void validateDraw(const Draw &draw);
 
 // Same issue, date and numbers in stored order; source is ignored.
