@@ -112,8 +112,8 @@ TEST(DantuoExpansion, DanNumbersAreSortedIntoEachSet)
 {
     const QList<Ticket> tickets = expandDantuo({20, 7}, {3, 30, 12, 1}, {}, {11, 4});
     ASSERT_EQ(tickets.size(), 4);
-    EXPECT_EQ(tickets[0], (Ticket{{3, 7, 12, 20, 30}, {11, 4}}));
-    EXPECT_EQ(tickets[3], (Ticket{{1, 7, 12, 20, 30}, {11, 4}}));
+    EXPECT_EQ(tickets[0], (Ticket {{3, 7, 12, 20, 30}, {11, 4}}));
+    EXPECT_EQ(tickets[3], (Ticket {{1, 7, 12, 20, 30}, {11, 4}}));
     EXPECT_EQ(expandDantuo({}, {9, 1, 5, 3, 7}, {}, {2, 1})[0], (Ticket {{1, 3, 5, 7, 9}, {2, 1}}));
 }
 

@@ -1,0 +1,65 @@
+#include "core/rules/TicketCheck.h"
+
+#include <algorithm>
+
+namespace {
+
+int hits(const QList<int> &picked, const QList<int> &drawn)
+{
+    return int(std::count_if(picked.begin(), picked.end(),
+                             [&](int number) { return drawn.contains(number); }));
+}
+
+TicketCheck checkUnderRule(const Ticket &ticket, const Draw &draw, const PrizeRule &rule)
+{
+    TicketCheck check;
+    check.frontHits = hits(ticket.front, draw.front);
+    check.backHits = hits(ticket.back, draw.back);
+    const auto tier = std::find_if(rule.tiers.begin(), rule.tiers.end(), [&](const PrizeTier &t) {
+        return t.front == check.frontHits && t.back == check.backHits;
+    });
+    check.won = tier != rule.tiers.end();
+    check.prize = check.won ? tier->prize : QStringLiteral("未中奖");
+    check.ruleVersion = rule.id;
+    check.ruleLabel = rule.label;
+    return check;
+}
+
+void countPrize(QList<PrizeCount> &counts, const QString &prize)
+{
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [&](const PrizeCount &c) { return c.prize == prize; });
+    if (found == counts.end()) {
+        counts.append({prize, 1});
+    } else {
+        ++found->count;
+    }
+}
+
+} // namespace
+
+TicketCheck checkTicket(const Ticket &ticket, const Draw &draw)
+{
+    return checkUnderRule(ticket, draw, selectPrizeRule(draw));
+}
+
+QList<DrawCheck> checkTicketsOverDraws(const QList<Ticket> &tickets, const QList<Draw> &draws)
+{
+    QList<DrawCheck> result;
+    result.reserve(draws.size());
+    for (const Draw &draw : draws) {
+        DrawCheck drawCheck {draw, selectPrizeRule(draw), {}, {}, 0};
+        drawCheck.checks.reserve(tickets.size());
+        for (qsizetype i = 0; i < tickets.size(); ++i) {
+            TicketCheck check = checkUnderRule(tickets[i], draw, drawCheck.rule);
+            check.ticketIndex = int(i);
+            if (check.won) {
+                countPrize(drawCheck.prizeCounts, check.prize);
+                ++drawCheck.hitCount;
+            }
+            drawCheck.checks.append(std::move(check));
+        }
+        result.append(std::move(drawCheck));
+    }
+    return result;
+}
