@@ -1,1 +1,6 @@
-# services
+# services: data directory, database connection and migrations, worker thread, resources
+vardelo_add_test(test_services
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/DatabaseWorkerTest.cpp
+    LIBS vardelo_shell vardelo_core
+)

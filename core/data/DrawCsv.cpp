@@ -1,0 +1,210 @@
+#include "core/data/DrawCsv.h"
+
+#include "core/UserError.h"
+#include "core/rules/Text.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr QChar kByteOrderMark(0xFEFF);
+
+struct HeaderField
+{
+    const char *name;
+    std::array<const char16_t *, 4> aliases;
+};
+
+// In the order the fields are looked up and reported missing.
+const std::array<HeaderField, 9> kFields {{
+    {"issue", {u"issue", u"期号", u"期次", u"lottery_no"}},
+    {"date", {u"date", u"draw_date", u"开奖日期", u"日期"}},
+    {"front1", {u"front1", u"前区1", u"前1", nullptr}},
+    {"front2", {u"front2", u"前区2", u"前2", nullptr}},
+    {"front3", {u"front3", u"前区3", u"前3", nullptr}},
+    {"front4", {u"front4", u"前区4", u"前4", nullptr}},
+    {"front5", {u"front5", u"前区5", u"前5", nullptr}},
+    {"back1", {u"back1", u"后区1", u"后1", nullptr}},
+    {"back2", {u"back2", u"后区2", u"后2", nullptr}},
+}};
+enum FieldIndex { Issue, Date, Front1, Back1 = 7 };
+
+QString withoutByteOrderMark(const QString &text)
+{
+    return text.startsWith(kByteOrderMark) ? text.mid(1) : text;
+}
+
+// Non-blank lines; a line ends at a line feed, a carriage return before it belongs to the end.
+QStringList contentLines(const QString &text)
+{
+    QStringList lines;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!trimmed(line.toString()).isEmpty())
+            lines.append(line.toString());
+    }
+    return lines;
+}
+
+// A quote toggles quoted mode wherever it stands; inside it, a comma is part of the cell and two
+// quotes give one literal quote.
+QStringList splitCells(const QString &line)
+{
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'"') {
+            if (quoted && i + 1 < line.size() && line.at(i + 1) == u'"') {
+                cell += u'"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == u',' && !quoted) {
+            cells.append(trimmed(cell));
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells.append(trimmed(cell));
+    return cells;
+}
+
+// Column of each field (-1 when none): the leftmost header cell matching one of its aliases.
+std::array<qsizetype, kFields.size()> findColumns(const QStringList &headerCells)
+{
+    QStringList normalized;
+    for (const QString &cell : headerCells)
+        normalized.append(normalizeHeader(cell));
+    std::array<qsizetype, kFields.size()> columns {};
+    for (size_t f = 0; f < kFields.size(); ++f) {
+        columns[f] = -1;
+        for (qsizetype c = 0; c < normalized.size() && columns[f] < 0; ++c) {
+            for (const char16_t *alias : kFields[f].aliases) {
+                if (alias && normalized.at(c) == normalizeHeader(QString::fromUtf16(alias))) {
+                    columns[f] = c;
+                    break;
+                }
+            }
+        }
+    }
+    return columns;
+}
+
+QList<int> readNumbers(const QStringList &cells,
+                       const std::array<qsizetype, kFields.size()> &columns, int firstField,
+                       int count)
+{
+    QList<int> numbers;
+    for (int k = 0; k < count; ++k) {
+        const qsizetype column = columns[size_t(firstField + k)];
+        const QString cell = column < cells.size() ? cells.at(column) : QString();
+        numbers.append(parseNumberCell(cell, QStringLiteral("??%1").arg(k + 1)));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+Draw readDraw(const QStringList &cells, const std::array<qsizetype, kFields.size()> &columns,
+              const QString &source)
+{
+    const auto cellOf = [&](int field) {
+        const qsizetype column = columns[size_t(field)];
+        return column < cells.size() ? cells.at(column) : QString();
+    };
+    Draw draw;
+    draw.issue = cellOf(Issue);
+    draw.date = normalizeDrawDate(cellOf(Date));
+    draw.front = readNumbers(cells, columns, Front1, kFrontCount);
+    draw.back = readNumbers(cells, columns, Back1, kBackCount);
+    draw.source = source;
+    validateDraw(draw);
+    return draw;
+}
+
+} // namespace
+
+QString defaultCsvSource()
+{
+    return QStringLiteral("CSV??");
+}
+
+QString normalizeHeader(const QString &text)
+{
+    QString lowered = trimmed(withoutByteOrderMark(text)).toLower();
+    lowered.removeIf(isWhiteSpace);
+    return lowered;
+}
+
+CsvParseResult parseDrawCsv(const QString &text, const QString &source)
+{
+    CsvParseResult result;
+    const QStringList lines = contentLines(withoutByteOrderMark(text));
+    if (lines.isEmpty()) {
+        result.errors.append(QStringLiteral("文件为空"));
+        return result;
+    }
+    result.totalRows = int(lines.size() - 1);
+
+    const auto columns = findColumns(splitCells(lines.first()));
+    QStringList missing;
+    for (size_t f = 0; f < kFields.size(); ++f) {
+        if (columns[f] < 0)
+            missing.append(QString::fromLatin1(kFields[f].name));
+    }
+    if (!missing.isEmpty()) {
+        result.errors.append(QStringLiteral("缺少必要表头?") + missing.join(QStringLiteral(", ")));
+        return result;
+    }
+
+    QHash<QString, Draw> accepted;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype rowNumber = i + 1;
+        try {
+            const Draw draw = readDraw(splitCells(lines.at(i)), columns, source);
+            const auto earlier = accepted.constFind(draw.issue);
+            if (earlier != accepted.constEnd()) {
+                ++result.duplicateRows;
+                if (!sameDraw(*earlier, draw)) {
+                    result.errors.append(QStringLiteral("第 %1 行：期号 %2 重复且内容不一致")
+                                             .arg(QString::number(rowNumber), draw.issue));
+                }
+                continue;
+            }
+            accepted.insert(draw.issue, draw);
+            result.draws.append(draw);
+        } catch (const UserError &error) {
+            result.errors.append(
+                QStringLiteral("Row %1: %2").arg(QString::number(rowNumber), error.message()));
+        }
+    }
+    return result;
+}
+
+QList<Draw> parseDrawCsvOrThrow(const QString &text)
+{
+    CsvParseResult result = parseDrawCsv(text);
+    if (!result.errors.isEmpty())
+        throw UserError(result.errors.first());
+    return result.draws;
+}
+
+QString decodeUserFileBytes(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
+    if (!gb18030.isValid())
+        throw UserError(QStringLiteral("无法按 GB18030 解码文件"));
+    return gb18030.decode(bytes);
+}

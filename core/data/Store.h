@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/data/SqlConnection.h"
+#include "core/data/StoreRecords.h"
+#include "core/rules/Draw.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The local store: every SQL statement of the program's data. Plain synchronous functions over
+// one connection; in the program they run on the database worker (shell/DatabaseWorker.h), one
+// operation at a time. Failures throw UserError with the database's own text.
+
+// Source of the store's timestamps.
+using StoreClock = std::function<QDateTime()>;
+const StoreClock &systemClock();
+// "2026-12-19T13:45:12.345Z": UTC with milliseconds.
+QString storeTimestamp(const QDateTime &instant);
+
+// Kind of a CSV file imported on the Settings page, the default log kind of importDraws.
+QString csvImportLogKind();
+
+// Creates the five tables when missing (draws, plans, strategy_templates, import_logs,
+// official_sync_audits); existing tables are left as they are. Every operation below calls it
+// first, so the tables exist before any other statement of the store runs.
+void openStore(SqlConnection &db);
+
+// Inserts every snapshot draw whose issue is not stored (source "内置历史快照", one timestamp),
+// each insert its own statement. Stored draws are never touched, even when they differ.
+void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock());
+
+// All stored draws in canonical order, after seeding.
+QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock = systemClock());
+DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = systemClock());
+
+// Merges draws into the table: new issues inserted, identical ones skipped, differing ones
+// counted as conflicts and written only with overwrite on; all writes in one transaction,
+// then one log entry of kind logKind. An invalid draw throws before anything is written; a
+// failure inside the transaction rolls it back and writes no log entry.
+ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
+                           bool overwrite, qint64 errorCount = 0,
+                           const QString &logKind = csvImportLogKind(),
+                           const StoreClock &clock = systemClock());
+
+void addImportLog(SqlConnection &db, const ImportLog &entry); // entry.id is ignored
+QList<ImportLog> listImportLogs(SqlConnection &db); // the 100 newest, newest first
+
+void addSyncAudit(SqlConnection &db, const SyncAudit &audit); // audit.id is ignored
+QList<SyncAudit> listSyncAudits(SqlConnection &db); // the 30 newest, newest first
+
+// Replaces all draws by the snapshot in one transaction and returns the snapshot's draws.
+// Plans, templates, log entries and audits are untouched.
+QList<Draw> resetToSnapshot(SqlConnection &db, const StoreClock &clock = systemClock());
+
+QList<Plan> listPlans(SqlConnection &db); // newest first
+void addPlan(SqlConnection &db, const Plan &plan); // plan.id is ignored; the database assigns it
+void deletePlan(SqlConnection &db, qint64 planId); // an unknown id is no error
+
+QList<StrategyTemplate> listStrategyTemplates(SqlConnection &db); // ordered by name
+
+// Row mappers.
+Draw rowToDraw(const SqlRow &row);
+Plan rowToPlan(const SqlRow &row);
+ImportLog rowToImportLog(const SqlRow &row);
+SyncAudit rowToSyncAudit(const SqlRow &row);
+StrategyTemplate rowToStrategyTemplate(const SqlRow &row);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/rules/Draw.h"
+#include "core/rules/Ticket.h"
+
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+// Records kept by the store. Field order is also the key order wherever they are written as JSON.
+
+// One saved set of tickets.
+struct Plan
+{
+    qint64 id = 0;
+    QString name;
+    QString type; // the plan type label
+    QList<Ticket> tickets;
+    qint64 betCount = 0; // number of single bets
+    qint64 cost = 0; // yuan: 2 per single bet
+    QString note; // may be empty
+    QString createdAt; // ISO timestamp
+
+    friend bool operator==(const Plan &, const Plan &) = default;
+};
+
+// One entry of the import log.
+struct ImportLog
+{
+    qint64 id = 0;
+    QString source; // the kind of import, e.g. "CSV手动导入"
+    QString fileName;
+    qint64 inserted = 0;
+    qint64 updated = 0;
+    qint64 skipped = 0;
+    qint64 conflicts = 0;
+    qint64 errors = 0;
+    QString createdAt;
+
+    friend bool operator==(const ImportLog &, const ImportLog &) = default;
+};
+
+// One successful official synchronisation, with the raw response.
+struct SyncAudit
+{
+    qint64 id = 0;
+    QString endpoint;
+    QString sha256;
+    qint64 httpStatus = 0;
+    QString contentType;
+    qint64 responseBytes = 0;
+    qint64 recordCount = 0;
+    QString firstIssue;
+    QString lastIssue;
+    QString rawJson;
+    qint64 inserted = 0;
+    qint64 updated = 0;
+    qint64 skipped = 0;
+    qint64 conflicts = 0;
+    QString createdAt;
+
+    friend bool operator==(const SyncAudit &, const SyncAudit &) = default;
+};
+
+struct StrategyTemplate
+{
+    QString id;
+    QString name;
+    nlohmann::ordered_json constraints; // kept without interpretation
+    QString updatedAt;
+
+    friend bool operator==(const StrategyTemplate &, const StrategyTemplate &) = default;
+};
+
+// The result of one import.
+struct ImportCounters
+{
+    qint64 inserted = 0;
+    qint64 updated = 0;
+    qint64 skipped = 0;
+    qint64 conflicts = 0;
+
+    friend bool operator==(const ImportCounters &, const ImportCounters &) = default;
+};
+
+struct DrawsWithMode
+{
+    QList<Draw> draws;
+    QString mode; // always "sqlite"
+};

@@ -1,0 +1,252 @@
+#include "shell/Database.h"
+
+#include "core/UserError.h"
+#include "shell/DataDirectory.h"
+#include "shell/Migration.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+// Callers send a fixed set of statement texts; the bound only guards against runaway growth.
+constexpr qsizetype kStatementCacheLimit = 128;
+
+// The migration list is applied at most once per database file and process.
+bool takeMigrations(const QString &path)
+{
+    static QMutex mutex;
+    static QSet<QString> taken;
+    const QMutexLocker lock(&mutex);
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (taken.contains(key))
+        return false;
+    taken.insert(key);
+    return true;
+}
+
+QString errorText(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool isAllWhiteSpace(const char *text)
+{
+    for (; *text; ++text) {
+        if (!std::isspace(static_cast<unsigned char>(*text)))
+            return false;
+    }
+    return true;
+}
+
+void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(statement, index);
+        return;
+    case QMetaType::QString: {
+        // A null QString is still text: an empty one, never NULL.
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(), int(text.size()),
+                          SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.isNull() ? "" : bytes.constData(),
+                          int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        const bool integral =
+            std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 9.0e18;
+        if (integral)
+            sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(number));
+        else
+            sqlite3_bind_double(statement, index, number);
+        return;
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            sqlite3_bind_double(statement, index, value.toDouble());
+        else
+            sqlite3_bind_int64(statement, index, value.toLongLong());
+        return;
+    default:
+        throw UserError(QStringLiteral("unsupported SQL parameter type: ") +
+                        QString::fromLatin1(value.metaType().name()));
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    const QByteArray declared = QByteArray(sqlite3_column_decltype(statement, column)).toUpper();
+    const bool dateOrTime = declared == "DATE" || declared == "TIME" || declared == "DATETIME";
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (declared == "BOOLEAN")
+            return sqlite3_column_int64(statement, column) != 0;
+        if (dateOrTime)
+            break;
+        return qint64(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        if (dateOrTime)
+            break;
+        return sqlite3_column_double(statement, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        break;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+} // namespace
+
+Database::Database(const QString &path)
+    : m_path(path.isEmpty() ? defaultPath() : path)
+{
+    const bool isNew = !QFileInfo::exists(m_path);
+    const int opened = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        const QString message = m_db ? errorText(m_db) : QString::fromUtf8(sqlite3_errstr(opened));
+        close();
+        throw UserError(message);
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    try {
+        // WAL is kept in the file, so only a new file is switched.
+        if (isNew)
+            select(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (takeMigrations(m_path))
+            applyMigrations(*this, programMigrations());
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    close();
+}
+
+QString Database::defaultPath()
+{
+    return ensureDataDirectory() + QStringLiteral("/vardelo.db");
+}
+
+void Database::close()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+sqlite3_stmt *Database::prepare(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *statement = m_statements.value(sql);
+    if (!statement) {
+        if (m_statements.size() >= kStatementCacheLimit) {
+            for (sqlite3_stmt *old : std::as_const(m_statements))
+                sqlite3_finalize(old);
+            m_statements.clear();
+        }
+        const QByteArray text = sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                               &statement, &tail) != SQLITE_OK) {
+            throw UserError(errorText(m_db));
+        }
+        if (!statement || !isAllWhiteSpace(tail)) {
+            sqlite3_finalize(statement);
+            throw UserError(QStringLiteral("exactly one SQL statement expected: ") + sql);
+        }
+        m_statements.insert(sql, statement);
+    }
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != params.size()) {
+        throw UserError(QStringLiteral("SQL statement expects %1 parameters, got %2: %3")
+                            .arg(expected)
+                            .arg(params.size())
+                            .arg(sql));
+    }
+    for (int i = 0; i < expected; ++i)
+        bindValue(statement, i + 1, params.at(i));
+    return statement;
+}
+
+void Database::fail(sqlite3_stmt *statement)
+{
+    const QString message = errorText(m_db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    throw UserError(message);
+}
+
+SqlExecResult Database::execute(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *statement = prepare(sql, params);
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (step != SQLITE_DONE)
+        fail(statement);
+    const SqlExecResult result {sqlite3_changes64(m_db), sqlite3_last_insert_rowid(m_db)};
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
+QList<SqlRow> Database::select(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *statement = prepare(sql, params);
+    QStringList columns;
+    const int columnCount = sqlite3_column_count(statement);
+    for (int i = 0; i < columnCount; ++i)
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    QList<SqlRow> rows;
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList values;
+        values.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            values.append(columnValue(statement, i));
+        rows.append(SqlRow {columns, std::move(values)});
+    }
+    if (step != SQLITE_DONE)
+        fail(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rows;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/data/SqlConnection.h"
+
+#include <QHash>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One SQLite connection to one database file. A file that does not exist yet is created and
+// switched to write-ahead logging; the program's migrations are applied on the first opening of
+// a file in this process. A second copy of the program using the same file waits for its lock
+// (busy timeout) instead of failing at once. Use from one thread at a time.
+class Database : public SqlConnection
+{
+public:
+    // Empty path: vardelo.db in the data directory, which is created when missing.
+    explicit Database(const QString &path = {});
+    ~Database() override;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    static QString defaultPath();
+    const QString &path() const { return m_path; }
+
+    SqlExecResult execute(const QString &sql, const QVariantList &params = {}) override;
+    QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) override;
+
+private:
+    // A prepared statement for sql, kept for reuse, with params bound.
+    sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
+    [[noreturn]] void fail(sqlite3_stmt *statement);
+    void close();
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    QHash<QString, sqlite3_stmt *> m_statements;
+};

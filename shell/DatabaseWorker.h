@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/data/SqlConnection.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QThread>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+class Database;
+
+// Owns the program's one database connection on a thread of its own. Operations run there
+// strictly in the order issued, each to its end (with its whole transaction) before the next
+// starts, so no statement of one operation can land inside another one's transaction.
+class DatabaseWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Empty path: the program's own vardelo.db. The file is opened by the first operation, on the
+    // worker thread; when opening fails, that operation fails and the next one tries again.
+    explicit DatabaseWorker(QString databasePath = {}, QObject *parent = nullptr);
+    // Waits for the operations already issued, then closes the connection.
+    ~DatabaseWorker() override;
+
+    // Runs fn(connection) on the worker. Its result, or the exception it throws (UserError),
+    // arrives through the future; continuations attached with a context object run on that
+    // object's thread.
+    template<typename F>
+    auto run(F fn) -> QFuture<std::invoke_result_t<F, SqlConnection &>>
+    {
+        using Result = std::invoke_result_t<F, SqlConnection &>;
+        auto promise = std::make_shared<QPromise<Result>>();
+        promise->start();
+        QFuture<Result> future = promise->future();
+        post([this, promise, fn = std::move(fn)]() mutable {
+            try {
+                if constexpr (std::is_void_v<Result>)
+                    fn(connection());
+                else
+                    promise->addResult(fn(connection()));
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        });
+        return future;
+    }
+
+private:
+    void post(std::function<void()> task);
+    // Only on the worker thread.
+    SqlConnection &connection();
+
+    QString m_databasePath;
+    QThread m_thread;
+    QObject *m_context; // lives on m_thread; tasks are queued to it
+    std::unique_ptr<Database> m_database;
+};

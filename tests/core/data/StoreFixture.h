@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/UserError.h"
+#include "core/data/SqlConnection.h"
+#include "core/data/Store.h"
+#include "shell/Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A fresh database file in a temporary folder, which is also the data directory's base.
+class StoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        m_db = std::make_unique<Database>(path());
+    }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }
+    Database &db() { return *m_db; }
+
+    qint64 count(const QString &table)
+    {
+        return db()
+            .select(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table)
+            .first()
+            .value(u"n")
+            .toLongLong();
+    }
+
+    // A fixed clock, so timestamps can be asserted.
+    static StoreClock fixedClock(const char *iso)
+    {
+        const QDateTime instant =
+            QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
+        return [instant] {
+            return instant;
+        };
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_db;
+};
+
+// Passes statements on to a real connection, but fails those for which matches() holds from the
+// nth (counted from 1) on, the way the database would reject them.
+class FailingConnection : public SqlConnection
+{
+public:
+    FailingConnection(SqlConnection &inner, std::function<bool(const QString &)> matches, int nth)
+        : m_inner(inner)
+        , m_matches(std::move(matches))
+        , m_nth(nth)
+    {
+    }
+
+    SqlExecResult execute(const QString &sql, const QVariantList &params = {}) override
+    {
+        failIfDue(sql);
+        return m_inner.execute(sql, params);
+    }
+
+    QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) override
+    {
+        failIfDue(sql);
+        return m_inner.select(sql, params);
+    }
+
+private:
+    void failIfDue(const QString &sql)
+    {
+        if (m_matches(sql) && ++m_seen >= m_nth)
+            throw UserError(QStringLiteral("injected failure at ") + sql.section(u' ', 0, 0));
+    }
+
+    SqlConnection &m_inner;
+    std::function<bool(const QString &)> m_matches;
+    int m_nth;
+    int m_seen = 0;
+};
+
+inline std::function<bool(const QString &)> startsWith(const char *prefix)
+{
+    const QString text = QString::fromLatin1(prefix);
+    return [text](const QString &sql) {
+        return sql.startsWith(text);
+    };
+}
