@@ -1,0 +1,192 @@
+#include "shell/HttpClient.h"
+
+#include "core/UserError.h"
+#include "shell/Identity.h"
+
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace {
+
+// Errors that only reflect the HTTP status of an answer that did arrive.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::NoError ||
+           (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError);
+}
+
+bool isRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+QString cancelledMessage(const QUrl &url)
+{
+    return QStringLiteral("request cancelled: ") + url.toString();
+}
+
+} // namespace
+
+QString HttpResponse::header(QStringView name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+HttpClient::HttpClient(QString scopePrefix, HttpLimits limits)
+    : m_scopePrefix(std::move(scopePrefix))
+    , m_limits(limits)
+{
+}
+
+bool HttpClient::inScope(const QString &url) const
+{
+    return url.startsWith(m_scopePrefix);
+}
+
+void HttpClient::addTrustedCertificates(const QList<QSslCertificate> &certificates)
+{
+    m_extraCertificates += certificates;
+}
+
+void HttpClient::cancel()
+{
+    QMutexLocker lock(&m_mutex);
+    m_cancelled = true;
+    // The reply lives on the fetching thread; let that thread abort it.
+    if (m_inFlight)
+        QMetaObject::invokeMethod(m_inFlight, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+void HttpClient::track(QNetworkReply *reply)
+{
+    QMutexLocker lock(&m_mutex);
+    m_inFlight = reply;
+}
+
+HttpResponse HttpClient::get(const QString &url)
+{
+    if (!inScope(url))
+        throw UserError(QStringLiteral("url not allowed on the configured scope: ") + url);
+    QNetworkAccessManager manager; // owns the replies; lives on this thread for this call only
+    QUrl current(url);
+    for (int redirects = 0;; ++redirects) {
+        Hop hop = exchange(manager, current);
+        if (hop.redirectTarget.isEmpty())
+            return hop.response;
+        if (redirects >= m_limits.maxRedirections)
+            throw UserError(QStringLiteral("too many redirects (more than %1): %2")
+                                .arg(m_limits.maxRedirections)
+                                .arg(current.toString()));
+        const QString target = hop.redirectTarget.toString(QUrl::FullyEncoded);
+        if (!inScope(target))
+            throw UserError(QStringLiteral("url not allowed on the configured scope: ") + target);
+        current = hop.redirectTarget;
+    }
+}
+
+HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(
+        QNetworkRequest::UserAgentHeader,
+        QStringLiteral("Vardelo/%1 (%2)").arg(Identity::version(), Identity::identifier()));
+    request.setRawHeader("Origin", QByteArray("app://") + Identity::identifier().toUtf8());
+    if (!m_extraCertificates.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(m_extraCertificates);
+        request.setSslConfiguration(ssl);
+    }
+
+    QNetworkReply *reply = manager.get(request);
+    track(reply);
+    if (m_cancelled) {
+        track(nullptr);
+        reply->abort();
+        throw UserError(cancelledMessage(url));
+    }
+
+    QEventLoop loop;
+    QTimer connectTimer;
+    QTimer idleTimer;
+    connectTimer.setSingleShot(true);
+    idleTimer.setSingleShot(true);
+    QByteArray body;
+    QString failure;
+    const auto fail = [&](const QString &message) {
+        if (failure.isEmpty())
+            failure = message;
+        reply->abort();
+    };
+    const auto dataSeen = [&] {
+        connectTimer.stop();
+        idleTimer.start(m_limits.readTimeoutMs);
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, dataSeen);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        dataSeen();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_limits.maxBodyBytes)
+            fail(QStringLiteral("response body exceeds %1 bytes: %2")
+                     .arg(m_limits.maxBodyBytes)
+                     .arg(url.toString()));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        dataSeen();
+        body += reply->readAll();
+        if (body.size() > m_limits.maxBodyBytes)
+            fail(QStringLiteral("response body exceeds %1 bytes: %2")
+                     .arg(m_limits.maxBodyBytes)
+                     .arg(url.toString()));
+    });
+    QObject::connect(&connectTimer, &QTimer::timeout, &loop, [&] {
+        fail(QStringLiteral("connection timed out after %1 ms: %2")
+                 .arg(m_limits.connectTimeoutMs)
+                 .arg(url.toString()));
+    });
+    QObject::connect(&idleTimer, &QTimer::timeout, &loop, [&] {
+        fail(QStringLiteral("no data received for %1 ms: %2")
+                 .arg(m_limits.readTimeoutMs)
+                 .arg(url.toString()));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connectTimer.start(m_limits.connectTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    track(nullptr);
+
+    if (!failure.isEmpty())
+        throw UserError(failure);
+    if (m_cancelled)
+        throw UserError(cancelledMessage(url));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || !isStatusError(reply->error()))
+        throw UserError(reply->errorString());
+    body += reply->readAll();
+
+    Hop hop;
+    hop.response.status = status.toInt();
+    hop.response.statusText =
+        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    hop.response.url = url.toString(QUrl::FullyEncoded);
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        hop.response.headers.append({QString::fromLatin1(name), QString::fromUtf8(value)});
+    hop.response.body = QString::fromUtf8(body);
+    const QString location = hop.response.header(u"location");
+    if (isRedirectStatus(hop.response.status) && !location.isEmpty())
+        hop.redirectTarget = url.resolved(QUrl(location));
+    return hop;
+}
