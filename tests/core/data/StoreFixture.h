@@ -11,6 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A fresh database file in a temporary folder, which is also the data directory's base.
 class StoreTest : public ::testing::Test

@@ -3,5 +3,8 @@ vardelo_add_test(test_store
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StoreFixture.h
         ${CMAKE_CURRENT_LIST_DIR}/StoreTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CsvTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SnapshotTest.cpp
     LIBS vardelo_shell vardelo_core
 )
+target_compile_definitions(test_store PRIVATE VARDELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
