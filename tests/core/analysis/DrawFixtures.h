@@ -10,3 +10,6 @@ inline Draw makeDraw(const QString &issue, const QString &date, const QList<int>
 {
     return Draw {issue, date, front, back, QStringLiteral("测试")};
 }
+
+// n chronological draws two days apart with seeded random numbers.
+QList<Draw> randomDraws(int n, const QString &seed);

@@ -1,4 +1,5 @@
 #include "core/analysis/HistoryWindow.h"
+#include "core/data/Snapshot.h"
 #include "tests/core/analysis/DrawFixtures.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,20 @@ TEST(IntegrityReport, ThreeDrawsOfOneIssueAreTwoDuplicates)
     EXPECT_EQ(
         integrityReport(drawsWithIssues({"26001", "26001", "26001", "26002"})).duplicateIssueCount,
         2);
+}
+
+TEST(IntegrityReport, BuiltInSnapshot)
+{
+    QList<Draw> draws = loadSnapshotDraws();
+    IntegrityReport expected;
+    expected.total = 749;
+    expected.earliestDate = "2021-12-06";
+    expected.latestDate = "2026-12-05";
+    // The three draws the snapshot leaves out.
+    expected.missingIssues = {"26136", "26137", "26138"};
+    EXPECT_EQ(integrityReport(draws), expected);
+
+    draws.removeIf([](const Draw &draw) { return draw.issue == "26005"; });
+    EXPECT_EQ(integrityReport(draws).missingIssues,
+              (QStringList {"26005", "26136", "26137", "26138"}));
 }

@@ -1,4 +1,5 @@
 #include "core/analysis/HistoryWindow.h"
+#include "core/data/Snapshot.h"
 #include "tests/core/analysis/DrawFixtures.h"
 
 #include <QDate>
@@ -104,4 +105,14 @@ TEST(HistoryWindow, WindowIncludesBothBoundsAndSortsNewestFirst)
     const QList<Draw> window = fiveYearWindow(draws, localTime(2026, 12, 5, 23));
     EXPECT_EQ(issuesOf(window), (QStringList {"26139", "24002", "24001", "21140"}));
     EXPECT_EQ(window.first(), draws.at(4));
+}
+
+TEST(HistoryWindow, SnapshotWindowLosesItsOldestDrawAfterFiveYears)
+{
+    const QList<Draw> draws = loadSnapshotDraws();
+    const QList<Draw> window = fiveYearWindow(draws, localTime(2026, 12, 6));
+    EXPECT_EQ(window, draws);
+    const QList<Draw> later = fiveYearWindow(draws, localTime(2026, 12, 7));
+    ASSERT_EQ(later.size(), 748);
+    EXPECT_EQ(later.last().issue, "21141");
 }

@@ -1,0 +1,137 @@
+#include "core/analysis/Backtest.h"
+
+#include "core/UserError.h"
+#include "core/analysis/BacktestTickets.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype kMinimumTraining = 20;
+
+struct PeriodOutcome
+{
+    BacktestPeriod period;
+    BacktestTally strategy;
+    BacktestTally baseline;
+    std::exception_ptr failure;
+};
+
+// Everything about the validation draw at position p of the chronological list.
+PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const BacktestConfig &config)
+{
+    const Draw &target = draws[p];
+    std::span<const Draw> training = draws.first(p);
+    if (config.trainingWindow > 0 && training.size() > std::size_t(config.trainingWindow))
+        training = training.last(config.trainingWindow);
+
+    PeriodOutcome outcome;
+    TargetDraw check(target);
+    const QList<PackedTicket> tickets = strategyTickets(training, config, target.issue);
+    const int winners = addToTally(outcome.strategy, tickets, check);
+
+    double baselineWinners = 0, baselineFront = 0, baselineBack = 0;
+    for (int run = 0; run < config.baselineRuns; ++run) {
+        const QList<PackedTicket> baseline = baselineTickets(config, target.issue, run);
+        baselineWinners += addToTally(outcome.baseline, baseline, check);
+        const HitPair best = bestHit(baseline, check);
+        baselineFront += best.front;
+        baselineBack += best.back;
+    }
+    const HitPair best = bestHit(tickets, check);
+
+    BacktestPeriod &period = outcome.period;
+    period.draw = target;
+    period.trainingCount = int(training.size());
+    period.trainingStartDate = training.front().date;
+    period.trainingEndDate = training.back().date;
+    period.strategyTickets.reserve(tickets.size());
+    for (const PackedTicket &ticket : tickets)
+        period.strategyTickets.append(unpackTicket(ticket));
+    period.strategyWinningTickets = winners;
+    period.strategyBestFrontHits = best.front;
+    period.strategyBestBackHits = best.back;
+    period.baselineAverageWinningTickets = baselineWinners / config.baselineRuns;
+    period.baselineAverageBestFrontHits = baselineFront / config.baselineRuns;
+    period.baselineAverageBestBackHits = baselineBack / config.baselineRuns;
+    return outcome;
+}
+
+// Evaluates the positions first.. of draws into outcomes, on several threads when asked. The
+// periods are independent, so the split cannot change any of them.
+void evaluatePeriods(std::span<const Draw> draws, qsizetype first, const BacktestConfig &config,
+                     std::vector<PeriodOutcome> &outcomes, int threadCount)
+{
+    const qsizetype count = qsizetype(outcomes.size());
+    std::atomic<qsizetype> next {0};
+    std::atomic<bool> failed {false};
+    const auto work = [&] {
+        while (!failed) {
+            const qsizetype i = next++;
+            if (i >= count)
+                return;
+            try {
+                outcomes[i] = evaluatePeriod(draws, first + i, config);
+            } catch (...) {
+                outcomes[i].failure = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    if (threadCount <= 0)
+        threadCount = int(std::max(1u, std::thread::hardware_concurrency()));
+    const qsizetype threads = std::min<qsizetype>(threadCount, count);
+    if (threads <= 1) {
+        work();
+        return;
+    }
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (qsizetype t = 0; t < threads; ++t)
+        workers.emplace_back(work);
+}
+
+} // namespace
+
+BacktestResult runBacktest(const QList<Draw> &draws, const BacktestConfig &config, int threadCount)
+{
+    validateBacktestConfig(config);
+    QList<Draw> sorted = draws;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Draw &a, const Draw &b) {
+        return a.date != b.date ? a.date < b.date : a.issue < b.issue;
+    });
+    const qsizetype n = sorted.size();
+    if (n <= kMinimumTraining)
+        throw UserError(QStringLiteral("开奖数据不足，至少需要 21 期"));
+
+    const qsizetype validation = std::min<qsizetype>(config.validationCount, n - kMinimumTraining);
+    std::vector<PeriodOutcome> outcomes(validation);
+    evaluatePeriods(sorted, n - validation, config, outcomes, threadCount);
+
+    BacktestResult result;
+    result.config = config;
+    result.config.validationCount = int(validation);
+    result.evaluatedDraws = int(validation);
+    result.strategy = newTally(double(validation) * config.ticketsPerDraw);
+    BacktestTally baseline =
+        newTally(double(validation) * config.ticketsPerDraw * config.baselineRuns);
+    // Merged in chronological order, as if counted draw by draw.
+    for (const PeriodOutcome &outcome : outcomes) {
+        if (outcome.failure)
+            std::rethrow_exception(outcome.failure);
+        mergeTally(result.strategy, outcome.strategy);
+        mergeTally(baseline, outcome.baseline);
+    }
+    result.baselineAverage = averageTally(baseline, config.baselineRuns);
+    result.firstValidationDate = outcomes.front().period.draw.date;
+    result.lastValidationDate = outcomes.back().period.draw.date;
+    result.periods.reserve(validation);
+    for (auto outcome = outcomes.rbegin(); outcome != outcomes.rend(); ++outcome)
+        result.periods.append(std::move(outcome->period));
+    return result;
+}
