@@ -1,0 +1,107 @@
+#include "shell/FileSaving.h"
+#include "core/UserError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+class FileSavingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString inTemp(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(FileSavingTest, WritesUtf8AndNeverReplacesAnExistingFile)
+{
+    const QString text = QStringLiteral("\uFEFFissue,date\n26139,2026-12-05");
+    const QString name = QStringLiteral("大乐透开奖导入模板.csv");
+    const QString first =
+        saveTextFile(name, QStringLiteral("text/csv;charset=utf-8"), text, m_dir.path());
+    EXPECT_EQ(first, inTemp(name));
+    EXPECT_EQ(contentOf(first), text.toUtf8());
+    EXPECT_TRUE(contentOf(first).startsWith("\xef\xbb\xbf"));
+
+    const QString second =
+        saveTextFile(name, QStringLiteral("text/csv"), QStringLiteral("b"), m_dir.path());
+    const QString third =
+        saveTextFile(name, QStringLiteral("text/csv"), QStringLiteral("c"), m_dir.path());
+    EXPECT_EQ(second, inTemp(QStringLiteral("大乐透开奖导入模板 (1).csv")));
+    EXPECT_EQ(third, inTemp(QStringLiteral("大乐透开奖导入模板 (2).csv")));
+    EXPECT_EQ(contentOf(first), text.toUtf8());
+    EXPECT_EQ(contentOf(second), "b");
+}
+
+struct NameCase
+{
+    const char *suggested;
+    const char *mediaType;
+    const char *saved;
+};
+
+class FileSavingNameTest
+    : public FileSavingTest
+    , public ::testing::WithParamInterface<NameCase>
+{
+};
+
+// A suggested name (which may hold a plan's name) can never leave the folder.
+TEST_P(FileSavingNameTest, KeepsAPlainFileNameInsideTheFolder)
+{
+    const NameCase &c = GetParam();
+    const QString path =
+        saveTextFile(QString::fromUtf8(c.suggested), QString::fromUtf8(c.mediaType),
+                     QStringLiteral("x"), m_dir.path());
+    EXPECT_EQ(path, inTemp(QString::fromUtf8(c.saved)));
+    EXPECT_EQ(contentOf(path), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileSavingNameTest,
+                         ::testing::Values(NameCase {"../../escape.csv", "text/csv", "escape.csv"},
+                                           NameCase {"a\\b\\plan.csv", "text/csv", "plan.csv"},
+                                           NameCase {"方案:1?.csv", "text/csv", "方案_1_.csv"},
+                                           NameCase {"backup", "application/json", "backup.json"},
+                                           NameCase {"raw", "text/plain", "raw.txt"},
+                                           NameCase {"..", "text/csv", "download.csv"}));
+
+TEST_F(FileSavingTest, DefaultsToTheDownloadsFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", m_dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", inTemp(QStringLiteral(".config")).toUtf8());
+    const QString path =
+        saveTextFile(QStringLiteral("a.csv"), QStringLiteral("text/csv"), QStringLiteral("x"));
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_EQ(path, inTemp(QStringLiteral("Downloads/a.csv")));
+    EXPECT_EQ(contentOf(path), "x");
+}
+
+TEST_F(FileSavingTest, AFolderThatCannotBeWrittenIsReported)
+{
+    QFile plain(inTemp(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    try {
+        saveTextFile(QStringLiteral("a.csv"), QStringLiteral("text/csv"), QStringLiteral("x"),
+                     inTemp(QStringLiteral("plain")));
+        FAIL() << "no error";
+    } catch (const UserError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("无法保存文件")))
+            << error.message().toStdString();
+    }
+}
