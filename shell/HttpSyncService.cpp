@@ -1,0 +1,67 @@
+#include "shell/HttpSyncService.h"
+
+#include "shell/DatabaseWorker.h"
+#include "shell/HttpOfficialApi.h"
+
+#include <QPromise>
+
+#include <memory>
+
+HttpSyncService::HttpSyncService(DatabaseWorker &worker, HttpSyncSettings settings, QObject *parent)
+    : QObject(parent)
+    , m_worker(worker)
+    , m_settings(std::move(settings))
+    , m_client(officialApiScope(m_settings.host), m_settings.limits)
+{
+    m_client.addTrustedCertificates(m_settings.extraTrusted);
+    m_network.setMaxThreadCount(1); // one run at a time, pages strictly one after another
+}
+
+HttpSyncService::~HttpSyncService()
+{
+    m_client.cancel();
+    m_network.waitForDone();
+}
+
+DatabaseStep HttpSyncService::onWorker() const
+{
+    DatabaseWorker &worker = m_worker;
+    return [&worker](const std::function<void(SqlConnection &)> &step) {
+        worker.run([&step](SqlConnection &db) { step(db); }).waitForFinished();
+    };
+}
+
+template<typename R>
+QFuture<R> HttpSyncService::start(std::function<R()> job)
+{
+    auto promise = std::make_shared<QPromise<R>>();
+    promise->start();
+    QFuture<R> future = promise->future();
+    m_network.start([promise, job = std::move(job)] {
+        try {
+            promise->addResult(job());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+QFuture<ImportCounters> HttpSyncService::syncRecent()
+{
+    OfficialApi api = officialApiOver(m_client, m_settings.host);
+    api.now = m_settings.now;
+    return start<ImportCounters>([run = officialRecentRun(api), database = onWorker()] {
+        return runOfficialSync(run, database).counters;
+    });
+}
+
+QFuture<RefreshResult> HttpSyncService::refreshFiveYears(const QDateTime &reference)
+{
+    OfficialApi api = officialApiOver(m_client, m_settings.host);
+    api.now = m_settings.now;
+    return start<RefreshResult>([run = officialRefreshRun(api, reference), database = onWorker()] {
+        return refreshResult(run, runOfficialSync(run, database));
+    });
+}
