@@ -8,6 +8,7 @@ target_sources(vardelo_shell PRIVATE
 )
 target_sources(vardelo_shell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FileSaving.h ${CMAKE_CURRENT_LIST_DIR}/FileSaving.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UserFile.h ${CMAKE_CURRENT_LIST_DIR}/UserFile.cpp
 )
 
 # Services that need the GUI (browser launcher, message box, file dialog), kept apart so that

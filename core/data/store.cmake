@@ -7,5 +7,6 @@ target_sources(vardelo_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Snapshot.h ${CMAKE_CURRENT_LIST_DIR}/Snapshot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoreRecords.h
     ${CMAKE_CURRENT_LIST_DIR}/Store.h ${CMAKE_CURRENT_LIST_DIR}/Store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoreJson.h ${CMAKE_CURRENT_LIST_DIR}/StoreJson.cpp
     ${CMAKE_SOURCE_DIR}/resources/data.qrc
 )

@@ -77,25 +77,13 @@ TEST(FileChooser, GivesTheChosenFilesNameAndBytes)
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::optional<ChosenFile> chosen = chooseFile(QStringLiteral("CSV 文件 (*.csv)"));
+    const std::optional<UserFile> chosen = chooseFile(QStringLiteral("CSV 文件 (*.csv)"));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->name, QStringLiteral("开奖.csv"));
     EXPECT_EQ(chosen->bytes, QByteArray("\xc6\xda\xba\xc5,x"));
 
     whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     EXPECT_FALSE(chooseFile(QStringLiteral("CSV 文件 (*.csv)")).has_value());
-}
-
-TEST(FileChooser, AnUnreadableFileIsReported)
-{
-    QTemporaryDir dir;
-    try {
-        readChosenFile(dir.path());
-        FAIL() << "read a folder";
-    } catch (const UserError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("无法读取文件 ") + dir.path()))
-            << error.message().toStdString();
-    }
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/data/StoreRecords.h"
+
+#include <nlohmann/json.hpp>
+
+// The store's records as JSON objects, keys in field order.
+nlohmann::ordered_json planToJson(const Plan &plan);
+nlohmann::ordered_json importLogToJson(const ImportLog &entry);
+nlohmann::ordered_json syncAuditToJson(const SyncAudit &audit);
+nlohmann::ordered_json strategyTemplateToJson(const StrategyTemplate &strategy);
+nlohmann::ordered_json importCountersToJson(const ImportCounters &counters);

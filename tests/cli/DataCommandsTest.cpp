@@ -1,0 +1,171 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct CliRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    Json json() const { return Json::parse(out); }
+};
+
+class DataCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString inTemp(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    CliRun run(const QStringList &args) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           m_dir.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VARDELO_CLI), args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    CliRun runOnDb(QStringList args) const
+    {
+        args.prepend(inTemp("test.db"));
+        args.prepend(QStringLiteral("--db"));
+        return run(args);
+    }
+
+    QString write(const char *name, const QByteArray &bytes) const
+    {
+        QFile file(inTemp(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2" in GB18030, then two rows, the second
+// with a front number out of range.
+const QByteArray kGbFile =
+    QByteArray::fromHex(
+        "c6dabac52cbfaabdb1c8d5c6da2cc7b0c7f8312cc7b0c7f8322cc7b0c7f8332cc7b0c7f8342cc7b0c7f8352c"
+        "baf3c7f8312cbaf3c7f8320d0a") +
+    "27001,2027/1/2,5,4,3,2,1,2,1\r\n27002,2027-01-04,1,2,3,4,40,1,2\r\n";
+
+} // namespace
+
+TEST_F(DataCommandsTest, ImportsAGb18030FileWithChineseHeaders)
+{
+    const QString csv = write("开奖.csv", kGbFile);
+    const CliRun imported = runOnDb({QStringLiteral("import"), csv});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "{\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,"
+                            "\"errors\":[\"Row 3: 27002 前区号码超出 01?35\"]}\n");
+
+    const Json draws = runOnDb({QStringLiteral("draws")}).json();
+    ASSERT_EQ(draws.size(), 750u);
+    EXPECT_EQ(draws.at(0).dump(),
+              "{\"issue\":\"27001\",\"date\":\"2027-01-02\",\"front\":[1,2,3,4,5],"
+              "\"back\":[1,2],\"source\":\"开奖.csv\"}");
+
+    const Json logs = runOnDb({QStringLiteral("logs")}).json();
+    ASSERT_EQ(logs.size(), 1u);
+    Json entry = logs.at(0);
+    EXPECT_EQ(entry["createdAt"].get<std::string>().size(), 24u);
+    entry.erase("createdAt");
+    EXPECT_EQ(entry.dump(),
+              "{\"id\":1,\"source\":\"CSV手动导入\",\"fileName\":\"开奖.csv\","
+              "\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,\"errors\":1}");
+}
+
+TEST_F(DataCommandsTest, OverwriteReplacesAConflictingDraw)
+{
+    const QString csv =
+        write("fix.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
+                         "26139,2026-12-05,1,2,3,4,5,1,2\n");
+    EXPECT_EQ(runOnDb({QStringLiteral("import"), csv}).json().dump(),
+              "{\"inserted\":0,\"updated\":0,\"skipped\":1,\"conflicts\":1,\"errors\":[]}");
+    EXPECT_EQ(runOnDb({QStringLiteral("import"), csv, QStringLiteral("--overwrite")}).json().dump(),
+              "{\"inserted\":0,\"updated\":1,\"skipped\":0,\"conflicts\":1,\"errors\":[]}");
+    EXPECT_EQ(runOnDb({QStringLiteral("draws")}).json().at(0)["front"].dump(), "[1,2,3,4,5]");
+
+    const Json reset = runOnDb({QStringLiteral("reset")}).json();
+    EXPECT_EQ(reset.size(), 749u);
+    EXPECT_EQ(runOnDb({QStringLiteral("draws")}).json(), reset);
+    EXPECT_EQ(runOnDb({QStringLiteral("logs")}).json().size(), 2u);
+    EXPECT_EQ(runOnDb({QStringLiteral("plans")}).out, "[]\n");
+    EXPECT_EQ(runOnDb({QStringLiteral("audits")}).out, "[]\n");
+}
+
+TEST_F(DataCommandsTest, WithoutDbItUsesTheProgramsOwnFile)
+{
+    EXPECT_EQ(run({QStringLiteral("logs")}).out, "[]\n");
+    EXPECT_TRUE(QFile::exists(inTemp("config/com.local.vardelo/vardelo.db")));
+}
+
+TEST_F(DataCommandsTest, ParseCsvPrintsTheParseResult)
+{
+    const QString csv = write(
+        "p.csv", "\xef\xbb\xbfissue,date,front1,front2,front3,front4,front5,back1,back2\r\n"
+                 "26139,2026/12/5,35,1,8,16,24,11,3\r\n26139,2026-12-05,1,8,16,24,35,3,11\r\n");
+    EXPECT_EQ(run({QStringLiteral("parse-csv"), csv}).out,
+              "{\"draws\":[{\"issue\":\"26139\",\"date\":\"2026-12-05\",\"front\":[1,8,16,24,35],"
+              "\"back\":[3,11],\"source\":\"CSV??\"}],\"errors\":[],\"totalRows\":2,"
+              "\"duplicateRows\":1}\n");
+    EXPECT_EQ(
+        run({QStringLiteral("parse-csv"), csv, QStringLiteral("--source"), QStringLiteral("mine")})
+            .json()["draws"][0]["source"],
+        "mine");
+    EXPECT_FALSE(QFile::exists(inTemp("config/com.local.vardelo/vardelo.db")));
+}
+
+TEST_F(DataCommandsTest, FailuresPrintTheMessageAndExitWithOne)
+{
+    const QByteArray notes = "not a database, my notes\n";
+    const QString db = write("notes.db", notes);
+    const CliRun notDatabase = run({QStringLiteral("--db"), db, QStringLiteral("draws")});
+    EXPECT_EQ(notDatabase.exitCode, 1);
+    EXPECT_EQ(notDatabase.out, "{\"error\":\"file is not a database\"}\n");
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), notes);
+
+    const CliRun missing = runOnDb({QStringLiteral("import"), inTemp("missing.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.json()["error"], QStringLiteral("无法读取文件 %1：No such file or directory")
+                                           .arg(inTemp("missing.csv"))
+                                           .toStdString());
+}
+
+TEST_F(DataCommandsTest, UsageErrorsExitWithTwo)
+{
+    const QList<QStringList> wrong {
+        {},
+        {QStringLiteral("nonsense")},
+        {QStringLiteral("import")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("b.csv")},
+        {QStringLiteral("draws"), QStringLiteral("--bogus")},
+        {QStringLiteral("parse-csv"), QStringLiteral("a.csv"), QStringLiteral("--source")},
+        {QStringLiteral("--db")},
+    };
+    for (const QStringList &args : wrong) {
+        const CliRun result = run(args);
+        EXPECT_EQ(result.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage: vardelo-cli"), std::string::npos);
+    }
+}
