@@ -2,8 +2,6 @@
 
 #include "core/rules/TicketCheck.h"
 
-#include <bit>
-
 namespace {
 
 void countPrize(QList<BacktestPrizeCount> &counts, const QString &prize, double count)
@@ -27,7 +25,7 @@ TargetDraw::TargetDraw(const Draw &draw)
 
 HitPair TargetDraw::hits(const PackedTicket &ticket) const
 {
-    return {std::popcount(ticket.front & numbers.front), std::popcount(ticket.back & numbers.back)};
+    return {countBits(ticket.front & numbers.front), countBits(ticket.back & numbers.back)};
 }
 
 const TargetDraw::Outcome &TargetDraw::outcome(const PackedTicket &ticket)

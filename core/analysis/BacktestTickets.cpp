@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 #include "core/analysis/WeightedSample.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -13,20 +14,56 @@ constexpr int kBalancedCandidates = 80;
 constexpr int kAttemptsPerTicket = 500;
 constexpr quint64 kOddNumbers = 0xAAAAAAAAAAAAAAAAull;
 
-// k of 1..size with all weights 1, without walking: with unit weights the total is the count
-// left, x = generator() * total is a multiple of 2^-32 below 64 so every subtraction of the walk
-// is exact, and the walk stops at the first i (from 0) with x - (i + 1) <= 0.
+// For every byte value: how many bits it has, and where its i-th lowest set bit stands.
+struct ByteBits
+{
+    std::array<quint8, 256> count {};
+    std::array<std::array<quint8, 8>, 256> position {};
+};
+
+constexpr ByteBits byteBits()
+{
+    ByteBits table;
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (byte & (1 << bit))
+                table.position[byte][table.count[byte]++] = quint8(bit);
+        }
+    }
+    return table;
+}
+constexpr ByteBits kByteBits = byteBits();
+
+// The index-th lowest set bit of mask (from 0), which must have more set bits than that. Without
+// branches: the byte holding it is found from the running bit counts of the bytes.
+int selectBit(quint64 mask, int index)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    constexpr quint64 kHighs = 0x8080808080808080ull;
+    quint64 counts = mask - ((mask >> 1) & 0x5555555555555555ull);
+    counts = (counts & 0x3333333333333333ull) + ((counts >> 2) & 0x3333333333333333ull);
+    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    const quint64 running = counts * kOnes; // byte i: the bits in bytes 0..i
+    // Bytes whose running count is at most index all come before the one holding the bit.
+    const quint64 before = ((quint64(index) * kOnes | kHighs) - running) & kHighs;
+    const int shift = countBits(before) * 8;
+    const int skipped = int(((running << 8) >> shift) & 0xFFu);
+    return shift + kByteBits.position[unsigned(mask >> shift) & 0xFFu][index - skipped];
+}
+
+// k of 1..size with all weights 1, picked without walking. With unit weights the total is the
+// count left, and x = generator() * total is a multiple of 2^-32 below 64, so every subtraction of
+// the walk is exact and the walk stops at the first i (from 0) with x - (i + 1) <= 0: at
+// ceil(x) - 1, or at 0 when x is 0.
 quint64 uniformSample(int size, int k, SeededRandom &generator)
 {
     quint64 remaining = ((quint64(1) << size) - 1) << 1;
     quint64 picks = 0;
     for (int left = size; left > size - k; --left) {
         const double x = generator() * double(left);
-        int index = x <= 0.0 ? 0 : int(std::ceil(x)) - 1;
-        quint64 rest = remaining;
-        for (; index > 0; --index)
-            rest &= rest - 1;
-        const quint64 pick = rest & (~rest + 1);
+        const int whole = int(x);
+        const int index = double(whole) == x && whole > 0 ? whole - 1 : whole;
+        const quint64 pick = quint64(1) << selectBit(remaining, index);
         remaining &= ~pick;
         picks |= pick;
     }
@@ -115,7 +152,7 @@ PackedTicket balancedTicket(const BalancedTarget &target, SeededRandom &generato
         const PackedTicket candidate = uniformTicket(generator);
         const double distance =
             std::abs(double(maskSum(candidate.front)) - target.frontSum) / 10.0 +
-            std::abs(double(std::popcount(candidate.front & kOddNumbers)) - target.oddCount) +
+            std::abs(double(countBits(candidate.front & kOddNumbers)) - target.oddCount) +
             std::abs(double(maskSum(candidate.back)) - target.backSum) / 4.0;
         if (distance < bestDistance) {
             best = candidate;

@@ -1,44 +1,40 @@
 #include "core/analysis/NumberStats.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 QList<NumberStat> numberStats(const QList<Draw> &draws, DrawArea area)
 {
     const int size = areaSize(area);
     const int length = int(draws.size());
 
-    QList<NumberStat> stats(size);
-    QList<int> runningGap(size, 0);
-    QList<bool> seen(size, false);
-    for (int k = 1; k <= size; ++k)
-        stats[k - 1].number = k;
-
+    // Walking only the numbers each draw holds: the run of absent draws that ends at an
+    // appearance is the distance to the previous appearance (or to the start of the list).
+    std::array<int, kFrontMax + 1> count {};
+    std::array<int, kFrontMax + 1> first;
+    std::array<int, kFrontMax + 1> last;
+    std::array<int, kFrontMax + 1> longest {};
+    first.fill(-1);
+    last.fill(-1);
     for (int p = 0; p < length; ++p) {
-        const quint64 mask = areaMask(draws.at(p), area);
-        for (int k = 1; k <= size; ++k) {
-            NumberStat &stat = stats[k - 1];
-            int &gap = runningGap[k - 1];
-            if (mask & (quint64(1) << k)) {
-                ++stat.count;
-                stat.maxOmission = std::max(stat.maxOmission, gap);
-                gap = 0;
-                if (!seen[k - 1]) {
-                    seen[k - 1] = true;
-                    stat.omission = p;
-                }
-            } else {
-                ++gap;
-            }
+        for (quint64 mask = areaMask(draws.at(p), area); mask != 0; mask &= mask - 1) {
+            const int k = std::countr_zero(mask);
+            ++count[k];
+            longest[k] = std::max(longest[k], p - last[k] - 1);
+            if (first[k] < 0)
+                first[k] = p;
+            last[k] = p;
         }
     }
 
+    QList<NumberStat> stats;
+    stats.reserve(size);
     for (int k = 1; k <= size; ++k) {
-        NumberStat &stat = stats[k - 1];
         // The run after the last appearance is cut by the end of the list.
-        stat.maxOmission = std::max(stat.maxOmission, runningGap[k - 1]);
-        if (!seen[k - 1])
-            stat.omission = length;
-        stat.frequency = length > 0 ? double(stat.count) / double(length) : 0.0;
+        const int finalRun = length - 1 - last[k];
+        stats.append({k, count[k], length > 0 ? double(count[k]) / double(length) : 0.0,
+                      first[k] < 0 ? length : first[k], std::max(longest[k], finalRun)});
     }
     return stats;
 }

@@ -1,28 +1,49 @@
 #include "core/analysis/ShapeStats.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
 
 constexpr int kRecentShapes = 30;
+constexpr int kZones = 3;
+constexpr int kSumBuckets = 5;
+
+// The primes below 64, one bit each: the front numbers are tested millions of times.
+constexpr quint64 smallPrimes()
+{
+    quint64 mask = 0;
+    for (int n = 0; n < 64; ++n)
+        mask |= isPrime(n) ? quint64(1) << n : 0;
+    return mask;
+}
+constexpr quint64 kSmallPrimes = smallPrimes();
+
+bool isPrimeNumber(int n)
+{
+    return n >= 0 && n < 64 ? (kSmallPrimes >> n) & 1 : isPrime(n);
+}
 
 int zoneOf(int number)
 {
     return number <= 12 ? 0 : (number <= 24 ? 1 : 2);
 }
 
-bool holds(const QList<int> &numbers, int number)
+int sumBucket(int frontSum)
 {
-    return numbers.contains(number);
+    if (frontSum <= 70)
+        return 0;
+    if (frontSum <= 90)
+        return 1;
+    if (frontSum <= 110)
+        return 2;
+    if (frontSum <= 130)
+        return 3;
+    return 4;
 }
 
 DrawShape shapeOf(const Draw &draw, const Draw *previous)
 {
-    DrawShape shape;
-    shape.issue = draw.issue;
-    shape.date = draw.date;
+    DrawShape shape; // issue and date are filled in only for the shapes that are kept
     const QList<int> &front = draw.front;
 
     int tailsSeen = 0;
@@ -31,7 +52,7 @@ DrawShape shapeOf(const Draw &draw, const Draw *previous)
         shape.frontSum += number;
         shape.frontOdd += number % 2 != 0 ? 1 : 0;
         shape.frontBig += number >= 18 ? 1 : 0;
-        shape.frontPrime += isPrime(number) ? 1 : 0;
+        shape.frontPrime += isPrimeNumber(number) ? 1 : 0;
         const int tail = ((number % 10) + 10) % 10;
         if (!(tailsSeen & (1 << tail))) {
             tailsSeen |= 1 << tail;
@@ -42,9 +63,9 @@ DrawShape shapeOf(const Draw &draw, const Draw *previous)
             ++shape.consecutivePairs;
         if (previous) {
             const QList<int> &before = previous->front;
-            if (holds(before, number))
+            if (before.contains(number))
                 ++shape.repeatedFront;
-            if (holds(before, number - 1) || holds(before, number + 1))
+            if (before.contains(number - 1) || before.contains(number + 1))
                 ++shape.frontNeighbor;
         }
     }
@@ -62,7 +83,31 @@ double percentage(qint64 count, qint64 total)
     return total > 0 ? double(count) / double(total) * 100.0 : 0.0;
 }
 
-// The decimal labels "0" to "5".
+QList<DistributionRow> rowsOf(const QStringList &labels, const QList<qint64> &counts, qint64 total)
+{
+    QList<DistributionRow> rows;
+    rows.reserve(labels.size());
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        rows.append({labels.at(i), int(counts.at(i)), percentage(counts.at(i), total)});
+    return rows;
+}
+
+// Counts per value 0..size-1; other values match no label.
+struct Counter
+{
+    explicit Counter(int size)
+        : counts(size, 0)
+    {
+    }
+    void add(int value)
+    {
+        if (value >= 0 && value < counts.size())
+            ++counts[value];
+    }
+    QList<qint64> counts;
+};
+
+// "0" to "5": the count of a draw's front numbers with some property.
 QStringList countLabels()
 {
     QStringList labels;
@@ -71,7 +116,7 @@ QStringList countLabels()
     return labels;
 }
 
-// The split labels "0:5" to "5:0".
+// "0:5" to "5:0": how many front numbers have a property, and how many not.
 QStringList splitLabels()
 {
     QStringList labels;
@@ -80,118 +125,86 @@ QStringList splitLabels()
     return labels;
 }
 
-// The value text of a count, shared with its label where there is one.
-QString countText(const QStringList &labels, int count)
+// The draws in date order, stable for equal dates. Lists usually arrive newest first (the store's
+// order): for them reversing the runs of equal dates gives that order without sorting.
+QList<const Draw *> chronological(const QList<Draw> &draws)
 {
-    return count >= 0 && count < labels.size() ? labels.at(count) : QString::number(count);
-}
-
-QString splitText(const QStringList &labels, int count)
-{
-    return count >= 0 && count < labels.size()
-               ? labels.at(count)
-               : QString::number(count) + u':' + QString::number(kFrontCount - count);
-}
-
-QString sumBucket(int frontSum)
-{
-    if (frontSum <= 70)
-        return QStringLiteral("?70");
-    if (frontSum <= 90)
-        return QStringLiteral("71?90");
-    if (frontSum <= 110)
-        return QStringLiteral("91?110");
-    if (frontSum <= 130)
-        return QStringLiteral("111?130");
-    return QStringLiteral(">130");
-}
-
-} // namespace
-
-bool isPrime(int n)
-{
-    if (n < 2)
-        return false;
-    for (int d = 2; d * d <= n; ++d) {
-        if (n % d == 0)
-            return false;
-    }
-    return true;
-}
-
-QList<DistributionRow> distributionRows(const QStringList &labels, const QStringList &values,
-                                        int total)
-{
-    QList<DistributionRow> rows;
-    rows.reserve(labels.size());
-    QHash<QString, qsizetype> rowOfLabel;
-    for (const QString &label : labels) {
-        rowOfLabel.insert(label, rows.size());
-        rows.append({label, 0, 0.0});
-    }
-    for (const QString &value : values) {
-        const auto row = rowOfLabel.constFind(value);
-        if (row != rowOfLabel.constEnd())
-            ++rows[*row].count;
-    }
-    // A label given twice counts in each of its rows.
-    for (DistributionRow &row : rows) {
-        row.count = rows.at(rowOfLabel.value(row.label)).count;
-        row.percentage = percentage(row.count, total);
-    }
-    return rows;
-}
-
-ShapeSummary shapeStats(const QList<Draw> &draws)
-{
+    const qsizetype n = draws.size();
     QList<const Draw *> ordered;
-    ordered.reserve(draws.size());
+    ordered.reserve(n);
+    bool newestFirst = true;
+    for (qsizetype i = 1; i < n && newestFirst; ++i)
+        newestFirst = !(draws.at(i - 1).date < draws.at(i).date);
+    if (newestFirst) {
+        for (qsizetype end = n; end > 0;) {
+            qsizetype start = end - 1;
+            while (start > 0 && draws.at(start - 1).date == draws.at(end - 1).date)
+                --start;
+            for (qsizetype i = start; i < end; ++i)
+                ordered.append(&draws.at(i));
+            end = start;
+        }
+        return ordered;
+    }
     for (const Draw &draw : draws)
         ordered.append(&draw);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Draw *a, const Draw *b) { return a->date < b->date; });
+    return ordered;
+}
 
-    QList<DrawShape> shapes;
-    shapes.reserve(ordered.size());
-    const Draw *previous = nullptr;
-    for (const Draw *draw : ordered) {
-        shapes.append(shapeOf(*draw, previous));
-        previous = draw;
-    }
+} // namespace
 
-    const int n = int(shapes.size());
-    const QStringList splits = splitLabels();
-    const QStringList counts = countLabels();
-    QStringList oddValues, bigValues, sumValues, primeValues, tailValues;
-    for (QStringList *values : {&oddValues, &bigValues, &sumValues, &primeValues, &tailValues})
-        values->reserve(n);
+QList<DistributionRow> distributionRows(const QStringList &labels, const QStringList &values,
+                                        int total)
+{
+    QList<qint64> counts;
+    for (const QString &label : labels)
+        counts.append(values.count(label));
+    return rowsOf(labels, counts, total);
+}
 
-    ShapeSummary summary;
+ShapeSummary shapeStats(const QList<Draw> &draws)
+{
+    const QList<const Draw *> ordered = chronological(draws);
+    const int n = int(ordered.size());
+
+    // The value texts of each distribution are exactly its labels, so draws are counted by the
+    // label's position.
+    Counter odd(kFrontCount + 1), big(kFrontCount + 1), sums(kSumBuckets), primes(kFrontCount + 1),
+        tails(kFrontCount + 1);
     qint64 frontSumTotal = 0, spanTotal = 0, backSumTotal = 0, neighborTotal = 0;
-    int withConsecutive = 0, withRepeat = 0;
-    std::array<qint64, 3> zoneTotals {};
-    for (const DrawShape &shape : shapes) {
+    qint64 withConsecutive = 0, withRepeat = 0;
+    QList<qint64> zoneTotals(kZones, 0);
+    ShapeSummary summary;
+    for (int i = 0; i < n; ++i) {
+        const DrawShape shape = shapeOf(*ordered.at(i), i > 0 ? ordered.at(i - 1) : nullptr);
         frontSumTotal += shape.frontSum;
         spanTotal += shape.frontSpan;
         backSumTotal += shape.backSum;
         neighborTotal += shape.frontNeighbor;
         withConsecutive += shape.consecutivePairs > 0 ? 1 : 0;
         withRepeat += shape.repeatedFront > 0 ? 1 : 0;
-        for (int zone = 0; zone < 3; ++zone)
+        for (int zone = 0; zone < kZones; ++zone)
             zoneTotals[zone] += shape.zones[zone];
-        oddValues.append(splitText(splits, shape.frontOdd));
-        bigValues.append(splitText(splits, shape.frontBig));
-        sumValues.append(sumBucket(shape.frontSum));
-        primeValues.append(countText(counts, shape.frontPrime));
-        tailValues.append(countText(counts, shape.frontUniqueTails));
+        // A split "k:5-k" names k; beyond five numbers the text matches no label.
+        odd.add(shape.frontOdd);
+        big.add(shape.frontBig);
+        sums.add(sumBucket(shape.frontSum));
+        primes.add(shape.frontPrime);
+        tails.add(shape.frontUniqueTails);
+        summary.minFrontSum =
+            i == 0 ? shape.frontSum : std::min(summary.minFrontSum, shape.frontSum);
+        summary.maxFrontSum =
+            i == 0 ? shape.frontSum : std::max(summary.maxFrontSum, shape.frontSum);
+        if (i >= n - kRecentShapes) {
+            summary.recentShapes.prepend(shape);
+            summary.recentShapes.first().issue = ordered.at(i)->issue;
+            summary.recentShapes.first().date = ordered.at(i)->date;
+        }
     }
 
     if (n > 0) {
-        const auto sums = std::minmax_element(
-            shapes.cbegin(), shapes.cend(),
-            [](const DrawShape &a, const DrawShape &b) { return a.frontSum < b.frontSum; });
-        summary.minFrontSum = sums.first->frontSum;
-        summary.maxFrontSum = sums.second->frontSum;
         summary.averageFrontSum = double(frontSumTotal) / n;
         summary.averageSpan = double(spanTotal) / n;
         summary.averageBackSum = double(backSumTotal) / n;
@@ -199,23 +212,19 @@ ShapeSummary shapeStats(const QList<Draw> &draws)
     }
     summary.consecutiveRate = percentage(withConsecutive, n);
     summary.repeatRate = percentage(withRepeat, n);
-    summary.oddDistribution = distributionRows(splits, oddValues, n);
-    summary.bigDistribution = distributionRows(splits, bigValues, n);
-    const QStringList zoneLabels {QStringLiteral("一区"), QStringLiteral("二区"),
-                                  QStringLiteral("三区")};
-    for (int zone = 0; zone < 3; ++zone) {
-        summary.zoneDistribution.append({zoneLabels.at(zone), int(zoneTotals[zone]),
-                                         percentage(zoneTotals[zone], qint64(n) * kFrontCount)});
-    }
-    summary.sumDistribution =
-        distributionRows({QStringLiteral("?70"), QStringLiteral("71?90"), QStringLiteral("91?110"),
-                          QStringLiteral("111?130"), QStringLiteral(">130")},
-                         sumValues, n);
-    summary.primeDistribution = distributionRows(counts, primeValues, n);
-    summary.tailDistribution = distributionRows(counts, tailValues, n);
 
-    for (qsizetype i = shapes.size() - 1; i >= 0 && summary.recentShapes.size() < kRecentShapes;
-         --i)
-        summary.recentShapes.append(shapes.at(i));
+    const QStringList splits = splitLabels();
+    const QStringList counts = countLabels();
+    summary.oddDistribution = rowsOf(splits, odd.counts, n);
+    summary.bigDistribution = rowsOf(splits, big.counts, n);
+    summary.zoneDistribution =
+        rowsOf({QStringLiteral("一区"), QStringLiteral("二区"), QStringLiteral("三区")}, zoneTotals,
+               qint64(n) * kFrontCount);
+    summary.sumDistribution =
+        rowsOf({QStringLiteral("?70"), QStringLiteral("71?90"), QStringLiteral("91?110"),
+                QStringLiteral("111?130"), QStringLiteral(">130")},
+               sums.counts, n);
+    summary.primeDistribution = rowsOf(counts, primes.counts, n);
+    summary.tailDistribution = rowsOf(counts, tails.counts, n);
     return summary;
 }

@@ -59,7 +59,17 @@ struct ShapeSummary
     friend bool operator==(const ShapeSummary &, const ShapeSummary &) = default;
 };
 
-bool isPrime(int n);
+// Trial division by 2, 3, 4, ... while the square stays within n.
+constexpr bool isPrime(int n)
+{
+    if (n < 2)
+        return false;
+    for (int d = 2; d * d <= n; ++d) {
+        if (n % d == 0)
+            return false;
+    }
+    return true;
+}
 
 // One row per label, in the given order, counting the values exactly equal to it.
 QList<DistributionRow> distributionRows(const QStringList &labels, const QStringList &values,

@@ -202,14 +202,25 @@ TEST(ShapeStats, EqualDatesKeepTheInputOrder)
 {
     const Draw a = makeDraw("26001", "2026-01-03", {1, 2, 3, 4, 5}, {1, 2});
     const Draw b = makeDraw("26002", "2026-01-03", {1, 2, 3, 4, 6}, {1, 2});
+    const Draw earlier = makeDraw("26000", "2026-01-01", {11, 12, 13, 14, 15}, {1, 2});
     const Draw later = makeDraw("26003", "2026-01-05", {1, 2, 3, 4, 7}, {1, 2});
-    for (const QList<Draw> &input : {QList<Draw> {later, a, b}, QList<Draw> {later, b, a}}) {
+    // Newest first, oldest first and mixed.
+    const QList<QList<Draw>> inputs {{later, a, b, earlier},
+                                     {later, b, a, earlier},
+                                     {earlier, a, b, later},
+                                     {b, later, earlier, a}};
+    for (const QList<Draw> &input : inputs) {
+        const qsizetype aAt = input.indexOf(a), bAt = input.indexOf(b);
+        const Draw &first = aAt < bAt ? a : b;
+        const Draw &second = aAt < bAt ? b : a;
         const ShapeSummary summary = shapeStats(input);
-        ASSERT_EQ(summary.recentShapes.size(), 3);
+        ASSERT_EQ(summary.recentShapes.size(), 4);
         EXPECT_EQ(summary.recentShapes.at(0).issue, "26003");
-        EXPECT_EQ(summary.recentShapes.at(1).issue, input.at(2).issue);
-        EXPECT_EQ(summary.recentShapes.at(2).issue, input.at(1).issue);
+        EXPECT_EQ(summary.recentShapes.at(1).issue, second.issue);
+        EXPECT_EQ(summary.recentShapes.at(1).repeatedFront, 4);
+        EXPECT_EQ(summary.recentShapes.at(2).issue, first.issue);
         EXPECT_EQ(summary.recentShapes.at(2).repeatedFront, 0);
+        EXPECT_EQ(summary.recentShapes.at(3).issue, "26000");
     }
 }
 
