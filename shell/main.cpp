@@ -1,7 +1,8 @@
-#include "shell/Identity.h"
+#include "shell/DatabaseWorker.h"
+#include "ui/AppFrame.h"
+#include "ui/AppWindow.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <exception>
@@ -10,15 +11,13 @@ int main(int argc, char *argv[])
 {
     try {
         QApplication app(argc, argv);
-        QApplication::setApplicationName(Identity::identifier());
-        QApplication::setApplicationDisplayName(Identity::productName());
-        QApplication::setApplicationVersion(Identity::version());
-
-        QWidget window;
-        window.setWindowTitle(Identity::productName());
-        window.resize(Identity::windowWidth, Identity::windowHeight);
-        window.setMinimumSize(Identity::windowMinWidth, Identity::windowMinHeight);
-        window.show();
+        configureApplication(app);
+        // Declared before the frame so that it outlives it: its destructor lets issued operations
+        // finish.
+        DatabaseWorker worker;
+        AppFrame frame(worker);
+        configureMainWindow(frame);
+        frame.show();
         return app.exec();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error while running VARDELO: %s\n", e.what());

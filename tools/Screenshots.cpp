@@ -1,0 +1,119 @@
+// Renders the window offscreen into PNG files: every page at 1360 x 860 on the built-in snapshot
+// (the window and the whole scrolled page), the frame at 1100 x 720, the loading and error
+// screens and the welcome dialog.
+//   vardelo-screenshots <output-dir>
+#include "shell/DatabaseWorker.h"
+#include "shell/Identity.h"
+#include "ui/AppFrame.h"
+#include "ui/AppWindow.h"
+#include "ui/PageCanvas.h"
+#include "ui/PageRegistry.h"
+#include "ui/VideoView.h"
+#include "ui/WelcomeDialog.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void settle(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool save(QWidget &widget, const QString &dir, const QString &name)
+{
+    const QString path = dir + u'/' + name + QStringLiteral(".png");
+    const bool ok = widget.grab().save(path);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    configureApplication(app);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: vardelo-screenshots <output-dir>\n");
+        return 2;
+    }
+    const QString out = args[1];
+    QDir().mkpath(out);
+    QTemporaryDir data;
+    bool ok = true;
+
+    DatabaseWorker worker(data.filePath(QStringLiteral("vardelo.db")));
+    AppFrame frame(worker);
+    configureMainWindow(frame);
+    frame.show();
+    settle(100);
+    ok &= save(frame, out, QStringLiteral("loading"));
+    if (!waitUntil([&] { return !frame.isLoading(); }, 20000)) {
+        std::fprintf(stderr, "the start-up load did not finish\n");
+        return 1;
+    }
+    WelcomeDialog *welcome = frame.welcomeDialog();
+    if (welcome) {
+        waitUntil([&] { return welcome->videoView()->hasFrame(); }, 5000);
+        settle(2500); // a little into the title card
+        ok &= save(frame, out, QStringLiteral("welcome"));
+        welcome->closeDialog();
+    }
+    for (const NavigationItem &item : navigationItems()) {
+        frame.navigate(item.id);
+        settle(400);
+        ok &= save(frame, out, item.id);
+        if (auto *canvas = frame.findChild<PageCanvas *>()) {
+            ok &= save(*canvas, out, item.id + QStringLiteral("-page"));
+        }
+    }
+    frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
+    for (const QString &id : {QStringLiteral("dashboard"), QStringLiteral("about")}) {
+        frame.navigate(id);
+        settle(400);
+        ok &= save(frame, out, QStringLiteral("frame-1100x720-") + id);
+    }
+
+    // A database that cannot be opened: a plain file stands where its folder should be.
+    QFile blocker(data.filePath(QStringLiteral("blocked")));
+    blocker.open(QIODevice::WriteOnly);
+    blocker.close();
+    DatabaseWorker failing(data.filePath(QStringLiteral("blocked/vardelo.db")));
+    AppFrame failed(failing);
+    configureMainWindow(failed);
+    failed.show();
+    waitUntil([&] { return !failed.isLoading(); }, 20000);
+    if (failed.welcomeDialog()) {
+        failed.welcomeDialog()->closeDialog();
+    }
+    settle(200);
+    ok &= save(failed, out, QStringLiteral("error"));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QMovie;
+
+// The animated logo on its #eadbc4 tile with rounded corners, filling the tile.
+class LogoTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LogoTile(int side, int cornerRadius, const QString &alternativeText, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    bool isPlaying() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    int m_side;
+    int m_radius;
+    QMovie *m_movie;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// Small builders for the pieces every page repeats, each carrying its style role.
+
+// A plain-text label with a role (text is never read as rich text).
+QLabel *makeLabel(const QString &text, const QString &role, QWidget *parent = nullptr);
+
+// The page heading: eyebrow, title and subtitle on the left, controls (may be null) on the right,
+// vertically centred.
+QWidget *makePageHeading(const QString &eyebrow, const QString &title, const QString &subtitle,
+                         QWidget *controls = nullptr);
+
+// A white rounded panel; its layout is the panel's padded column.
+QFrame *makePanel(QWidget *parent = nullptr);
+QVBoxLayout *panelLayout(QFrame *panel);
+
+// The row at the top of a panel: caption over heading on the left, controls (may be null) on the
+// right, aligned to the top.
+QWidget *makePanelTitle(const QString &caption, const QString &heading,
+                        QWidget *controls = nullptr);
+
+// A pill such as "● 数据就绪"; tone is "ok" or "danger".
+QLabel *makeStatusPill(const QString &text, const QString &tone);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/data/StoreRecords.h"
+#include "core/rules/Draw.h"
+
+#include <QWidget>
+
+// The data overview: four key figures, the latest draw, a reminder and the status card.
+class DashboardPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DashboardPage(const QList<Draw> &draws, const QList<Plan> &plans, const QString &storageMode,
+                  QWidget *parent = nullptr);
+
+    // "oldest — newest" over the whole list (newest first), "暂无" when empty.
+    static QString dataRangeText(const QList<Draw> &draws);
+    // "SQLite" for "sqlite"; another mode is shown as it is.
+    static QString storageModeText(const QString &mode);
+};
