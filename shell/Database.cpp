@@ -101,21 +101,32 @@ void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
     }
 }
 
-QVariant columnValue(sqlite3_stmt *statement, int column)
+// How a column's values are handed out, from its declared type.
+enum class ColumnKind { ByStorage, Boolean, Text };
+
+ColumnKind columnKind(sqlite3_stmt *statement, int column)
 {
     const QByteArray declared = QByteArray(sqlite3_column_decltype(statement, column)).toUpper();
-    const bool dateOrTime = declared == "DATE" || declared == "TIME" || declared == "DATETIME";
+    if (declared == "BOOLEAN")
+        return ColumnKind::Boolean;
+    if (declared == "DATE" || declared == "TIME" || declared == "DATETIME")
+        return ColumnKind::Text;
+    return ColumnKind::ByStorage;
+}
+
+QVariant columnValue(sqlite3_stmt *statement, int column, ColumnKind kind)
+{
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        if (declared == "BOOLEAN")
+        if (kind == ColumnKind::Boolean)
             return sqlite3_column_int64(statement, column) != 0;
-        if (dateOrTime)
+        if (kind == ColumnKind::Text)
             break;
         return qint64(sqlite3_column_int64(statement, column));
     case SQLITE_FLOAT:
-        if (dateOrTime)
+        if (kind == ColumnKind::Text)
             break;
         return sqlite3_column_double(statement, column);
     case SQLITE_BLOB:
@@ -232,16 +243,19 @@ QList<SqlRow> Database::select(const QString &sql, const QVariantList &params)
 {
     sqlite3_stmt *statement = prepare(sql, params);
     QStringList columns;
+    QList<ColumnKind> kinds;
     const int columnCount = sqlite3_column_count(statement);
-    for (int i = 0; i < columnCount; ++i)
+    for (int i = 0; i < columnCount; ++i) {
         columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+        kinds.append(columnKind(statement, i));
+    }
     QList<SqlRow> rows;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         QVariantList values;
         values.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            values.append(columnValue(statement, i));
+            values.append(columnValue(statement, i, kinds.at(i)));
         rows.append(SqlRow {columns, std::move(values)});
     }
     if (step != SQLITE_DONE)

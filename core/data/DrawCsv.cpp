@@ -33,29 +33,39 @@ const std::array<HeaderField, 9> kFields {{
 }};
 enum FieldIndex { Issue, Date, Front1, Back1 = 7 };
 
-QString withoutByteOrderMark(const QString &text)
+QStringView withoutByteOrderMark(QStringView text)
 {
-    return text.startsWith(kByteOrderMark) ? text.mid(1) : text;
+    return text.startsWith(kByteOrderMark) ? text.sliced(1) : text;
+}
+
+bool isBlank(QStringView line)
+{
+    return std::all_of(line.begin(), line.end(), isWhiteSpace);
 }
 
 // Non-blank lines; a line ends at a line feed, a carriage return before it belongs to the end.
-QStringList contentLines(const QString &text)
+QList<QStringView> contentLines(QStringView text)
 {
-    QStringList lines;
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    QList<QStringView> lines;
+    for (QStringView line : text.split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (!trimmed(line.toString()).isEmpty())
-            lines.append(line.toString());
+        if (!isBlank(line))
+            lines.append(line);
     }
     return lines;
 }
 
 // A quote toggles quoted mode wherever it stands; inside it, a comma is part of the cell and two
 // quotes give one literal quote.
-QStringList splitCells(const QString &line)
+QStringList splitCells(QStringView line)
 {
     QStringList cells;
+    if (!line.contains(u'"')) {
+        for (QStringView cell : line.split(u','))
+            cells.append(trimmed(cell.toString()));
+        return cells;
+    }
     QString cell;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -139,7 +149,7 @@ QString defaultCsvSource()
 
 QString normalizeHeader(const QString &text)
 {
-    QString lowered = trimmed(withoutByteOrderMark(text)).toLower();
+    QString lowered = trimmed(withoutByteOrderMark(text).toString()).toLower();
     lowered.removeIf(isWhiteSpace);
     return lowered;
 }
@@ -147,7 +157,7 @@ QString normalizeHeader(const QString &text)
 CsvParseResult parseDrawCsv(const QString &text, const QString &source)
 {
     CsvParseResult result;
-    const QStringList lines = contentLines(withoutByteOrderMark(text));
+    const QList<QStringView> lines = contentLines(withoutByteOrderMark(text));
     if (lines.isEmpty()) {
         result.errors.append(QStringLiteral("文件为空"));
         return result;
@@ -165,7 +175,8 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
         return result;
     }
 
-    QHash<QString, Draw> accepted;
+    QHash<QString, qsizetype> accepted; // issue -> index in result.draws
+    accepted.reserve(lines.size());
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype rowNumber = i + 1;
         try {
@@ -173,13 +184,13 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
             const auto earlier = accepted.constFind(draw.issue);
             if (earlier != accepted.constEnd()) {
                 ++result.duplicateRows;
-                if (!sameDraw(*earlier, draw)) {
+                if (!sameDraw(result.draws.at(*earlier), draw)) {
                     result.errors.append(QStringLiteral("第 %1 行：期号 %2 重复且内容不一致")
                                              .arg(QString::number(rowNumber), draw.issue));
                 }
                 continue;
             }
-            accepted.insert(draw.issue, draw);
+            accepted.insert(draw.issue, result.draws.size());
             result.draws.append(draw);
         } catch (const UserError &error) {
             result.errors.append(

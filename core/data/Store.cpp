@@ -141,8 +141,10 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
     for (const Draw &draw : draws)
         validateDraw(draw);
 
+    const QList<Draw> stored = loadDraws(db, clock);
     QHash<QString, Draw> index;
-    for (const Draw &draw : loadDraws(db, clock))
+    index.reserve(stored.size() + draws.size());
+    for (const Draw &draw : stored)
         index.insert(draw.issue, draw);
 
     ImportCounters counters;
