@@ -32,10 +32,18 @@ QList<QList<int>> dantuoFrontSets(const QList<int> &dan, const QList<int> &drag)
     if (dan.isEmpty()) {
         return {sorted(drag)};
     }
-    QList<QList<int>> sets = combinations(drag, kFrontCount - dan.size());
-    for (QList<int> &set : sets) {
-        set = sorted(dan + set);
-    }
+    QList<QList<int>> sets;
+    sets.reserve(combinationCount(int(drag.size()), int(kFrontCount - dan.size())));
+    forEachCombination(drag.size(), kFrontCount - dan.size(), [&](const auto &indices) {
+        QList<int> set;
+        set.reserve(kFrontCount);
+        set.append(dan);
+        for (qsizetype index : indices) {
+            set.append(drag[index]);
+        }
+        std::sort(set.begin(), set.end());
+        sets.append(std::move(set));
+    });
     return sets;
 }
 

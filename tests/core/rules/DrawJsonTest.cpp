@@ -1,6 +1,6 @@
 #include "core/rules/DrawJson.h"
 
-#include "Messages.h"
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/rules/PrizeRules.h"
 
-#include "Messages.h"
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

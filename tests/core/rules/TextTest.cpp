@@ -1,6 +1,6 @@
 #include "core/rules/Text.h"
 
-#include "Messages.h"
+#include "RulesTestSupport.h"
 
 #include <QList>
 

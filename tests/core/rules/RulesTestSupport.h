@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UserError.h"
+#include "core/rules/Ticket.h"
 
 #include <QString>
 
@@ -10,6 +11,17 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const Ticket &ticket, std::ostream *out)
+{
+    for (int number : ticket.front) {
+        *out << number << ' ';
+    }
+    *out << '+';
+    for (int number : ticket.back) {
+        *out << ' ' << number;
+    }
 }
 
 // The message of the UserError that call throws, or an empty text when it throws none.
