@@ -1,10 +1,526 @@
 #include "cli/Cli.h"
 
+#include "core/UserError.h"
+#include "core/analysis/Backtest.h"
+#include "core/analysis/HistoryWindow.h"
+#include "core/analysis/NumberStats.h"
+#include "core/analysis/SeededRandom.h"
+#include "core/analysis/ShapeStats.h"
+#include "core/data/DrawCsv.h"
+#include "core/data/Snapshot.h"
+#include "core/rules/BetCount.h"
+#include "core/rules/DrawJson.h"
+#include "core/rules/TicketCheck.h"
+#include "core/rules/TicketExpansion.h"
+#include "shell/UserFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
 namespace Cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The generator page refuses to expand a compound above this many bets; so does this tool.
+constexpr qint64 kCompoundLimit = kExpansionLimit;
+
+// ---- Output
+
+// Compact JSON like printJson, but every double in its shortest form that reads back as the same
+// double (the JSON library's own form is sometimes a digit longer).
+void writeJson(const Json &value, std::string &out)
+{
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto &[key, member] : value.items()) {
+            if (!first)
+                out += ',';
+            first = false;
+            out += Json(key).dump();
+            out += ':';
+            writeJson(member, out);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            writeJson(value.at(i), out);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::number_float: {
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) {
+            out += "null";
+            return;
+        }
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+        out.append(text, end);
+        return;
+    }
+    default:
+        out += value.dump();
+    }
+}
+
+void printShortest(const Json &value)
+{
+    std::string text;
+    writeJson(value, text);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+Json textsToJson(const QStringList &texts)
+{
+    Json list = Json::array();
+    for (const QString &text : texts)
+        list.push_back(utf8(text));
+    return list;
+}
+
+template<typename Record, typename ToJson>
+Json listToJson(const QList<Record> &records, ToJson toJson)
+{
+    Json list = Json::array();
+    for (const Record &record : records)
+        list.push_back(toJson(record));
+    return list;
+}
+
+Json numberStatToJson(const NumberStat &stat)
+{
+    return {{"number", stat.number},
+            {"count", stat.count},
+            {"frequency", stat.frequency},
+            {"omission", stat.omission},
+            {"maxOmission", stat.maxOmission}};
+}
+
+Json drawShapeToJson(const DrawShape &shape)
+{
+    return {{"issue", utf8(shape.issue)},
+            {"date", utf8(shape.date)},
+            {"frontSum", shape.frontSum},
+            {"frontSpan", shape.frontSpan},
+            {"frontOdd", shape.frontOdd},
+            {"frontBig", shape.frontBig},
+            {"frontPrime", shape.frontPrime},
+            {"frontUniqueTails", shape.frontUniqueTails},
+            {"frontNeighbor", shape.frontNeighbor},
+            {"zones", Json::array({shape.zones[0], shape.zones[1], shape.zones[2]})},
+            {"consecutivePairs", shape.consecutivePairs},
+            {"repeatedFront", shape.repeatedFront},
+            {"backSum", shape.backSum},
+            {"backOdd", shape.backOdd}};
+}
+
+Json distributionToJson(const QList<DistributionRow> &rows)
+{
+    return listToJson(rows, [](const DistributionRow &row) {
+        return Json {
+            {"label", utf8(row.label)}, {"count", row.count}, {"percentage", row.percentage}};
+    });
+}
+
+Json shapeSummaryToJson(const ShapeSummary &summary)
+{
+    return {{"averageFrontSum", summary.averageFrontSum},
+            {"minFrontSum", summary.minFrontSum},
+            {"maxFrontSum", summary.maxFrontSum},
+            {"averageSpan", summary.averageSpan},
+            {"consecutiveRate", summary.consecutiveRate},
+            {"repeatRate", summary.repeatRate},
+            {"averageBackSum", summary.averageBackSum},
+            {"averageNeighborCount", summary.averageNeighborCount},
+            {"oddDistribution", distributionToJson(summary.oddDistribution)},
+            {"bigDistribution", distributionToJson(summary.bigDistribution)},
+            {"zoneDistribution", distributionToJson(summary.zoneDistribution)},
+            {"sumDistribution", distributionToJson(summary.sumDistribution)},
+            {"primeDistribution", distributionToJson(summary.primeDistribution)},
+            {"tailDistribution", distributionToJson(summary.tailDistribution)},
+            {"recentShapes", listToJson(summary.recentShapes, drawShapeToJson)}};
+}
+
+Json integrityReportToJson(const IntegrityReport &report)
+{
+    return {{"total", report.total},
+            {"earliestDate", utf8(report.earliestDate)},
+            {"latestDate", utf8(report.latestDate)},
+            {"invalidCount", report.invalidCount},
+            {"duplicateIssueCount", report.duplicateIssueCount},
+            {"missingIssues", textsToJson(report.missingIssues)},
+            {"outOfOrderCount", report.outOfOrderCount}};
+}
+
+template<typename Count>
+Json prizeCountsToJson(const QList<Count> &counts)
+{
+    Json object = Json::object();
+    for (const Count &entry : counts)
+        object[utf8(entry.prize)] = entry.count;
+    return object;
+}
+
+Json prizeRuleToJson(const PrizeRule &rule)
+{
+    return {
+        {"id", utf8(rule.id)},
+        {"label", utf8(rule.label)},
+        {"effectiveIssue", utf8(rule.effectiveIssue)},
+        {"effectiveDate", utf8(rule.effectiveDate)},
+        {"sourceNote", utf8(rule.sourceNote)},
+        {"tiers", listToJson(rule.tiers, [](const PrizeTier &tier) {
+             return Json {{"front", tier.front}, {"back", tier.back}, {"prize", utf8(tier.prize)}};
+         })}};
+}
+
+Json ticketCheckToJson(const TicketCheck &check)
+{
+    Json json = Json::object();
+    if (check.ticketIndex)
+        json["ticketIndex"] = *check.ticketIndex;
+    json["frontHits"] = check.frontHits;
+    json["backHits"] = check.backHits;
+    json["prize"] = utf8(check.prize);
+    json["won"] = check.won;
+    json["additionalPrize"] = check.additionalPrize;
+    json["ruleVersion"] = utf8(check.ruleVersion);
+    json["ruleLabel"] = utf8(check.ruleLabel);
+    return json;
+}
+
+Json drawCheckToJson(const DrawCheck &check)
+{
+    return {{"draw", drawToJson(check.draw)},
+            {"rule", prizeRuleToJson(check.rule)},
+            {"checks", listToJson(check.checks, ticketCheckToJson)},
+            {"prizeCounts", prizeCountsToJson(check.prizeCounts)},
+            {"hitCount", check.hitCount}};
+}
+
+Json betCountToJson(qint64 bets)
+{
+    return {{"betCount", bets}, {"cost", betCost(bets)}};
+}
+
+Json backtestConfigToJson(const BacktestConfig &config)
+{
+    return {{"strategy", utf8(config.strategy)},         {"trainingWindow", config.trainingWindow},
+            {"validationCount", config.validationCount}, {"ticketsPerDraw", config.ticketsPerDraw},
+            {"baselineRuns", config.baselineRuns},       {"seed", utf8(config.seed)}};
+}
+
+Json backtestTallyToJson(const BacktestTally &tally)
+{
+    return {{"totalTickets", tally.totalTickets},
+            {"winningTickets", tally.winningTickets},
+            {"winningDraws", tally.winningDraws},
+            {"frontHits", tally.frontHits},
+            {"backHits", tally.backHits},
+            {"prizeCounts", prizeCountsToJson(tally.prizeCounts)}};
+}
+
+Json backtestPeriodToJson(const BacktestPeriod &period)
+{
+    return {{"draw", drawToJson(period.draw)},
+            {"trainingCount", period.trainingCount},
+            {"trainingStartDate", utf8(period.trainingStartDate)},
+            {"trainingEndDate", utf8(period.trainingEndDate)},
+            {"strategyTickets", listToJson(period.strategyTickets, ticketToJson)},
+            {"strategyWinningTickets", period.strategyWinningTickets},
+            {"strategyBestFrontHits", period.strategyBestFrontHits},
+            {"strategyBestBackHits", period.strategyBestBackHits},
+            {"baselineAverageWinningTickets", period.baselineAverageWinningTickets},
+            {"baselineAverageBestFrontHits", period.baselineAverageBestFrontHits},
+            {"baselineAverageBestBackHits", period.baselineAverageBestBackHits}};
+}
+
+Json backtestResultToJson(const BacktestResult &result)
+{
+    return {{"config", backtestConfigToJson(result.config)},
+            {"evaluatedDraws", result.evaluatedDraws},
+            {"firstValidationDate", utf8(result.firstValidationDate)},
+            {"lastValidationDate", utf8(result.lastValidationDate)},
+            {"strategy", backtestTallyToJson(result.strategy)},
+            {"baselineAverage", backtestTallyToJson(result.baselineAverage)},
+            {"periods", listToJson(result.periods, backtestPeriodToJson)}};
+}
+
+// ---- Input
+
+// The arguments left once options are taken must be exactly the expected operands.
+void expectOperands(const QStringList &args, qsizetype count)
+{
+    for (const QString &arg : args) {
+        if (arg.startsWith(QStringLiteral("--")))
+            throw UsageError {QStringLiteral("unknown option: ") + arg};
+    }
+    if (args.size() != count)
+        throw UsageError {QStringLiteral("wrong number of arguments")};
+}
+
+int integerArgument(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw UsageError {what + QStringLiteral(" must be a whole number: ") + text};
+    return value;
+}
+
+int integerOption(QStringList &args, const QString &name, int fallback)
+{
+    const QString text = takeOption(args, name);
+    return text.isNull() ? fallback : integerArgument(text, QStringLiteral("--") + name);
+}
+
+// "1,2,3" (an empty text is the empty list).
+QList<int> numberListArgument(const QString &text)
+{
+    QList<int> numbers;
+    if (text.trimmed().isEmpty())
+        return numbers;
+    for (const QString &part : text.split(u','))
+        numbers.append(integerArgument(part.trimmed(), QStringLiteral("a number")));
+    return numbers;
+}
+
+// The draws of --draws FILE in canonical order (the store's order), or the built-in snapshot; with
+// --sample N only the first N of them (0: all).
+QList<Draw> takeDraws(QStringList &args)
+{
+    const QString path = takeOption(args, QStringLiteral("draws"));
+    const int sample = integerOption(args, QStringLiteral("sample"), 0);
+    if (sample < 0)
+        throw UsageError {QStringLiteral("--sample must not be negative")};
+    QList<Draw> draws;
+    if (path.isNull()) {
+        draws = loadSnapshotDraws();
+    } else {
+        const UserFile file = readUserFile(path);
+        draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws;
+        sortDraws(draws);
+    }
+    if (sample > 0 && sample < draws.size())
+        draws.resize(sample);
+    return draws;
+}
+
+// A JSON file holding an array of tickets, each {"front": [...], "back": [...]}.
+QList<Ticket> readTickets(const QString &path)
+{
+    const UserFile file = readUserFile(path);
+    Json tickets;
+    try {
+        tickets = Json::parse(file.bytes.constData(), file.bytes.constData() + file.bytes.size());
+    } catch (const Json::parse_error &) {
+        throw UserError(file.name + QStringLiteral(": not a JSON file"));
+    }
+    if (!tickets.is_array())
+        throw UserError(file.name + QStringLiteral(": not an array of tickets"));
+    QList<Ticket> list;
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+        validateTicket(tickets.at(i), QStringLiteral("Ticket %1").arg(i + 1));
+        list.append(ticketFromJson(tickets.at(i)));
+    }
+    return list;
+}
+
+// ---- Commands
+
+int statsCommand(const Context &, QStringList args)
+{
+    const QString area = takeOption(args, QStringLiteral("area"));
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    if (area != u"front" && area != u"back")
+        throw UsageError {QStringLiteral("--area must be front or back")};
+    printShortest(listToJson(
+        numberStats(draws, area == u"front" ? DrawArea::Front : DrawArea::Back), numberStatToJson));
+    return 0;
+}
+
+int shapesCommand(const Context &, QStringList args)
+{
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    printShortest(shapeSummaryToJson(shapeStats(draws)));
+    return 0;
+}
+
+int integrityCommand(const Context &, QStringList args)
+{
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    printShortest(integrityReportToJson(integrityReport(draws)));
+    return 0;
+}
+
+int missingCommand(const Context &, QStringList args)
+{
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    printShortest(textsToJson(missingIssuesByPrefix(draws)));
+    return 0;
+}
+
+int windowCommand(const Context &, QStringList args)
+{
+    const QString at = takeOption(args, QStringLiteral("at"));
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    const QDateTime now = QDateTime::fromString(at, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (!now.isValid())
+        throw UsageError {QStringLiteral("--at must be a local time YYYY-MM-DDTHH:MM:SS")};
+    QStringList issues;
+    for (const Draw &draw : fiveYearWindow(draws, now))
+        issues.append(draw.issue);
+    printShortest({{"start", utf8(fiveYearStartDate(now))},
+                   {"end", utf8(todayDateText(now))},
+                   {"issues", textsToJson(issues)}});
+    return 0;
+}
+
+int checkCommand(const Context &, QStringList args)
+{
+    const QString ticketsPath = takeOption(args, QStringLiteral("tickets"));
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    if (ticketsPath.isNull())
+        throw UsageError {QStringLiteral("--tickets is required")};
+    printShortest(
+        listToJson(checkTicketsOverDraws(readTickets(ticketsPath), draws), drawCheckToJson));
+    return 0;
+}
+
+int countCommand(const Context &, QStringList args)
+{
+    if (!args.isEmpty() && args.first() == u"compound") {
+        expectOperands(args, 3);
+        printShortest(betCountToJson(
+            compoundBetCount(integerArgument(args.at(1), QStringLiteral("the front count")),
+                             integerArgument(args.at(2), QStringLiteral("the back count")))));
+        return 0;
+    }
+    if (!args.isEmpty() && args.first() == u"dantuo") {
+        expectOperands(args, 5);
+        printShortest(betCountToJson(
+            dantuoBetCount(numberListArgument(args.at(1)), numberListArgument(args.at(2)),
+                           numberListArgument(args.at(3)), numberListArgument(args.at(4)))));
+        return 0;
+    }
+    throw UsageError {QStringLiteral("count compound F B | count dantuo DAN DRAG DAN DRAG")};
+}
+
+int expandCommand(const Context &, QStringList args)
+{
+    if (!args.isEmpty() && args.first() == u"compound") {
+        expectOperands(args, 3);
+        const QList<int> front = numberListArgument(args.at(1));
+        const QList<int> back = numberListArgument(args.at(2));
+        // Counted first: a wide compound stands for millions of tickets.
+        if (compoundBetCount(front.size(), back.size()) > kCompoundLimit)
+            throw UserError(QStringLiteral("超过5000注安全上限，无法保存展开。"));
+        printShortest(listToJson(expandCompound(front, back), ticketToJson));
+        return 0;
+    }
+    if (!args.isEmpty() && args.first() == u"dantuo") {
+        expectOperands(args, 5);
+        printShortest(
+            listToJson(expandDantuo(numberListArgument(args.at(1)), numberListArgument(args.at(2)),
+                                    numberListArgument(args.at(3)), numberListArgument(args.at(4))),
+                       ticketToJson));
+        return 0;
+    }
+    throw UsageError {
+        QStringLiteral("expand compound FRONT BACK | expand dantuo DAN DRAG DAN DRAG")};
+}
+
+int rngCommand(const Context &, QStringList args)
+{
+    expectOperands(args, 2);
+    const int count = integerArgument(args.at(1), QStringLiteral("N"));
+    if (count < 0)
+        throw UsageError {QStringLiteral("N must not be negative")};
+    SeededRandom generator = seededRandom(args.at(0));
+    Json values = Json::array();
+    for (int i = 0; i < count; ++i)
+        values.push_back(generator());
+    printShortest(values);
+    return 0;
+}
+
+int backtestCommand(const Context &, QStringList args)
+{
+    BacktestConfig config;
+    config.strategy = takeOption(args, QStringLiteral("strategy"), config.strategy);
+    config.trainingWindow =
+        integerOption(args, QStringLiteral("training-window"), config.trainingWindow);
+    config.validationCount =
+        integerOption(args, QStringLiteral("validation-count"), config.validationCount);
+    config.ticketsPerDraw =
+        integerOption(args, QStringLiteral("tickets-per-draw"), config.ticketsPerDraw);
+    config.baselineRuns = integerOption(args, QStringLiteral("baseline-runs"), config.baselineRuns);
+    config.seed = takeOption(args, QStringLiteral("seed"), config.seed);
+    const int threads = integerOption(args, QStringLiteral("threads"), 1);
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    printShortest(backtestResultToJson(runBacktest(draws, config, threads)));
+    return 0;
+}
+
+Command command(const char *name, const char *usage, int (*run)(const Context &, QStringList args))
+{
+    return {QString::fromLatin1(name), QString::fromUtf8(usage),
+            [run](const Context &context, const QStringList &args) {
+                return run(context, args);
+            }};
+}
+
+} // namespace
 
 QList<Command> analysisCommands()
 {
-    return {};
+    // Without --draws FILE every command reads the built-in snapshot.
+    return {
+        command("stats", "stats [--draws FILE] --area front|back [--sample N]  number statistics",
+                statsCommand),
+        command("shapes", "shapes [--draws FILE] [--sample N]  draw shape statistics",
+                shapesCommand),
+        command("integrity", "integrity [--draws FILE]  integrity report", integrityCommand),
+        command("missing", "missing [--draws FILE]  issues missing within each year",
+                missingCommand),
+        command("window",
+                "window [--draws FILE] --at YYYY-MM-DDTHH:MM:SS  five-year window at a local time",
+                windowCommand),
+        command("check", "check [--draws FILE] --tickets TICKETS.json  check tickets over draws",
+                checkCommand),
+        command("count", "count compound F B | count dantuo DAN DRAG DAN DRAG  bet count and cost",
+                countCommand),
+        command("expand",
+                "expand compound FRONT BACK | expand dantuo DAN DRAG DAN DRAG  single tickets "
+                "(lists like 1,2,3)",
+                expandCommand),
+        command("rng", "rng TEXT N  first N values of the seeded generator", rngCommand),
+        command("backtest",
+                "backtest [--draws FILE] [--strategy S] [--training-window N] "
+                "[--validation-count N] [--tickets-per-draw N] [--baseline-runs N] [--seed TEXT] "
+                "[--threads N (0: all cores)]  walk-forward backtest",
+                backtestCommand),
+    };
 }
 
 } // namespace Cli

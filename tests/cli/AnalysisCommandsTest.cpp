@@ -1,0 +1,224 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct CliRun
+{
+    int exitCode = -1;
+    std::string out;
+
+    Json json() const { return Json::parse(out); }
+};
+
+std::vector<std::string> keysOf(const Json &object)
+{
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+// Draws out of order, with 26004 missing and two dates on either side of a five-year bound.
+const char *const kDraws =
+    "\xEF\xBB\xBFissue,date,front1,front2,front3,front4,front5,back1,back2\r\n"
+    "26003,2026-01-07,1,2,3,4,5,1,2\r\n"
+    "26005,2026-01-10,5,10,15,20,25,3,12\r\n"
+    "21001,2021-01-04,1,2,3,4,6,1,3\r\n"
+    "26001,2026-01-03,3,13,17,29,32,4,5\r\n"
+    "21002,2021-01-06,bad,2,3,4,6,1,3\r\n";
+
+class AnalysisCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    CliRun run(const QStringList &args) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("CST-8"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VARDELO_CLI), args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput().toStdString()};
+    }
+
+    QString write(const char *name, const QByteArray &bytes) const
+    {
+        QFile file(m_dir.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QString drawsFile() const { return write("draws.csv", kDraws); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(AnalysisCommandsTest, RngPrintsTheShortestRoundTripForm)
+{
+    const CliRun three = run({"rng", "abc", "3"});
+    EXPECT_EQ(three.exitCode, 0);
+    EXPECT_EQ(three.out, "[0.5166419988963753,0.6596221292857081,0.0018796597141772509]\n");
+    // The 4512th value is 0.620436594588682, which a longer form would print with a final 1.
+    const CliRun many = run({"rng", "abc", "4512"});
+    ASSERT_EQ(many.json().size(), 4512u);
+    EXPECT_TRUE(many.out.ends_with(",0.620436594588682]\n"))
+        << many.out.substr(many.out.size() - 40);
+    EXPECT_EQ(many.json().at(4511).get<double>(), 0.620436594588682);
+}
+
+TEST_F(AnalysisCommandsTest, StatsReadTheFileInCanonicalOrderAndTakeTheSample)
+{
+    const Json stats =
+        run({"stats", "--draws", drawsFile(), "--area", "back", "--sample", "2"}).json();
+    ASSERT_EQ(stats.size(), 12u);
+    // The newest two are 26005 (back 3 12) and 26003 (back 1 2).
+    EXPECT_EQ(stats.at(11).dump(),
+              R"({"number":12,"count":1,"frequency":0.5,"omission":0,"maxOmission":1})");
+    EXPECT_EQ(stats.at(0).dump(),
+              R"({"number":1,"count":1,"frequency":0.5,"omission":1,"maxOmission":1})");
+    EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "front"}).json().size(), 35u);
+    EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "middle"}).exitCode, 2);
+}
+
+TEST_F(AnalysisCommandsTest, ShapesIntegrityAndMissing)
+{
+    const Json shapes = run({"shapes", "--draws", drawsFile()}).json();
+    EXPECT_EQ(keysOf(shapes),
+              (std::vector<std::string> {
+                  "averageFrontSum", "minFrontSum", "maxFrontSum", "averageSpan", "consecutiveRate",
+                  "repeatRate", "averageBackSum", "averageNeighborCount", "oddDistribution",
+                  "bigDistribution", "zoneDistribution", "sumDistribution", "primeDistribution",
+                  "tailDistribution", "recentShapes"}));
+    EXPECT_EQ(shapes["recentShapes"].size(), 4u);
+    EXPECT_EQ(shapes["recentShapes"][0]["issue"], "26005");
+    EXPECT_EQ(shapes["zoneDistribution"][0].dump(),
+              R"({"label":"一区","count":13,"percentage":65})");
+
+    EXPECT_EQ(
+        run({"integrity", "--draws", drawsFile()}).out,
+        R"({"total":4,"earliestDate":"2021-01-04","latestDate":"2026-01-10","invalidCount":0,)"
+        R"("duplicateIssueCount":0,"missingIssues":["26002","26004"],"outOfOrderCount":0})"
+        "\n");
+    EXPECT_EQ(run({"missing", "--draws", drawsFile()}).out, "[\"26002\",\"26004\"]\n");
+    EXPECT_EQ(run({"missing"}).out, "[\"26136\",\"26137\",\"26138\"]\n");
+}
+
+TEST_F(AnalysisCommandsTest, WindowAtALocalTime)
+{
+    EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-04T23:59:59"}).out,
+              R"({"start":"2021-01-04","end":"2026-01-04","issues":["26001","21001"]})"
+              "\n");
+    EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-05T00:00:00"}).out,
+              R"({"start":"2021-01-05","end":"2026-01-05","issues":["26001"]})"
+              "\n");
+    EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-05"}).exitCode, 2);
+}
+
+TEST_F(AnalysisCommandsTest, CheckTicketsOverDraws)
+{
+    const QString tickets = write("tickets.json", R"([{"front":[1,2,3,4,20],"back":[3,4]},)"
+                                                  R"({"front":[5,10,15,20,25],"back":[3,12]}])");
+    const Json checks =
+        run({"check", "--draws", drawsFile(), "--tickets", tickets, "--sample", "2"}).json();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(keysOf(checks[0]),
+              (std::vector<std::string> {"draw", "rule", "checks", "prizeCounts", "hitCount"}));
+    EXPECT_EQ(checks[0]["draw"]["issue"], "26005");
+    EXPECT_EQ(checks[0]["prizeCounts"].dump(), R"({"一等奖":1})");
+    // 4 + 0 under nine tiers (26003 is drawn before 2026-02-02).
+    EXPECT_EQ(
+        checks[1]["checks"][0].dump(),
+        R"({"ticketIndex":0,"frontHits":4,"backHits":0,"prize":"七等奖","won":true,)"
+        R"("additionalPrize":false,"ruleVersion":"dlt-2019-nine-tier","ruleLabel":"九奖级规则"})");
+
+    const QString bad = write("bad.json", R"([{"front":[1,2,3,4,5],"back":[1,2]},)"
+                                          R"({"front":[1,2,3,4,40],"back":[1,2]}])");
+    const CliRun failed = run({"check", "--draws", drawsFile(), "--tickets", bad});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, R"({"error":"Ticket 2: invalid front numbers"})"
+                          "\n");
+}
+
+TEST_F(AnalysisCommandsTest, CountAndExpand)
+{
+    EXPECT_EQ(run({"count", "compound", "7", "3"}).out, R"({"betCount":63,"cost":126})"
+                                                        "\n");
+    EXPECT_EQ(run({"count", "dantuo", "1,2", "3,4,5,6", "1", "2,3,4"}).out,
+              R"({"betCount":12,"cost":24})"
+              "\n");
+    EXPECT_EQ(run({"expand", "compound", "1,2,3,4,5,6", "1,2"}).json().size(), 6u);
+    EXPECT_EQ(run({"expand", "dantuo", "3", "1,2,4,5,6", "", "7,8"}).json().dump(),
+              R"([{"front":[1,2,3,4,5],"back":[7,8]},{"front":[1,2,3,4,6],"back":[7,8]},)"
+              R"({"front":[1,2,3,5,6],"back":[7,8]},{"front":[1,3,4,5,6],"back":[7,8]},)"
+              R"({"front":[2,3,4,5,6],"back":[7,8]}])");
+    // A compound beyond 5000 bets is refused before it is expanded.
+    const CliRun wide = run({"expand", "compound", "1,2,3,4,5,6,7,8,9,10,11,12", "1,2,3,4,5"});
+    EXPECT_EQ(wide.exitCode, 1);
+    EXPECT_EQ(wide.out, R"({"error":"超过5000注安全上限，无法保存展开。"})"
+                        "\n");
+    EXPECT_EQ(run({"expand", "dantuo", "1",
+                   "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22", "", "1,2"})
+                  .out,
+              R"({"error":"胆拖将展 5985 注;超过当前 5000 注安全上限"})"
+              "\n");
+    EXPECT_EQ(run({"count", "compound", "seven", "3"}).exitCode, 2);
+}
+
+TEST_F(AnalysisCommandsTest, BacktestWithThePageDefaults)
+{
+    const CliRun single = run({"backtest"});
+    ASSERT_EQ(single.exitCode, 0);
+    const Json result = single.json();
+    EXPECT_EQ(keysOf(result), (std::vector<std::string> {
+                                  "config", "evaluatedDraws", "firstValidationDate",
+                                  "lastValidationDate", "strategy", "baselineAverage", "periods"}));
+    EXPECT_EQ(result["config"].dump(),
+              R"({"strategy":"frequency","trainingWindow":100,"validationCount":100,)"
+              R"("ticketsPerDraw":5,"baselineRuns":30,"seed":"QINGLAN-2026"})");
+    EXPECT_EQ(result["evaluatedDraws"], 100);
+    EXPECT_EQ(keysOf(result["strategy"]),
+              (std::vector<std::string> {"totalTickets", "winningTickets", "winningDraws",
+                                         "frontHits", "backHits", "prizeCounts"}));
+    EXPECT_EQ(result["strategy"]["totalTickets"], 500);
+    ASSERT_EQ(result["periods"].size(), 100u);
+    const Json &newest = result["periods"][0];
+    EXPECT_EQ(keysOf(newest),
+              (std::vector<std::string> {
+                  "draw", "trainingCount", "trainingStartDate", "trainingEndDate",
+                  "strategyTickets", "strategyWinningTickets", "strategyBestFrontHits",
+                  "strategyBestBackHits", "baselineAverageWinningTickets",
+                  "baselineAverageBestFrontHits", "baselineAverageBestBackHits"}));
+    EXPECT_EQ(newest["draw"]["issue"], "26139");
+    EXPECT_EQ(newest["strategyTickets"].size(), 5u);
+    EXPECT_EQ(run({"backtest", "--threads", "0"}).out, single.out);
+
+    const Json tooFew = run({"backtest", "--draws", drawsFile()}).json();
+    EXPECT_EQ(tooFew.dump(), R"({"error":"开奖数据不足，至少需要 21 期"})");
+    const Json options =
+        run({"backtest", "--strategy", "balanced", "--training-window", "0", "--validation-count",
+             "3", "--tickets-per-draw", "2", "--baseline-runs", "4", "--seed", ""})
+            .json();
+    EXPECT_EQ(options["config"].dump(),
+              R"({"strategy":"balanced","trainingWindow":0,"validationCount":3,)"
+              R"("ticketsPerDraw":2,"baselineRuns":4,"seed":""})");
+    EXPECT_EQ(options["periods"][2]["trainingCount"], 746);
+
+    const CliRun bad = run({"backtest", "--baseline-runs", "201"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.out, R"({"error":"随机基准次数需在 1-200 之间"})"
+                       "\n");
+    EXPECT_EQ(run({"backtest", "--tickets-per-draw", "1.5"}).exitCode, 2);
+}
