@@ -1,15 +1,10 @@
 #include "core/UserError.h"
 #include "core/data/OfficialSync.h"
+#include "tests/core/data/StoreFixture.h" // readable QString output
 
 #include <gtest/gtest.h>
 
 using nlohmann::ordered_json;
-
-// Readable failure output.
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 vardelo_add_test(test_sync
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/OfficialPageTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/OfficialSyncTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/HttpsTestServer.h
         ${CMAKE_SOURCE_DIR}/tests/support/HttpsTestServer.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/HttpsOfficialPages.h
