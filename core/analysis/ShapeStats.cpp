@@ -1,6 +1,7 @@
 #include "core/analysis/ShapeStats.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,11 +42,40 @@ int sumBucket(int frontSum)
     return 4;
 }
 
+// A draw's front numbers, asked about several times per number of the next draw.
+struct NumberSet
+{
+    explicit NumberSet(const QList<int> &numbers)
+        : numbers(numbers)
+    {
+        for (const int number : numbers) {
+            if (number >= 0 && number < 64)
+                small |= quint64(1) << number;
+            else
+                hasLarge = true;
+        }
+    }
+
+    bool holds(int number) const
+    {
+        if (number >= 0 && number < 64)
+            return (small >> number) & 1;
+        return hasLarge && numbers.contains(number);
+    }
+
+    const QList<int> &numbers;
+    quint64 small = 0;
+    bool hasLarge = false;
+};
+
 DrawShape shapeOf(const Draw &draw, const Draw *previous)
 {
     DrawShape shape; // issue and date are filled in only for the shapes that are kept
     const QList<int> &front = draw.front;
 
+    std::optional<NumberSet> before;
+    if (previous)
+        before.emplace(previous->front);
     int tailsSeen = 0;
     for (qsizetype i = 0; i < front.size(); ++i) {
         const int number = front.at(i);
@@ -61,11 +91,10 @@ DrawShape shapeOf(const Draw &draw, const Draw *previous)
         ++shape.zones[zoneOf(number)];
         if (i > 0 && number == front.at(i - 1) + 1)
             ++shape.consecutivePairs;
-        if (previous) {
-            const QList<int> &before = previous->front;
-            if (before.contains(number))
+        if (before) {
+            if (before->holds(number))
                 ++shape.repeatedFront;
-            if (before.contains(number - 1) || before.contains(number + 1))
+            if (before->holds(number - 1) || before->holds(number + 1))
                 ++shape.frontNeighbor;
         }
     }

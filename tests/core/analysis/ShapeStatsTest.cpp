@@ -198,6 +198,16 @@ TEST(ShapeStats, ANumberBetweenTwoDrawnNeighboursCountsOnce)
     EXPECT_EQ(summary.recentShapes.first().frontNeighbor, 2);
 }
 
+TEST(ShapeStats, NumbersOffTheBoardStillCompareByValue)
+{
+    const ShapeSummary summary = shapeStats({
+        makeDraw("26001", "2026-01-03", {-1, 2, 3, 4, 70}, {1, 2}),
+        makeDraw("26002", "2026-01-05", {0, 69, 71, 100, 70}, {1, 2}),
+    });
+    EXPECT_EQ(summary.recentShapes.first().repeatedFront, 1);
+    EXPECT_EQ(summary.recentShapes.first().frontNeighbor, 3);
+}
+
 TEST(ShapeStats, EqualDatesKeepTheInputOrder)
 {
     const Draw a = makeDraw("26001", "2026-01-03", {1, 2, 3, 4, 5}, {1, 2});
