@@ -14,10 +14,9 @@ constexpr int kBalancedCandidates = 80;
 constexpr int kAttemptsPerTicket = 500;
 constexpr quint64 kOddNumbers = 0xAAAAAAAAAAAAAAAAull;
 
-// For every byte value: how many bits it has, and where its i-th lowest set bit stands.
+// For every byte value, where its i-th lowest set bit stands.
 struct ByteBits
 {
-    std::array<quint8, 256> count {};
     std::array<std::array<quint8, 8>, 256> position {};
 };
 
@@ -25,9 +24,10 @@ constexpr ByteBits byteBits()
 {
     ByteBits table;
     for (int byte = 0; byte < 256; ++byte) {
+        int count = 0;
         for (int bit = 0; bit < 8; ++bit) {
             if (byte & (1 << bit))
-                table.position[byte][table.count[byte]++] = quint8(bit);
+                table.position[byte][count++] = quint8(bit);
         }
     }
     return table;
@@ -167,7 +167,7 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
 {
     SeededRandom generator = seededRandom(config.seed + QStringLiteral("|strategy|") +
                                           config.strategy + QChar(u'|') + issue);
-    const std::function<double()> draw = [&generator] {
+    const std::function<double()> source = [&generator] {
         return generator();
     };
     const bool balanced = config.strategy == QStringLiteral("balanced");
@@ -194,8 +194,10 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
         if (balanced) {
             ticket = balancedTicket(target, generator);
         } else {
-            const QList<int> front = weightedSample(frontNumbers, kFrontCount, frontWeights, draw);
-            ticket = packTicket(front, weightedSample(backNumbers, kBackCount, backWeights, draw));
+            const QList<int> front =
+                weightedSample(frontNumbers, kFrontCount, frontWeights, source);
+            ticket =
+                packTicket(front, weightedSample(backNumbers, kBackCount, backWeights, source));
         }
         const quint64 key = ticketKey(ticket);
         if (!contains(keys, key)) {
