@@ -101,6 +101,8 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    // HTTP/1.1 reports when the request has gone out, which ends the connect time-out.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setHeader(
         QNetworkRequest::UserAgentHeader,
         QStringLiteral("Vardelo/%1 (%2)").arg(Identity::version(), Identity::identifier()));
