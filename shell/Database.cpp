@@ -57,7 +57,7 @@ void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
         return;
     case QMetaType::QString: {
         // A null QString is still text: an empty one, never NULL.
-        const QByteArray text = value.toString().toUtf8();
+        const QByteArray text = static_cast<const QString *>(value.constData())->toUtf8();
         sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(), int(text.size()),
                           SQLITE_TRANSIENT);
         return;
@@ -79,8 +79,10 @@ void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
             sqlite3_bind_double(statement, index, number);
         return;
     }
+    case QMetaType::Int: // the common case, read without QVariant's conversion
+        sqlite3_bind_int64(statement, index, *static_cast<const int *>(value.constData()));
+        return;
     case QMetaType::Bool:
-    case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
@@ -175,24 +177,30 @@ QString Database::defaultPath()
     return ensureDataDirectory() + QStringLiteral("/vardelo.db");
 }
 
-void Database::close()
+void Database::finalizeStatements()
 {
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_lastSql.clear();
+    m_lastStatement = nullptr;
+}
+
+void Database::close()
+{
+    finalizeStatements();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
 sqlite3_stmt *Database::prepare(const QString &sql, const QVariantList &params)
 {
-    sqlite3_stmt *statement = m_statements.value(sql);
+    const bool sameAsLast =
+        sql.constData() == m_lastSql.constData() && sql.size() == m_lastSql.size();
+    sqlite3_stmt *statement = sameAsLast ? m_lastStatement : m_statements.value(sql);
     if (!statement) {
-        if (m_statements.size() >= kStatementCacheLimit) {
-            for (sqlite3_stmt *old : std::as_const(m_statements))
-                sqlite3_finalize(old);
-            m_statements.clear();
-        }
+        if (m_statements.size() >= kStatementCacheLimit)
+            finalizeStatements();
         const QByteArray text = sql.toUtf8();
         const char *tail = nullptr;
         if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
@@ -205,6 +213,8 @@ sqlite3_stmt *Database::prepare(const QString &sql, const QVariantList &params)
         }
         m_statements.insert(sql, statement);
     }
+    m_lastSql = sql;
+    m_lastStatement = statement;
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != params.size()) {
         throw UserError(QStringLiteral("SQL statement expects %1 parameters, got %2: %3")

@@ -31,9 +31,14 @@ private:
     // A prepared statement for sql, kept for reuse, with params bound.
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
     [[noreturn]] void fail(sqlite3_stmt *statement);
+    void finalizeStatements();
     void close();
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
+    // The statement used last, found without hashing its text: a transaction runs one statement
+    // many times over.
+    QString m_lastSql;
+    sqlite3_stmt *m_lastStatement = nullptr;
 };

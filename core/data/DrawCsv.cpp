@@ -62,9 +62,21 @@ QStringList splitCells(QStringView line)
 {
     QStringList cells;
     if (!line.contains(u'"')) {
-        for (QStringView cell : line.split(u','))
-            cells.append(trimmed(cell.toString()));
-        return cells;
+        // The common case, trimmed in place so that each cell costs one allocation.
+        cells.reserve(line.count(u',') + 1);
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype comma = line.indexOf(u',', start);
+            QStringView cell = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
+            while (!cell.isEmpty() && isWhiteSpace(cell.front()))
+                cell = cell.sliced(1);
+            while (!cell.isEmpty() && isWhiteSpace(cell.back()))
+                cell.chop(1);
+            cells.append(cell.toString());
+            if (comma < 0)
+                return cells;
+            start = comma + 1;
+        }
     }
     QString cell;
     bool quoted = false;
@@ -113,11 +125,16 @@ QList<int> readNumbers(const QStringList &cells,
                        const std::array<qsizetype, kFields.size()> &columns, int firstField,
                        int count)
 {
+    // "??" and the cell's position in its area; front and back labels look alike.
+    static const QStringList labels {QStringLiteral("??1"), QStringLiteral("??2"),
+                                     QStringLiteral("??3"), QStringLiteral("??4"),
+                                     QStringLiteral("??5")};
     QList<int> numbers;
+    numbers.reserve(count);
     for (int k = 0; k < count; ++k) {
         const qsizetype column = columns[size_t(firstField + k)];
         const QString cell = column < cells.size() ? cells.at(column) : QString();
-        numbers.append(parseNumberCell(cell, QStringLiteral("??%1").arg(k + 1)));
+        numbers.append(parseNumberCell(cell, labels.at(k)));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
