@@ -37,7 +37,7 @@ struct HttpLimits
 
 // GET over HTTPS, confined to the URLs that start with one prefix; redirects are followed only
 // inside that prefix too. get() blocks the calling thread (it runs its own event loop there), so
-// call it off the UI thread; cancel() may come from any thread.
+// call it off the UI thread, one request at a time; cancel() may come from any thread.
 class HttpClient
 {
 public:
