@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -52,7 +53,7 @@ private:
     void placeDialog();
     void captureBackdrop();
 
-    QWidget *m_backdropSource;
+    QPointer<QWidget> m_backdropSource; // may go before the dialog
     QMediaPlayer *m_player;
     QAudioOutput *m_audio;
     QFrame *m_dialog;
