@@ -14,9 +14,7 @@
 #include "core/rules/TicketExpansion.h"
 #include "shell/UserFile.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Cli {
 
@@ -26,62 +24,6 @@ using Json = nlohmann::ordered_json;
 
 // The generator page refuses to expand a compound above this many bets; so does this tool.
 constexpr qint64 kCompoundLimit = kExpansionLimit;
-
-// ---- Output
-
-// Compact JSON like printJson, but every double in its shortest form that reads back as the same
-// double (the JSON library's own form is sometimes a digit longer).
-void writeJson(const Json &value, std::string &out)
-{
-    switch (value.type()) {
-    case Json::value_t::object: {
-        out += '{';
-        bool first = true;
-        for (const auto &[key, member] : value.items()) {
-            if (!first)
-                out += ',';
-            first = false;
-            out += Json(key).dump();
-            out += ':';
-            writeJson(member, out);
-        }
-        out += '}';
-        return;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            writeJson(value.at(i), out);
-        }
-        out += ']';
-        return;
-    }
-    case Json::value_t::number_float: {
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) {
-            out += "null";
-            return;
-        }
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-        out.append(text, end);
-        return;
-    }
-    default:
-        out += value.dump();
-    }
-}
-
-void printShortest(const Json &value)
-{
-    std::string text;
-    writeJson(value, text);
-    text += '\n';
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-}
 
 Json textsToJson(const QStringList &texts)
 {
@@ -348,7 +290,7 @@ int statsCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     if (area != u"front" && area != u"back")
         throw UsageError {QStringLiteral("--area must be front or back")};
-    printShortest(listToJson(
+    printJson(listToJson(
         numberStats(draws, area == u"front" ? DrawArea::Front : DrawArea::Back), numberStatToJson));
     return 0;
 }
@@ -357,7 +299,7 @@ int shapesCommand(const Context &, QStringList args)
 {
     const QList<Draw> draws = takeDraws(args);
     expectOperands(args, 0);
-    printShortest(shapeSummaryToJson(shapeStats(draws)));
+    printJson(shapeSummaryToJson(shapeStats(draws)));
     return 0;
 }
 
@@ -365,7 +307,7 @@ int integrityCommand(const Context &, QStringList args)
 {
     const QList<Draw> draws = takeDraws(args);
     expectOperands(args, 0);
-    printShortest(integrityReportToJson(integrityReport(draws)));
+    printJson(integrityReportToJson(integrityReport(draws)));
     return 0;
 }
 
@@ -373,7 +315,7 @@ int missingCommand(const Context &, QStringList args)
 {
     const QList<Draw> draws = takeDraws(args);
     expectOperands(args, 0);
-    printShortest(textsToJson(missingIssuesByPrefix(draws)));
+    printJson(textsToJson(missingIssuesByPrefix(draws)));
     return 0;
 }
 
@@ -388,7 +330,7 @@ int windowCommand(const Context &, QStringList args)
     QStringList issues;
     for (const Draw &draw : fiveYearWindow(draws, now))
         issues.append(draw.issue);
-    printShortest({{"start", utf8(fiveYearStartDate(now))},
+    printJson({{"start", utf8(fiveYearStartDate(now))},
                    {"end", utf8(todayDateText(now))},
                    {"issues", textsToJson(issues)}});
     return 0;
@@ -401,7 +343,7 @@ int checkCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     if (ticketsPath.isNull())
         throw UsageError {QStringLiteral("--tickets is required")};
-    printShortest(
+    printJson(
         listToJson(checkTicketsOverDraws(readTickets(ticketsPath), draws), drawCheckToJson));
     return 0;
 }
@@ -410,14 +352,14 @@ int countCommand(const Context &, QStringList args)
 {
     if (!args.isEmpty() && args.first() == u"compound") {
         expectOperands(args, 3);
-        printShortest(betCountToJson(
+        printJson(betCountToJson(
             compoundBetCount(integerArgument(args.at(1), QStringLiteral("the front count")),
                              integerArgument(args.at(2), QStringLiteral("the back count")))));
         return 0;
     }
     if (!args.isEmpty() && args.first() == u"dantuo") {
         expectOperands(args, 5);
-        printShortest(betCountToJson(
+        printJson(betCountToJson(
             dantuoBetCount(numberListArgument(args.at(1)), numberListArgument(args.at(2)),
                            numberListArgument(args.at(3)), numberListArgument(args.at(4)))));
         return 0;
@@ -434,12 +376,12 @@ int expandCommand(const Context &, QStringList args)
         // Counted first: a wide compound stands for millions of tickets.
         if (compoundBetCount(front.size(), back.size()) > kCompoundLimit)
             throw UserError(QStringLiteral("超过5000注安全上限，无法保存展开。"));
-        printShortest(listToJson(expandCompound(front, back), ticketToJson));
+        printJson(listToJson(expandCompound(front, back), ticketToJson));
         return 0;
     }
     if (!args.isEmpty() && args.first() == u"dantuo") {
         expectOperands(args, 5);
-        printShortest(
+        printJson(
             listToJson(expandDantuo(numberListArgument(args.at(1)), numberListArgument(args.at(2)),
                                     numberListArgument(args.at(3)), numberListArgument(args.at(4))),
                        ticketToJson));
@@ -459,7 +401,7 @@ int rngCommand(const Context &, QStringList args)
     Json values = Json::array();
     for (int i = 0; i < count; ++i)
         values.push_back(generator());
-    printShortest(values);
+    printJson(values);
     return 0;
 }
 
@@ -478,7 +420,7 @@ int backtestCommand(const Context &, QStringList args)
     const int threads = integerOption(args, QStringLiteral("threads"), 1);
     const QList<Draw> draws = takeDraws(args);
     expectOperands(args, 0);
-    printShortest(backtestResultToJson(runBacktest(draws, config, threads)));
+    printJson(backtestResultToJson(runBacktest(draws, config, threads)));
     return 0;
 }
 

@@ -1,14 +1,68 @@
 #include "cli/Cli.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace Cli {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Compact JSON, with every double in its shortest form that reads back as the same double (the
+// JSON library's own form is sometimes a digit longer).
+void writeJson(const Json &value, std::string &out)
+{
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto &[key, member] : value.items()) {
+            if (!first)
+                out += ',';
+            first = false;
+            out += Json(key).dump();
+            out += ':';
+            writeJson(member, out);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            writeJson(value.at(i), out);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::number_float: {
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) {
+            out += "null";
+            return;
+        }
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+        out.append(text, end);
+        return;
+    }
+    default:
+        out += value.dump();
+    }
+}
+
+} // namespace
+
 void printJson(const nlohmann::ordered_json &value)
 {
-    const std::string text = value.dump();
+    std::string text;
+    writeJson(value, text);
+    text += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 

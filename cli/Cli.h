@@ -33,7 +33,7 @@ QList<Command> dataCommands();
 QList<Command> analysisCommands();
 QList<Command> syncCommands();
 
-// Prints the value as JSON on stdout, followed by a line end.
+// Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line end.
 void printJson(const nlohmann::ordered_json &value);
 
 // Value of "--name VALUE" in args (removed from args), or fallback when absent.
