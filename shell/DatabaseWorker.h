@@ -30,7 +30,7 @@ public:
 
     // Runs fn(connection) on the worker. Its result, or the exception it throws (UserError),
     // arrives through the future; continuations attached with a context object run on that
-    // object's thread.
+    // object's thread. fn must not wait for another operation: that one only starts after fn.
     template<typename F>
     auto run(F fn) -> QFuture<std::invoke_result_t<F, SqlConnection &>>
     {
