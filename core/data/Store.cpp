@@ -108,8 +108,10 @@ void openStore(SqlConnection &db)
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
 {
     openStore(db);
+    const QList<SqlRow> rows = db.select(QStringLiteral("SELECT issue FROM draws"));
     QSet<QString> stored;
-    for (const SqlRow &row : db.select(QStringLiteral("SELECT issue FROM draws")))
+    stored.reserve(rows.size());
+    for (const SqlRow &row : rows)
         stored.insert(text(row, u"issue"));
     const QList<Draw> snapshot = loadSnapshotDraws();
     const QString importedAt = storeTimestamp(clock());
@@ -141,28 +143,30 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
     for (const Draw &draw : draws)
         validateDraw(draw);
 
+    // By issue: the stored draw, or the incoming one written last under that issue. Both lists
+    // outlive the index.
     const QList<Draw> stored = loadDraws(db, clock);
-    QHash<QString, Draw> index;
+    QHash<QString, const Draw *> index;
     index.reserve(stored.size() + draws.size());
     for (const Draw &draw : stored)
-        index.insert(draw.issue, draw);
+        index.insert(draw.issue, &draw);
 
     ImportCounters counters;
-    QList<Draw> writes;
+    QList<const Draw *> writes;
     for (const Draw &draw : draws) {
         const auto known = index.find(draw.issue);
         if (known == index.end()) {
             ++counters.inserted;
-            writes.append(draw);
-            index.insert(draw.issue, draw);
-        } else if (sameDraw(*known, draw)) {
+            writes.append(&draw);
+            index.insert(draw.issue, &draw);
+        } else if (sameDraw(**known, draw)) {
             ++counters.skipped;
         } else {
             ++counters.conflicts;
             if (overwrite) {
                 ++counters.updated;
-                writes.append(draw);
-                *known = draw;
+                writes.append(&draw);
+                *known = &draw;
             } else {
                 ++counters.skipped;
             }
@@ -171,9 +175,9 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
 
     const QString timestamp = storeTimestamp(clock());
     runInTransaction(db, [&] {
-        for (const Draw &draw : std::as_const(writes)) {
-            const QString source = draw.source.isEmpty() ? fileName : draw.source;
-            db.execute(kUpsertDraw, drawParams(draw, source, timestamp));
+        for (const Draw *draw : std::as_const(writes)) {
+            const QString &source = draw->source.isEmpty() ? fileName : draw->source;
+            db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
         }
     });
 
