@@ -30,25 +30,41 @@ int daysInMonth(int year, int month)
 
 bool isValidIssue(const QString &issue)
 {
-    const QString text = trimmed(issue);
+    const QStringView text = trimmedView(issue);
     return text.size() >= 5 && text.size() <= 7 && isAsciiDigits(text);
 }
 
+// Parsed in place: every CSV row and every validation goes through here.
 QString normalizeDrawDate(const QString &text)
 {
-    QString date = trimmed(text);
-    date.replace(u'/', u'-').replace(u'.', u'-');
-    const QList<QStringView> parts = QStringView(date).split(u'-');
-    const auto isPart = [](QStringView part, qsizetype minSize, qsizetype maxSize) {
-        return part.size() >= minSize && part.size() <= maxSize && isAsciiDigits(part);
+    const QStringView date = trimmedView(text);
+    qsizetype at = 0;
+    // Reads minDigits to maxDigits ASCII digits at `at`; -1 when they are not there.
+    const auto readNumber = [&](qsizetype minDigits, qsizetype maxDigits) {
+        int value = 0;
+        qsizetype digits = 0;
+        while (at < date.size() && digits < maxDigits && isAsciiDigit(date[at])) {
+            value = value * 10 + (date[at].unicode() - u'0');
+            ++at;
+            ++digits;
+        }
+        return digits >= minDigits ? value : -1;
     };
-    if (parts.size() != 3 || !isPart(parts[0], 4, 4) || !isPart(parts[1], 1, 2) ||
-        !isPart(parts[2], 1, 2)) {
+    const auto readSeparator = [&] {
+        if (at < date.size() && (date[at] == u'-' || date[at] == u'/' || date[at] == u'.')) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    const int year = readNumber(4, 4);
+    const bool firstSeparator = year >= 0 && readSeparator();
+    const int month = firstSeparator ? readNumber(1, 2) : -1;
+    const bool secondSeparator = month >= 0 && readSeparator();
+    const int day = secondSeparator ? readNumber(1, 2) : -1;
+    if (day < 0 || at != date.size()) {
         throw UserError(QStringLiteral("开奖日期必须为 YYYY-MM-DD"));
     }
-    const int year = parts[0].toInt();
-    const int month = parts[1].toInt();
-    const int day = parts[2].toInt();
     if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
         throw UserError(QStringLiteral("开奖日期无效"));
     }
@@ -57,11 +73,12 @@ QString normalizeDrawDate(const QString &text)
 
 int parseNumberCell(const QString &cell, const QString &label)
 {
-    const QString text = trimmed(cell);
+    const QStringView text = trimmedView(cell);
     if (text.isEmpty() || text.size() > 2 || !isAsciiDigits(text)) {
         throw UserError(label + QStringLiteral("不是整整"));
     }
-    return text.toInt();
+    return text.size() == 1 ? text[0].unicode() - u'0'
+                            : (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
 }
 
 void validateDraw(const Draw &draw)

@@ -13,7 +13,7 @@ bool isWhiteSpace(QChar c)
            u == 0x202F || u == 0x205F || u == 0x3000 || u == 0xFEFF;
 }
 
-QString trimmed(const QString &text)
+QStringView trimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -24,4 +24,10 @@ QString trimmed(const QString &text)
         --end;
     }
     return text.sliced(begin, end - begin);
+}
+
+QString trimmed(const QString &text)
+{
+    const QStringView view = trimmedView(text);
+    return view.size() == text.size() ? text : view.toString();
 }

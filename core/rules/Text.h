@@ -8,6 +8,7 @@
 bool isWhiteSpace(QChar c);
 
 // The text without white space (as above) at both ends.
+QStringView trimmedView(QStringView text);
 QString trimmed(const QString &text);
 
 // Whether c is one of the ASCII digits 0-9 (full-width digits are not).
