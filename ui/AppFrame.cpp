@@ -4,6 +4,7 @@
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/ErrorScreen.h"
+#include "ui/FreedMemory.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PageCanvas.h"
 #include "ui/Sidebar.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -160,6 +162,9 @@ void AppFrame::openWelcome()
         m_welcome->closeDialog();
     }
     m_welcome = new WelcomeDialog(m_body, this);
+    // Once the player is gone, so are its decoder's picture buffers.
+    connect(m_welcome, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [] { returnFreedMemoryToSystem(); }); });
     connect(m_welcome, &WelcomeDialog::closed, this, [this, dialog = m_welcome] {
         dialog->deleteLater();
         if (m_welcome == dialog) {

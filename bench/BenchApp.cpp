@@ -1,0 +1,110 @@
+// Start-up time and memory of the program, measured on vardelo-app-probe, which starts the window
+// exactly as the program does (see BenchAppProbe.cpp).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProbeRun
+{
+    double untilMs = -1; // wall time from starting the process to the awaited line
+    QMap<QString, double> values;
+};
+
+ProbeRun runProbe(const QString &mode, const QString &database, const QString &awaited)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(env);
+    probe.setStandardErrorFile(QProcess::nullDevice());
+    ProbeRun run;
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(QStringLiteral(VARDELO_APP_PROBE), {mode, database});
+    while (probe.waitForReadyRead(90000)) {
+        while (probe.canReadLine()) {
+            const QList<QByteArray> parts = probe.readLine().trimmed().split(' ');
+            const QString name = QString::fromLatin1(parts.value(0));
+            if (run.untilMs < 0 && name == awaited) {
+                run.untilMs = double(clock.nsecsElapsed()) / 1e6;
+            }
+            run.values.insert(name, parts.value(1).toDouble());
+        }
+    }
+    probe.waitForFinished(30000);
+    return run;
+}
+
+void reportStart(benchmark::State &state, const ProbeRun &run)
+{
+    if (run.untilMs < 0) {
+        state.SkipWithError("the probe did not paint the dashboard");
+        return;
+    }
+    state.SetIterationTime(run.untilMs / 1000.0);
+    state.counters["first_paint_ms"] = run.values.value(QStringLiteral("first-paint"));
+}
+
+// First start on a fresh folder: the database is created and seeded from the snapshot.
+void BM_StartToDashboardFirstStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        reportStart(state,
+                    runProbe(QStringLiteral("startup"), dir.filePath(QStringLiteral("vardelo.db")),
+                             QStringLiteral("dashboard")));
+    }
+}
+BENCHMARK(BM_StartToDashboardFirstStart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A later start on the seeded database, its files in the cache.
+void BM_StartToDashboardSecondStart(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("vardelo.db"));
+    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard"));
+    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard"));
+    for (auto _ : state) {
+        reportStart(state,
+                    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard")));
+    }
+}
+BENCHMARK(BM_StartToDashboardSecondStart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Resident memory once the welcome video has played to its end and every page was opened once.
+void BM_MemoryAfterVideoAndEveryPage(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const ProbeRun run =
+            runProbe(QStringLiteral("memory"), dir.filePath(QStringLiteral("vardelo.db")),
+                     QStringLiteral("rss-kib"));
+        if (run.untilMs < 0) {
+            state.SkipWithError("the probe did not report its memory");
+            return;
+        }
+        state.SetIterationTime(run.untilMs / 1000.0);
+        state.counters["rss_MiB"] = run.values.value(QStringLiteral("rss-kib")) / 1024.0;
+        state.counters["peak_MiB"] = run.values.value(QStringLiteral("peak-kib")) / 1024.0;
+        state.counters["anon_MiB"] = run.values.value(QStringLiteral("anon-kib")) / 1024.0;
+        state.counters["file_MiB"] = run.values.value(QStringLiteral("file-kib")) / 1024.0;
+    }
+}
+BENCHMARK(BM_MemoryAfterVideoAndEveryPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

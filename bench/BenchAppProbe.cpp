@@ -1,0 +1,131 @@
+// The program's start as main() does it, on a database at a given path, reporting on stdout for
+// bench_app (times in ms since this process's main() began):
+//   vardelo-app-probe startup <database>  "first-paint <ms>", then "dashboard <ms>" once the
+//                                         dashboard has painted; then it exits
+//   vardelo-app-probe memory <database>   lets the welcome video play to its end, opens every page
+//                                         once, then prints its memory: "anon-kib <n>" (heap and
+//                                         other private memory), "file-kib <n>" (mapped libraries
+//                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
+#include "shell/DatabaseWorker.h"
+#include "ui/AppFrame.h"
+#include "ui/AppWindow.h"
+#include "ui/PageRegistry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QElapsedTimer sinceMain;
+
+void report(const char *name, qint64 value)
+{
+    std::printf("%s %lld\n", name, static_cast<long long>(value));
+    std::fflush(stdout);
+}
+
+// Reports the first paint of the window and the first paint of the dashboard.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool dashboardPainted() const { return m_dashboard; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (!m_first && watched == m_window) {
+                m_first = true;
+                report("first-paint", sinceMain.elapsed());
+            }
+            if (!m_dashboard && watched->objectName() == u"page-dashboard") {
+                m_dashboard = true;
+                report("dashboard", sinceMain.elapsed());
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_first = false;
+    bool m_dashboard = false;
+};
+
+qint64 statusKib(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':')) {
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+void visitEveryPage(AppFrame &frame, int index = 0)
+{
+    const QList<NavigationItem> &items = navigationItems();
+    if (index == items.size()) {
+        report("anon-kib", statusKib("RssAnon"));
+        report("file-kib", statusKib("RssFile"));
+        report("peak-kib", statusKib("VmHWM"));
+        report("rss-kib", statusKib("VmRSS"));
+        QApplication::quit();
+        return;
+    }
+    frame.navigate(items[index].id);
+    QTimer::singleShot(250, &frame, [&frame, index] { visitEveryPage(frame, index + 1); });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    sinceMain.start();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || (args[1] != u"startup" && args[1] != u"memory")) {
+        std::fprintf(stderr, "usage: vardelo-app-probe startup|memory <database>\n");
+        return 2;
+    }
+    configureApplication(app);
+    DatabaseWorker worker(args[2]);
+    AppFrame frame(worker);
+    configureMainWindow(frame);
+    PaintWatch watch(&frame);
+    app.installEventFilter(&watch);
+    if (args[1] == u"startup") {
+        QObject::connect(&frame, &AppFrame::loadingFinished, &frame, [&] {
+            // Painting follows the load; stop once the dashboard has been painted.
+            auto *poll = new QTimer(&frame);
+            QObject::connect(poll, &QTimer::timeout, &frame, [&] {
+                if (watch.dashboardPainted()) {
+                    QApplication::quit();
+                }
+            });
+            poll->start(1);
+        });
+    } else {
+        QObject::connect(&frame, &AppFrame::welcomeClosed, &frame, [&] { visitEveryPage(frame); });
+        QTimer::singleShot(60000, &app, [] {
+            std::fprintf(stderr, "the welcome video did not end\n");
+            QApplication::exit(1);
+        });
+    }
+    frame.show();
+    return app.exec();
+}

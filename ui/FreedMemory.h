@@ -1,0 +1,6 @@
+#pragma once
+
+// Hands memory that the program has freed back to the system where the C library keeps it
+// (glibc keeps freed blocks of its threads' heaps). Called once the welcome video's player,
+// whose decoder threads held large picture buffers, is gone. Does nothing elsewhere.
+void returnFreedMemoryToSystem();
