@@ -30,7 +30,8 @@ $FF -framerate $LOGO_FPS -i "$WORK/logo/frame-%03d.png" -i "$WORK/palette.png" \
 # Program icon in six sizes, its .ico, and the page icon.
 "$PAINTER" icons "$OUT/icons"
 
-# Welcome video: 15 seconds of the title card, 720 x 1280 H.264, with a soft AAC sound bed:
+# Welcome video: 15 seconds of the title card, 720 x 1280 H.264 (tagged BT.709 so that players
+# convert its colours back the way they went in), with a soft AAC sound bed:
 # a slowly breathing A-major chord and a chime for each number ball that appears.
 W=720 H=1280 FPS=30 SECONDS=15
 PAD="0.05*sin(2*PI*220*t)*(0.6+0.4*sin(2*PI*0.25*t))"
@@ -47,11 +48,14 @@ done
     $FF -f rawvideo -pix_fmt bgra -s ${W}x$H -r $FPS -i - \
         -f lavfi -i "aevalsrc='$PAD':s=44100:d=$SECONDS" \
         -filter:a "lowpass=f=2400,afade=t=in:d=1.5,afade=t=out:st=$((SECONDS - 3)):d=3,pan=stereo|c0=c0|c1=c0" \
-        -c:v libx264 -preset veryslow -crf 20 -pix_fmt yuv420p -profile:v high -level 4.0 \
+        -vf "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p" \
+        -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv \
+        -c:v libx264 -preset veryslow -crf 20 -profile:v high -level 4.0 \
         -g 60 -c:a aac -b:a 96k -movflags +faststart -shortest "$OUT/qinglan-welcome.mp4"
 
 # A one-second cut of the video, small, for the tests of the welcome dialog's playback.
 $FF -t 1 -i "$OUT/qinglan-welcome.mp4" -vf scale=90:160 -c:v libx264 -crf 30 -pix_fmt yuv420p \
+    -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv \
     -c:a aac -b:a 32k "$TEST_DATA/short-clip.mp4"
 
 ls -l "$OUT" "$OUT/icons" "$TEST_DATA"
