@@ -2,6 +2,7 @@
 #include "core/UserError.h"
 #include "core/data/OfficialApi.h"
 #include "tests/support/HttpsTestServer.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QTcpServer>
 #include <QThread>
@@ -12,19 +13,6 @@
 namespace {
 
 const QString kPath = QStringLiteral("/gateway/lottery/getHistoryPageListV1.qry");
-
-// The message of the UserError that fn throws; fails the test when it throws none.
-template<typename F>
-QString failureOf(F fn)
-{
-    try {
-        fn();
-    } catch (const UserError &e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no UserError thrown";
-    return {};
-}
 
 HttpsTestReply redirectTo(const QByteArray &location)
 {
@@ -125,7 +113,7 @@ TEST_F(HttpClientTest, RefusesAddressesOutsideTheScopeBeforeConnecting)
         server.origin() + QStringLiteral("/"),
     };
     for (const QString &address : refused) {
-        EXPECT_EQ(failureOf([&] { client->get(address); }),
+        EXPECT_EQ(thrownMessage([&] { client->get(address); }),
                   QStringLiteral("url not allowed on the configured scope: ") + address);
     }
     EXPECT_EQ(server.connectionCount(), 0);
@@ -167,7 +155,7 @@ TEST_F(HttpClientTest, FollowsUpToThreeRedirectsInsideTheScope)
     EXPECT_EQ(response.body, QStringLiteral("{\"done\":true}"));
 
     chain(4);
-    EXPECT_EQ(failureOf([&] { client->get(url(QStringLiteral("?hop=0"))); }),
+    EXPECT_EQ(thrownMessage([&] { client->get(url(QStringLiteral("?hop=0"))); }),
               QStringLiteral("too many redirects (more than 3): ") + url(QStringLiteral("?hop=3")));
 }
 
@@ -179,7 +167,7 @@ TEST_F(HttpClientTest, RefusesARedirectThatLeavesTheScope)
     server.setHandler([&](const HttpsTestRequest &) { return redirectTo(target.toLatin1()); });
     const auto client = makeClient();
 
-    EXPECT_EQ(failureOf([&] { client->get(url()); }),
+    EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
               QStringLiteral("url not allowed on the configured scope: ") + target);
     EXPECT_EQ(elsewhere.connectionCount(), 0);
 }
@@ -193,7 +181,7 @@ TEST(HttpClientTimeouts, ServerThatNeverFinishesTheHandshakeTimesOut)
     client.addTrustedCertificates({HttpsTestServer::certificate()});
     const QString address = silent.origin() + kPath;
 
-    EXPECT_EQ(failureOf([&] { client.get(address); }),
+    EXPECT_EQ(thrownMessage([&] { client.get(address); }),
               QStringLiteral("connection timed out after 300 ms: ") + address);
     EXPECT_EQ(silent.connectionCount(), 1);
 }
@@ -209,7 +197,7 @@ TEST_F(HttpClientTest, ServerThatAcceptsAndNeverAnswersTimesOut)
     limits.readTimeoutMs = 300;
     const auto client = makeClient(limits);
 
-    EXPECT_EQ(failureOf([&] { client->get(url()); }),
+    EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
               QStringLiteral("no data received for 300 ms: ") + url());
     EXPECT_EQ(server.requests().size(), 1);
 }
@@ -239,7 +227,7 @@ TEST_F(HttpClientTest, RefusesBodiesOverSixteenMebibytes)
         if (c.accepted) {
             EXPECT_EQ(client->get(url()).body.size(), c.size);
         } else {
-            EXPECT_EQ(failureOf([&] { client->get(url()); }),
+            EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
                       QStringLiteral("response body exceeds 16777216 bytes: ") + url());
         }
     }
@@ -253,7 +241,8 @@ TEST(HttpClientTransport, NothingListeningFailsWithTheTransportMessage)
     probe.close();
     HttpClient client(origin + kPath);
 
-    EXPECT_EQ(failureOf([&] { client.get(origin + kPath); }), QStringLiteral("Connection refused"));
+    EXPECT_EQ(thrownMessage([&] { client.get(origin + kPath); }),
+              QStringLiteral("Connection refused"));
 }
 
 TEST_F(HttpClientTest, AnUntrustedCertificateFailsTheRequest)
@@ -261,7 +250,7 @@ TEST_F(HttpClientTest, AnUntrustedCertificateFailsTheRequest)
     server.setHandler([](const HttpsTestRequest &) { return HttpsTestReply::json("{}"); });
     HttpClient client(server.origin() + kPath); // trusts only the system's authorities
 
-    EXPECT_FALSE(failureOf([&] { client.get(url()); }).isEmpty());
+    EXPECT_FALSE(thrownMessage([&] { client.get(url()); }).isEmpty());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -275,7 +264,7 @@ TEST_F(HttpClientTest, CancelEndsARequestInFlightAndLaterOnes)
     const auto client = makeClient();
     QString message;
     std::unique_ptr<QThread> fetcher(
-        QThread::create([&] { message = failureOf([&] { client->get(url()); }); }));
+        QThread::create([&] { message = thrownMessage([&] { client->get(url()); }); }));
     fetcher->start();
     ASSERT_TRUE(waitForRequest(server));
 
@@ -283,7 +272,7 @@ TEST_F(HttpClientTest, CancelEndsARequestInFlightAndLaterOnes)
     ASSERT_TRUE(fetcher->wait(10000));
 
     EXPECT_EQ(message, QStringLiteral("request cancelled: ") + url());
-    EXPECT_EQ(failureOf([&] { client->get(url()); }),
+    EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
               QStringLiteral("request cancelled: ") + url());
 }
 

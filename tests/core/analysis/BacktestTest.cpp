@@ -4,6 +4,7 @@
 #include "core/data/Snapshot.h"
 #include "core/rules/TicketCheck.h"
 #include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 #include <functional>
 
 namespace {
-
-QString failureOf(const std::function<void()> &run)
-{
-    try {
-        run();
-    } catch (const UserError &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
 
 BacktestConfig smallConfig(const QString &strategy = QStringLiteral("frequency"))
 {
@@ -93,9 +84,9 @@ TEST(BacktestConfig, FirstFailingSettingIsReported)
     for (const Case &c : cases) {
         BacktestConfig config;
         c.change(config);
-        EXPECT_EQ(failureOf([&] { validateBacktestConfig(config); }), c.message);
+        EXPECT_EQ(thrownMessage([&] { validateBacktestConfig(config); }), c.message);
         // The settings are checked before the draws.
-        EXPECT_EQ(failureOf([&] { runBacktest({}, config); }), c.message);
+        EXPECT_EQ(thrownMessage([&] { runBacktest({}, config); }), c.message);
     }
 
     BacktestConfig widest;
@@ -105,12 +96,12 @@ TEST(BacktestConfig, FirstFailingSettingIsReported)
     widest.ticketsPerDraw = 100;
     widest.baselineRuns = 200;
     widest.seed = "";
-    EXPECT_EQ(failureOf([&] { validateBacktestConfig(widest); }), "(no failure)");
+    EXPECT_EQ(thrownMessage([&] { validateBacktestConfig(widest); }), QString());
 }
 
 TEST(Backtest, NeedsTwentyOneDraws)
 {
-    EXPECT_EQ(failureOf([] { runBacktest(randomDraws(20, "d"), smallConfig()); }),
+    EXPECT_EQ(thrownMessage([] { runBacktest(randomDraws(20, "d"), smallConfig()); }),
               "开奖数据不足，至少需要 21 期");
 
     const QList<Draw> draws = randomDraws(21, "d");
@@ -311,6 +302,6 @@ TEST(Backtest, AStrategyFailureEndsTheWholeRun)
     config.ticketsPerDraw = 100;
     config.baselineRuns = 1;
     for (const int threads : {1, 0})
-        EXPECT_EQ(failureOf([&] { runBacktest(draws, config, threads); }),
+        EXPECT_EQ(thrownMessage([&] { runBacktest(draws, config, threads); }),
                   "回测策略无法生成足够的不重复号码");
 }

@@ -1,24 +1,14 @@
 #include "core/UserError.h"
 #include "core/data/OfficialSync.h"
-#include "tests/core/data/StoreFixture.h" // readable QString output
+#include "tests/support/QtTestPrinting.h"
+
+#include "tests/support/QtTestPrinting.h"
 
 #include <gtest/gtest.h>
 
 using nlohmann::ordered_json;
 
 namespace {
-
-template<typename F>
-QString failureOf(F fn)
-{
-    try {
-        fn();
-    } catch (const UserError &e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no UserError thrown";
-    return {};
-}
 
 ordered_json entry(const ordered_json &issue, const ordered_json &result,
                    const ordered_json &game = "85")
@@ -85,7 +75,7 @@ TEST(MapOfficialRecord, RejectsOtherGamesAndMalformedNumbers)
         {entry(nullptr, "03 13 17"), QStringLiteral("官方记录 (无期号) 的开奖号码格式异常")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(failureOf([&] { mapOfficialRecord(c.entry); }), c.message) << c.entry.dump();
+        EXPECT_EQ(thrownMessage([&] { mapOfficialRecord(c.entry); }), c.message) << c.entry.dump();
 }
 
 TEST(ParseOfficialPage, AcceptsSuccessWithErrorCodeZeroAsNumberOrText)
@@ -170,7 +160,7 @@ TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
          QStringLiteral("官方接口返回重复期号：26139")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(failureOf([&] { parseOfficialPage(c.document); }), c.message)
+        EXPECT_EQ(thrownMessage([&] { parseOfficialPage(c.document); }), c.message)
             << c.document.dump();
 }
 
@@ -200,7 +190,8 @@ TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
             return c.response;
         };
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(failureOf([&] { requestOfficialPage(get, QStringLiteral("u")); }), c.message);
+            EXPECT_EQ(thrownMessage([&] { requestOfficialPage(get, QStringLiteral("u")); }),
+                      c.message);
             continue;
         }
         const OfficialPage page = requestOfficialPage(get, QStringLiteral("u"));

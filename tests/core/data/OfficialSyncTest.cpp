@@ -2,6 +2,7 @@
 #include "shell/HttpOfficialApi.h"
 #include "tests/core/data/StoreFixture.h"
 #include "tests/support/HttpsOfficialPages.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QTcpServer>
 #include <QUrl>
@@ -18,18 +19,6 @@ const QDate kToday(2026, 12, 19);
 const QString kCutoff = QStringLiteral("2021-12-19");
 const QString kRecentKind = QStringLiteral("中国体彩网官方同步");
 const QString kRefreshKind = QStringLiteral("近五年官方刷新");
-
-template<typename F>
-QString failureOf(F fn)
-{
-    try {
-        fn();
-    } catch (const UserError &e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no UserError thrown";
-    return {};
-}
 
 int pageNoOf(const HttpsTestRequest &request)
 {
@@ -202,7 +191,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.setHandler([&c](const HttpsTestRequest &) { return c.reply; });
-        EXPECT_EQ(failureOf([&] { syncOfficialRecent(db(), api); }), c.message);
+        EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(db(), api); }), c.message);
         expectOnlyFailureLogged(kRecentKind, label(), ++logs);
     }
     EXPECT_EQ(elsewhere.connectionCount(), 0);
@@ -218,7 +207,7 @@ TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndTheNextRunStillWorks)
     OfficialApi dead = officialApiOver(deadClient, deadHost);
     dead.now = api.now;
 
-    EXPECT_EQ(failureOf([&] { syncOfficialRecent(db(), dead); }),
+    EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(db(), dead); }),
               QStringLiteral("Connection refused"));
     expectOnlyFailureLogged(kRecentKind, officialApiUrlForDisplay(deadHost), 1);
 
@@ -344,7 +333,7 @@ TEST_F(OfficialSyncTest, FiveYearRefreshFailuresImportNothingAndLogOneFailure)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.setHandler(c.handler);
-        EXPECT_EQ(failureOf([&] { refresh(); }), c.message);
+        EXPECT_EQ(thrownMessage([&] { refresh(); }), c.message);
         expectOnlyFailureLogged(kRefreshKind, refreshFileName(), ++logs);
         requests += c.requests;
         EXPECT_EQ(server.requests().size(), requests);
@@ -356,7 +345,7 @@ TEST_F(OfficialSyncTest, PagedFetchRefusesMalformedDatesBeforeAnyRequest)
     for (const auto &[cutoff, end] :
          {std::pair {"2021-1-19", "2026-12-19"}, std::pair {"2021-12-19", "2026/12/19"},
           std::pair {"２０２１-12-19", "2026-12-19"}}) {
-        EXPECT_EQ(failureOf([&] {
+        EXPECT_EQ(thrownMessage([&] {
                       fetchOfficialDrawsSince(api, QString::fromUtf8(cutoff),
                                               QString::fromUtf8(end));
                   }),
@@ -370,7 +359,7 @@ TEST_F(OfficialSyncTest, AFailedAuditKeepsTheImportAndLogsBoth)
     server.setHandler(officialHistory(syntheticHistory(100, kToday)));
     FailingConnection failing(db(), startsWith("INSERT INTO official_sync_audits"), 1);
 
-    EXPECT_EQ(failureOf([&] { syncOfficialRecent(failing, api); }),
+    EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(failing, api); }),
               QStringLiteral("injected failure at INSERT"));
 
     const QList<ImportLog> logs = listImportLogs(db());
@@ -389,7 +378,7 @@ TEST_F(OfficialSyncTest, AFailureEntryThatCannotBeWrittenIsTheFailureRaised)
     server.setHandler([&](const HttpsTestRequest &) { return status500; });
     FailingConnection failing(db(), startsWith("INSERT INTO import_logs"), 1);
 
-    EXPECT_EQ(failureOf([&] { syncOfficialRecent(failing, api); }),
+    EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(failing, api); }),
               QStringLiteral("injected failure at INSERT"));
     EXPECT_TRUE(listImportLogs(db()).isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "core/data/SqlConnection.h"
 #include "core/data/Store.h"
 #include "shell/Database.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QTemporaryDir>
 
@@ -12,12 +13,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Readable failure output.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A fresh database file in a temporary folder, which is also the data directory's base.
 class StoreTest : public ::testing::Test

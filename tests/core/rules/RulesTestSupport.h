@@ -1,17 +1,11 @@
 #pragma once
 
-#include "core/UserError.h"
 #include "core/rules/Ticket.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QString>
 
 #include <ostream>
-
-// gtest prints QString values readably.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const Ticket &ticket, std::ostream *out)
 {
@@ -22,16 +16,4 @@ inline void PrintTo(const Ticket &ticket, std::ostream *out)
     for (int number : ticket.back) {
         *out << ' ' << number;
     }
-}
-
-// The message of the UserError that call throws, or an empty text when it throws none.
-template<typename Call>
-QString thrownMessage(Call &&call)
-{
-    try {
-        call();
-    } catch (const UserError &error) {
-        return error.message();
-    }
-    return {};
 }
