@@ -197,6 +197,7 @@ void WelcomeDialog::placeDialog()
 
 void WelcomeDialog::captureBackdrop()
 {
+    m_capturePending = false;
     if (!m_backdropSource || m_backdropSource->size().isEmpty()) {
         m_backdrop = QImage();
         return;
@@ -234,8 +235,16 @@ void WelcomeDialog::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeDialog();
-    // The content behind has been laid out anew; capture it once that has happened.
-    QMetaObject::invokeMethod(this, &WelcomeDialog::captureBackdrop, Qt::QueuedConnection);
+    scheduleCapture();
+}
+
+void WelcomeDialog::scheduleCapture()
+{
+    // One capture for a burst of resizes, once the content behind has been laid out anew.
+    if (!m_capturePending) {
+        m_capturePending = true;
+        QMetaObject::invokeMethod(this, &WelcomeDialog::captureBackdrop, Qt::QueuedConnection);
+    }
 }
 
 void WelcomeDialog::showEvent(QShowEvent *event)
@@ -243,7 +252,7 @@ void WelcomeDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     raise();
     m_close->setFocus();
-    QMetaObject::invokeMethod(this, &WelcomeDialog::captureBackdrop, Qt::QueuedConnection);
+    scheduleCapture();
 }
 
 void WelcomeDialog::mousePressEvent(QMouseEvent *event)

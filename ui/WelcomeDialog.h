@@ -51,6 +51,7 @@ private:
     QWidget *makePlayer();
     QWidget *makeFooter();
     void placeDialog();
+    void scheduleCapture();
     void captureBackdrop();
 
     QPointer<QWidget> m_backdropSource; // may go before the dialog
@@ -66,4 +67,5 @@ private:
     QImage m_shadow; // the dialog's shadow at a quarter size
     bool m_pressedOnBackdrop = false;
     bool m_closed = false;
+    bool m_capturePending = false;
 };
