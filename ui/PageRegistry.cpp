@@ -69,12 +69,6 @@ const NavigationItem *findNavigationItem(const QString &id)
     return entry ? &entry->item : nullptr;
 }
 
-bool isPageAvailable(const QString &id)
-{
-    const PageEntry *entry = findEntry(id);
-    return entry && entry->create;
-}
-
 QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload)
 {
     const PageEntry *entry = findEntry(id);

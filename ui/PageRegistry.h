@@ -37,6 +37,3 @@ using ReloadRequest = std::function<void(Reload)>;
 // Builds the page of id afresh and wires its event (dataChanged, saved, changed) to reload.
 // A page that is not built yet is a placeholder saying so.
 QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload);
-
-// Whether the page of id exists (false: createPage gives its placeholder).
-bool isPageAvailable(const QString &id);

@@ -8,12 +8,6 @@ namespace Palette {
 
 inline constexpr QRgb red = 0xffe43d4d;
 inline constexpr QRgb blue = 0xff2876dc;
-inline constexpr QRgb ink = 0xff172033;
-inline constexpr QRgb muted = 0xff758095;
-inline constexpr QRgb line = 0xffe4e9f0;
-inline constexpr QRgb panel = 0xffffffff;
-inline constexpr QRgb green = 0xff27a66a;
-inline constexpr QRgb amber = 0xffe5a528;
 
 inline constexpr QRgb frontBallLight = 0xfffa6672;
 inline constexpr QRgb frontBallDark = 0xffd72f41;
@@ -34,8 +28,6 @@ inline constexpr QRgb aboutTileShadow = 0x40cf5a37;
 inline constexpr QRgb pageBackgroundFrom = 0xfff5f7fb;
 inline constexpr QRgb pageBackgroundTo = 0xffedf2f8;
 inline constexpr QRgb sidebarShadow = 0x181c2940;
-inline constexpr QRgb panelShadow = 0x0a263750;
-inline constexpr QRgb primaryShadow = 0x40d53146;
 
 inline constexpr QRgb ringTrack = 0xffdde2ea;
 inline constexpr QRgb ringArc = 0xffe23e50;

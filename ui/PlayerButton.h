@@ -12,7 +12,6 @@ public:
 
     explicit PlayerButton(Glyph glyph, QWidget *parent = nullptr);
 
-    Glyph glyph() const { return m_glyph; }
     void setGlyph(Glyph glyph);
     QSize sizeHint() const override;
 

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// Paths of the embedded media (resources/ui.qrc).
+// Paths of the embedded media (resources/ui.qrc; it also holds the page icon ":/favicon.png").
 namespace UiResources {
 
 inline const QString logo = QStringLiteral(":/assets/qinglan-logo-BuQ3QkMW.gif");
 inline const QString welcomeVideo = QStringLiteral(":/videos/qinglan-welcome.mp4");
-inline const QString favicon = QStringLiteral(":/favicon.png");
 // Program icon as PNG images of 16, 24, 32, 48, 64 and 256 px: ":/icons/vardelo-<size>.png".
 QString iconPath(int size);
 const QList<int> &iconSizes();

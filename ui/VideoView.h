@@ -18,6 +18,7 @@ public:
 
     QVideoSink *sink() const { return m_sink; }
     bool hasFrame() const { return !m_frame.isNull(); }
+    QSize frameSize() const { return m_frame.size(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

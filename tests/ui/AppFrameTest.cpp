@@ -4,6 +4,8 @@
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/AppFrame.h"
+#include "ui/LoadingRing.h"
+#include "ui/LogoTile.h"
 #include "ui/MetricCard.h"
 #include "ui/NavButton.h"
 #include "ui/Sidebar.h"
@@ -105,6 +107,9 @@ TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
     EXPECT_TRUE(m_frame->isLoading());
     EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
     EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
+    const auto *ring = m_frame->content()->findChild<LoadingRing *>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isTurning());
     QStringList loadingTexts = labelTexts(m_frame->content());
     EXPECT_EQ(loadingTexts,
               (QStringList {QStringLiteral("正在初始化数据"),
@@ -192,6 +197,10 @@ TEST_F(AppFrameTest, SidebarListsTheEightEntriesInOrder)
                             QStringLiteral("⌁ 统计分析"), QStringLiteral("↻ 历史回测"),
                             QStringLiteral("◎ 选号中心"), QStringLiteral("◇ 号码方案"),
                             QStringLiteral("⚙ 设置与数据"), QStringLiteral("ⓘ 关于我们")}));
+    const auto *logo = m_frame->sidebar()->findChild<LogoTile *>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->accessibleName(), QStringLiteral("青岚 LOGO"));
+    EXPECT_TRUE(logo->isPlaying());
     const QStringList sidebarTexts = labelTexts(m_frame->sidebar());
     EXPECT_EQ(sidebarTexts,
               (QStringList {QStringLiteral("青岚大乐透助手"), QStringLiteral("QINGLAN"),

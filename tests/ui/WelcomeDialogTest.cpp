@@ -3,6 +3,7 @@
 #include "ui/VideoView.h"
 #include "ui/WelcomeDialog.h"
 
+#include <QAbstractButton>
 #include <QAudioOutput>
 #include <QFrame>
 #include <QMediaPlayer>
@@ -56,8 +57,11 @@ TEST_F(WelcomeDialogTest, StartsPlayingMutedOverTheDisabledContent)
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_EQ(m_dialog->geometry(), m_window->rect());
     EXPECT_FALSE(m_content->isEnabled());
-    // The embedded video decodes: its first picture arrives.
+    // The embedded video decodes: portrait pictures of 720 x 1280, about 15 seconds long.
     EXPECT_TRUE(waitUntil([&] { return m_dialog->videoView()->hasFrame(); }));
+    EXPECT_EQ(m_dialog->videoView()->frameSize(), QSize(720, 1280));
+    EXPECT_NEAR(m_dialog->player()->duration(), 15000, 500);
+    EXPECT_TRUE(m_dialog->player()->hasAudio());
     m_dialog->closeDialog();
     EXPECT_TRUE(m_content->isEnabled());
 }
@@ -71,6 +75,22 @@ TEST_F(WelcomeDialogTest, SoundButtonUnmutesWithoutResuming)
     EXPECT_FALSE(m_dialog->audio()->isMuted());
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
     EXPECT_EQ(m_closed->count(), 0);
+}
+
+TEST_F(WelcomeDialogTest, ThePlayersOwnControlsPauseAndSwitchTheSound)
+{
+    open(shortClip());
+    auto *play = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-play"));
+    auto *sound = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-sound"));
+    ASSERT_TRUE(play && sound);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
+    QTest::mouseClick(sound, Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->audio()->isMuted());
+    QTest::mouseClick(sound, Qt::LeftButton);
+    EXPECT_TRUE(m_dialog->audio()->isMuted());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
 }
 
 TEST_F(WelcomeDialogTest, ClosesOnTheCloseButton)
