@@ -12,6 +12,10 @@ namespace {
 constexpr int kEyebrowBelow = 6;
 constexpr int kTitleBelow = 7;
 constexpr int kCaptionBelow = 5;
+constexpr int kEmptyPaddingV = 80;
+constexpr int kLargeEmptyPaddingV = 110;
+constexpr int kEmptyPaddingH = 20;
+constexpr int kEmptyGap = 10;
 
 } // namespace
 
@@ -86,4 +90,27 @@ QLabel *makeStatusPill(const QString &text, const QString &tone)
     auto *pill = makeLabel(text, QStringLiteral("status-pill ") + tone);
     pill->setObjectName(QStringLiteral("status-pill"));
     return pill;
+}
+
+QFrame *makeEmptyState(const QString &sign, const QString &heading, const QString &text, bool large)
+{
+    auto *state = new QFrame;
+    Style::setRole(state,
+                   large ? QStringLiteral("empty-state large") : QStringLiteral("empty-state"));
+    auto *column = new QVBoxLayout(state);
+    const int v = large ? kLargeEmptyPaddingV : kEmptyPaddingV;
+    column->setContentsMargins(kEmptyPaddingH, v, kEmptyPaddingH, v);
+    column->setSpacing(kEmptyGap);
+    auto *title = makeLabel(heading, QStringLiteral("empty-heading"));
+    title->setObjectName(QStringLiteral("empty-heading"));
+    QList<QLabel *> labels {makeLabel(sign, QStringLiteral("empty-sign")), title};
+    if (!text.isEmpty()) {
+        labels.append(makeLabel(text, QStringLiteral("empty-text")));
+    }
+    for (QLabel *label : labels) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+    return state;
 }

@@ -133,6 +133,7 @@ QHeaderView::section { font-size: 12px; color: #778196; background: #f7f9fc; pad
 QLabel[role~="table-empty"] { color: #929ba9; padding: 32px; qproperty-alignment: AlignCenter; }
 
 /* Empty states and lists */
+QFrame[role~="empty-state"] { background: transparent; border: none; }
 QLabel[role~="empty-sign"] { font-size: 42px; color: #ced4dd; }
 QLabel[role~="empty-heading"] { color: #525e70; font-weight: 700; font-size: 16px; }
 QLabel[role~="empty-text"] { color: #8b95a5; }

@@ -8,6 +8,16 @@ class QWidget;
 // The application's one style sheet and its roles. Pages name a role, never a colour:
 //   Style::setRole(button, u"primary"_s);  Style::setRole(label, u"alert error"_s);
 // A role is a space-separated list of words; the sheet matches each word.
+//
+// Shared roles: panel (QFrame; see makePanel), caption, heading, timestamp, muted, strong,
+// metric-card (MetricCard), primary / ghost / danger-ghost / retry (QPushButton),
+// segmented (QFrame of checkable QPushButtons), alert error / alert success, help,
+// status-pill ok / status-pill danger, source-tag, toolbar (QFrame) with search (QLineEdit),
+// toolbar-note and field-label, mini-number front / back, pick-ball (QPushButton; property "mark":
+// front-selected, back-selected, excluded, front-dan, front-drag, back-dan, back-drag),
+// empty-state [large] (makeEmptyState), table-empty, ticket-row, ticket-index, sticky-actions,
+// check-mark / check-item, progress (QProgressBar), roadmap-step [done], tag, kicker, notice.
+// Entry fields, drop-downs, tables and their headers are styled by type.
 namespace Style {
 
 // Installs the font family and the style sheet on the application.

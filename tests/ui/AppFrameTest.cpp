@@ -180,7 +180,7 @@ TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
         QTest::mouseClick(navButton(id), Qt::LeftButton);
         auto *page = qobject_cast<PlaceholderPage *>(m_frame->content());
         ASSERT_NE(page, nullptr) << id;
-        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("placeholder-message"))->text(),
+        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(),
                   message);
     }
 }

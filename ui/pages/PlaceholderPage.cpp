@@ -2,31 +2,16 @@
 
 #include "ui/PageParts.h"
 
-#include <QLabel>
+#include <QFrame>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kPaddingV = 110;
-constexpr int kPaddingH = 20;
-
-} // namespace
 
 PlaceholderPage::PlaceholderPage(const QString &label, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPaddingH, kPaddingV, kPaddingH, kPaddingV);
-    column->setSpacing(10);
-    auto *sign = makeLabel(QStringLiteral("◌"), QStringLiteral("empty-sign"));
-    auto *heading = makeLabel(message(label), QStringLiteral("empty-heading"));
-    heading->setObjectName(QStringLiteral("placeholder-message"));
-    auto *text =
-        makeLabel(QStringLiteral("该功能将在后续版本中提供。"), QStringLiteral("empty-text"));
-    for (QLabel *l : {sign, heading, text}) {
-        l->setAlignment(Qt::AlignCenter);
-        column->addWidget(l);
-    }
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(makeEmptyState(QStringLiteral("◌"), message(label),
+                                     QStringLiteral("该功能将在后续版本中提供。"), true));
     column->addStretch(1);
 }
 
