@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
