@@ -1,6 +1,8 @@
 #include "ui/AppWindow.h"
 
 #include "shell/Identity.h"
+#include "ui/FreedMemory.h"
+#include "ui/LeanMediaBackend.h"
 #include "ui/Style.h"
 #include "ui/UiResources.h"
 
@@ -48,9 +50,11 @@ QIcon programIcon()
 
 void configureApplication(QApplication &app)
 {
+    limitThreadHeaps();
     QApplication::setApplicationName(Identity::identifier());
     QApplication::setApplicationDisplayName(Identity::productName());
     QApplication::setApplicationVersion(Identity::version());
+    keepMediaBackendLean();
     QApplication::setWindowIcon(programIcon());
     Style::install(app);
 }

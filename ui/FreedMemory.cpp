@@ -12,3 +12,10 @@ void returnFreedMemoryToSystem()
     malloc_trim(0);
 #endif
 }
+
+void limitThreadHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
