@@ -196,6 +196,7 @@ void AppFrame::reloadDraws()
     m_worker.run([](SqlConnection &db) { return loadDraws(db); })
         .then(this, [this](const QList<Draw> &draws) {
             m_draws = draws;
+            showReloaded(Reload::Draws);
             Q_EMIT drawsReloaded();
         });
 }
@@ -205,6 +206,7 @@ void AppFrame::reloadPlans()
     m_worker.run([](SqlConnection &db) { return listPlans(db); })
         .then(this, [this](const QList<Plan> &plans) {
             setPlans(plans);
+            showReloaded(Reload::Plans);
             Q_EMIT plansReloaded();
         });
 }
@@ -213,6 +215,14 @@ void AppFrame::reloadDrawsAndPlans()
 {
     reloadDraws();
     reloadPlans();
+}
+
+void AppFrame::showReloaded(Reload reload)
+{
+    // The shown page sees the new list, as every page opened afterwards does.
+    if (!m_loading && m_errorText.isEmpty() && pageShowsReloadedList(m_currentPage, reload)) {
+        showContent();
+    }
 }
 
 void AppFrame::setPlans(const QList<Plan> &plans)

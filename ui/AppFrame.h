@@ -58,6 +58,7 @@ private:
     void showContent();
     void openWelcome();
     void answer(Reload reload);
+    void showReloaded(Reload reload);
     void setPlans(const QList<Plan> &plans);
 
     DatabaseWorker &m_worker;

@@ -10,21 +10,28 @@ namespace {
 
 using PageFactory = std::function<QWidget *(const PageInputs &, const ReloadRequest &)>;
 
+// The frame's lists a page is built from.
+enum PageLists { NoLists = 0, DrawList = 1, PlanList = 2 };
+
 struct PageEntry
 {
     NavigationItem item;
     PageFactory create; // empty: not available yet
+    int lists = NoLists;
 };
 
 // The one place where pages are registered. A page with an event connects it here, e.g.
 //   QObject::connect(page, &HistoryPage::dataChanged, page, [reload] { reload(Reload::Draws); });
+// When a list that the shown page is built from has been reloaded, the frame builds that page
+// anew with the new lists; a page that keeps state of its own needs to take them in place instead.
 const QList<PageEntry> &pageEntries()
 {
     static const QList<PageEntry> entries {
         {{QStringLiteral("dashboard"), QStringLiteral("数据概览"), QStringLiteral("⌂")},
          [](const PageInputs &in, const ReloadRequest &) {
              return new DashboardPage(in.draws, in.plans, in.storageMode);
-         }},
+         },
+         DrawList | PlanList},
         {{QStringLiteral("history"), QStringLiteral("开奖数据库"), QStringLiteral("▦")}, {}},
         {{QStringLiteral("analysis"), QStringLiteral("统计分析"), QStringLiteral("⌁")}, {}},
         {{QStringLiteral("backtest"), QStringLiteral("历史回测"), QStringLiteral("↻")}, {}},
@@ -67,6 +74,23 @@ const NavigationItem *findNavigationItem(const QString &id)
 {
     const PageEntry *entry = findEntry(id);
     return entry ? &entry->item : nullptr;
+}
+
+bool pageShowsReloadedList(const QString &id, Reload reload)
+{
+    const PageEntry *entry = findEntry(id);
+    if (!entry) {
+        return false;
+    }
+    switch (reload) {
+    case Reload::Draws:
+        return entry->lists & DrawList;
+    case Reload::Plans:
+        return entry->lists & PlanList;
+    case Reload::DrawsAndPlans:
+        return entry->lists != NoLists;
+    }
+    return false;
 }
 
 QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload)

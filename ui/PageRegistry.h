@@ -34,6 +34,10 @@ struct PageInputs
 enum class Reload { Draws, Plans, DrawsAndPlans };
 using ReloadRequest = std::function<void(Reload)>;
 
+// Whether the page of id is built from the list that reload replaces, so that the frame must hand
+// the shown page the new list.
+bool pageShowsReloadedList(const QString &id, Reload reload);
+
 // Builds the page of id afresh and wires its event (dataChanged, saved, changed) to reload.
 // A page that is not built yet is a placeholder saying so.
 QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload);

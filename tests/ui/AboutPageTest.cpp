@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 const QStringList kCaptions {
@@ -123,6 +125,14 @@ TEST_F(AboutPageTest, AFailureShowsItsMessageUntilTheNextClickClearsIt)
     // Each click removed the old message before it tried again.
     EXPECT_EQ(errorsSeenByOpener, (QStringList {QString(), QString(), QString()}));
     EXPECT_TRUE(page.linkError().isEmpty());
+}
+
+TEST_F(AboutPageTest, AFailureThatIsPlainTextIsShownAsThatText)
+{
+    AboutPage page(QStringLiteral("https://www.example.com"),
+                   [](const QString &) { throw std::runtime_error("no browser"); });
+    QTest::mouseClick(websiteButton(page), Qt::LeftButton);
+    EXPECT_EQ(page.linkError(), QStringLiteral("打开官网失败：no browser"));
 }
 
 TEST_F(AboutPageTest, TheSystemOpenerRefusesAnAddressOutsideItsScope)

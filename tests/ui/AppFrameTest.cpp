@@ -180,8 +180,7 @@ TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
         QTest::mouseClick(navButton(id), Qt::LeftButton);
         auto *page = qobject_cast<PlaceholderPage *>(m_frame->content());
         ASSERT_NE(page, nullptr) << id;
-        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(),
-                  message);
+        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(), message);
     }
 }
 
@@ -244,6 +243,37 @@ TEST_F(AppFrameTest, ReloadingBothListsPicksUpNewDrawsAndPlans)
     EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size() + 1);
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
     EXPECT_EQ(m_frame->plans().size(), 1);
+}
+
+TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
+{
+    startLoaded();
+    const int stored = int(loadSnapshotDraws().size());
+    const Draw newer {QStringLiteral("26140"),
+                      QStringLiteral("2026-12-08"),
+                      {1, 2, 3, 4, 5},
+                      {1, 2},
+                      QStringLiteral("CSV导入")};
+    onDatabase([&](SqlConnection &db) {
+        importDraws(db, {newer}, QStringLiteral("new.csv"), false);
+        addPlan(db, onePlan());
+    });
+    QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
+    QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
+    m_frame->reloadDrawsAndPlans();
+    ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
+    // Still on the dashboard, without navigating: it counts the new draw and the new plan.
+    ASSERT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+    EXPECT_EQ(recordCount(), QString::number(stored + 1));
+    EXPECT_EQ(m_frame->content()->findChildren<MetricCard *>().value(2)->value(),
+              QStringLiteral("1"));
+
+    // A page that shows neither list stays as it is.
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QPointer<QWidget> about = m_frame->content();
+    m_frame->reloadDrawsAndPlans();
+    ASSERT_TRUE(waitUntil([&] { return draws.count() == 2 && plans.count() == 2; }));
+    EXPECT_EQ(m_frame->content(), about.data());
 }
 
 TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)

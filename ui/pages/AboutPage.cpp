@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 
 constexpr int kLogoSide = 190;
@@ -283,5 +285,7 @@ void AboutPage::openWebsite()
         m_opener(m_websiteUrl);
     } catch (const UserError &error) {
         setLinkError(QStringLiteral("打开官网失败：") + error.message());
+    } catch (const std::exception &error) {
+        setLinkError(QStringLiteral("打开官网失败：") + QString::fromUtf8(error.what()));
     }
 }

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-// Opens a web address in the system browser; throws UserError when it cannot.
+// Opens a web address in the system browser; throws (UserError as a rule) when it cannot.
 using UrlOpenerFunction = std::function<void(const QString &url)>;
 
 // The "关于我们" page: what the program is, its functions, the maker's web site and support.
