@@ -7,7 +7,10 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -215,6 +218,126 @@ TEST(Generation, ThirtyExcludedLeaveOneFrontSet)
     const QList<Ticket> tickets = generateTickets(c);
     ASSERT_EQ(tickets.size(), 1);
     EXPECT_EQ(tickets[0].front, (QList<int> {1, 2, 3, 4, 5}));
+}
+
+namespace {
+
+// A seeded source that counts its calls, so that two runs can be fed the same values.
+struct CountingSource
+{
+    explicit CountingSource(unsigned seed)
+        : engine(seed)
+    {
+    }
+    double operator()()
+    {
+        ++calls;
+        return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    }
+    std::mt19937_64 engine;
+    long calls = 0;
+};
+
+// The attempt loop written out plainly: a pool that numbers are erased from, a text key per
+// ticket. Returns the tickets, or the found count as a negative number on a shortfall.
+std::pair<QList<Ticket>, int> plainAttemptLoop(const GenerationConstraints &c,
+                                               const std::function<double()> &random)
+{
+    const auto pickArea = [&](int max, int size, const QList<int> &required,
+                              const QList<int> &excluded) {
+        QList<int> set = required;
+        QList<int> pool;
+        for (int n = 1; n <= max; ++n) {
+            if (!excluded.contains(n) && !required.contains(n)) {
+                pool.append(n);
+            }
+        }
+        while (set.size() < size && !pool.isEmpty()) {
+            const auto i = qsizetype(std::floor(random() * double(pool.size())));
+            set.append(pool.takeAt(i));
+        }
+        std::sort(set.begin(), set.end());
+        return set;
+    };
+    QList<Ticket> result;
+    QSet<QString> seen;
+    for (int attempt = 0; result.size() < c.count && attempt < 200000; ++attempt) {
+        const QList<int> front = pickArea(35, 5, c.requiredFront, c.excludedFront);
+        const int sum = std::accumulate(front.begin(), front.end(), 0);
+        const int odd = oddCount(front);
+        if (odd < c.oddMin || odd > c.oddMax || sum < c.sumMin || sum > c.sumMax ||
+            longestRun(front) > c.maxConsecutive) {
+            continue;
+        }
+        const QList<int> back = pickArea(12, 2, c.requiredBack, c.excludedBack);
+        QStringList frontText, backText;
+        for (int n : front) {
+            frontText.append(QString::number(n));
+        }
+        for (int n : back) {
+            backText.append(QString::number(n));
+        }
+        const QString key = frontText.join(u',') + u'|' + backText.join(u',');
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            result.append({front, back});
+        }
+    }
+    return {result, int(result.size())};
+}
+
+} // namespace
+
+// Same values in, same tickets out, and the same number of values used: the pool picks, the
+// filters, the duplicate check and the 200000-attempt cap behave as the plain loop does.
+TEST(Generation, MatchesThePlainAttemptLoop)
+{
+    const auto with = [](auto change) {
+        GenerationConstraints c;
+        change(c);
+        return c;
+    };
+    const QList<GenerationConstraints> cases = {
+        with([](auto &c) { c.count = 100; }),
+        with([](auto &c) {
+            c.count = 60;
+            c.requiredFront = {30, 2};
+            c.excludedFront = {1, 3, 17, 18, 35, 29};
+            c.requiredBack = {7};
+            c.excludedBack = {1, 12, 6};
+            c.maxConsecutive = 1;
+        }),
+        with([](auto &c) {
+            c.count = 40;
+            c.excludedFront = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+            c.excludedBack = {2, 3, 4, 5, 6, 7, 8, 9};
+            c.oddMin = 0;
+            c.sumMax = 200;
+        }),
+        // Few tickets exist: the cap ends the loop with a shortfall.
+        with([](auto &c) {
+            c.count = 100;
+            c.requiredFront = {3, 8, 15, 22};
+            c.excludedBack = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        }),
+        // None exists: every attempt is made, five front picks each.
+        with([](auto &c) { c.maxConsecutive = 0; }),
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GenerationConstraints &c = cases[i];
+        CountingSource plainSource(unsigned(i) + 1);
+        const auto [expected, found] = plainAttemptLoop(c, std::ref(plainSource));
+        CountingSource source(unsigned(i) + 1);
+        const QString message =
+            thrownMessage([&] { EXPECT_EQ(generateTickets(c, std::ref(source)), expected); });
+        EXPECT_EQ(message, found < c.count ? shortfall(found) : QString());
+        EXPECT_EQ(source.calls, plainSource.calls);
+    }
+    // Exactly 200000 attempts when nothing passes.
+    CountingSource source(7);
+    thrownMessage([&] { generateTickets(cases.last(), std::ref(source)); });
+    EXPECT_EQ(source.calls, 5 * 200000);
 }
 
 TEST(Generation, ValidationMessagesInOrder)
