@@ -43,8 +43,9 @@ QString candidate(const QDir &folder, const QString &name, int attempt)
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix();
+    // One arg() call: a name holding "%1" or "%2" must not be substituted again.
     const QString numbered =
-        QStringLiteral("%1 (%2)").arg(base.isEmpty() ? name : base).arg(attempt);
+        QStringLiteral("%1 (%2)").arg(base.isEmpty() ? name : base, QString::number(attempt));
     return folder.filePath(suffix.isEmpty() || base.isEmpty() ? numbered
                                                               : numbered + u'.' + suffix);
 }

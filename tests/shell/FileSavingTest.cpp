@@ -1,5 +1,6 @@
 #include "shell/FileSaving.h"
 #include "core/UserError.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,16 @@ TEST_F(FileSavingTest, WritesUtf8AndNeverReplacesAnExistingFile)
     EXPECT_EQ(third, inTemp(QStringLiteral("大乐透开奖导入模板 (2).csv")));
     EXPECT_EQ(contentOf(first), text.toUtf8());
     EXPECT_EQ(contentOf(second), "b");
+}
+
+// A plan's name is the user's text: percent signs and digits in it are kept as they are.
+TEST_F(FileSavingTest, NumbersANameThatHoldsPercentSigns)
+{
+    const QString name = QStringLiteral("满减%1到%2.csv");
+    EXPECT_EQ(saveTextFile(name, QStringLiteral("text/csv"), QStringLiteral("a"), m_dir.path()),
+              inTemp(name));
+    EXPECT_EQ(saveTextFile(name, QStringLiteral("text/csv"), QStringLiteral("b"), m_dir.path()),
+              inTemp(QStringLiteral("满减%1到%2 (1).csv")));
 }
 
 struct NameCase
