@@ -1,5 +1,6 @@
 #include "ui/PageParts.h"
 
+#include "ui/PanelShadow.h"
 #include "ui/Style.h"
 
 #include <QFrame>
@@ -54,6 +55,7 @@ QFrame *makePanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     Style::setRole(panel, QStringLiteral("panel"));
+    new PanelShadow(panel);
     auto *layout = new QVBoxLayout(panel);
     // 1 px border plus the panel's padding.
     const int p = Style::kPanelPadding + 1;

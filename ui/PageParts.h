@@ -17,7 +17,7 @@ QLabel *makeLabel(const QString &text, const QString &role, QWidget *parent = nu
 QWidget *makePageHeading(const QString &eyebrow, const QString &title, const QString &subtitle,
                          QWidget *controls = nullptr);
 
-// A white rounded panel; its layout is the panel's padded column.
+// A white rounded panel over its soft shadow; its layout is the panel's padded column.
 QFrame *makePanel(QWidget *parent = nullptr);
 QVBoxLayout *panelLayout(QFrame *panel);
 

@@ -25,6 +25,8 @@ inline constexpr QRgb brandTile = 0xffeadbc4;
 inline constexpr QRgb brandTileShadow = 0x50d85b31;
 inline constexpr QRgb aboutTileShadow = 0x40cf5a37;
 
+inline constexpr QRgb panelShadow = 0x0a263750;
+inline constexpr QRgb primaryShadow = 0x40d53146;
 inline constexpr QRgb pageBackgroundFrom = 0xfff5f7fb;
 inline constexpr QRgb pageBackgroundTo = 0xffedf2f8;
 inline constexpr QRgb sidebarShadow = 0x181c2940;

@@ -1,5 +1,8 @@
 #include "ui/Style.h"
 
+#include "ui/Palette.h"
+#include "ui/Shadow.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyle>
@@ -238,6 +241,10 @@ void setRole(QWidget *widget, const QString &role)
             font.setLetterSpacing(QFont::AbsoluteSpacing, spaced.px);
             widget->setFont(font);
         }
+    }
+    // A style sheet draws no shadows; the raised buttons get theirs from the widget system.
+    if (role.split(u' ').contains(u"primary") && !widget->graphicsEffect()) {
+        addDropShadow(widget, {0, 6}, 15, QColor::fromRgba(Palette::primaryShadow));
     }
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);

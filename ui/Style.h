@@ -43,6 +43,7 @@ inline constexpr int kPageMaxWidth = 1450;
 inline constexpr int kContentMinWidth = 1100;
 inline constexpr int kHeadingGap = 26;
 inline constexpr int kPanelPadding = 22;
+inline constexpr int kPanelRadius = 17;
 inline constexpr int kPanelTitleGap = 19;
 inline constexpr int kMetricCardPadding = 18;
 inline constexpr int kMetricCardMinHeight = 124;
