@@ -238,6 +238,33 @@ TEST(StrategyTickets, FailsWhenTooFewDistinctTicketsCanBeFound)
               1);
 }
 
+TEST(StrategyTickets, GivesUpAfterFiveHundredAttemptsPerTicket)
+{
+    // Skewed weights: nearly every ticket is 1 2 3 4 5 + 1 2, so a second distinct ticket takes
+    // about a thousand attempts. For 31439 it comes at the 1000th, for 29269 at the 1001st.
+    const QList<Draw> training(100000, makeDraw("25001", "2025-01-01", {1, 2, 3, 4, 5}, {1, 2}));
+    const QList<double> front = frequencyWeights(training, DrawArea::Front);
+    const QList<double> back = frequencyWeights(training, DrawArea::Back);
+    const auto attemptOfSecondTicket = [&](const QString &issue) {
+        SeededRandom generator = seededRandom("QINGLAN-2026|strategy|frequency|" + issue);
+        int duplicates = 0;
+        firstDistinct(
+            2, [&] { return walkedTicket(front, back, generator); }, &duplicates);
+        return 2 + duplicates;
+    };
+    const BacktestConfig config = configWith("frequency", "QINGLAN-2026", 2);
+
+    ASSERT_EQ(attemptOfSecondTicket("31439"), 1000);
+    EXPECT_EQ(strategyTickets(training, config, "31439").size(), 2);
+    ASSERT_EQ(attemptOfSecondTicket("29269"), 1001);
+    try {
+        strategyTickets(training, config, "29269");
+        FAIL() << "no failure";
+    } catch (const UserError &e) {
+        EXPECT_EQ(e.message(), "回测策略无法生成足够的不重复号码");
+    }
+}
+
 TEST(BaselineTickets, DistinctUniformTicketsOfTheRunSeed)
 {
     for (const int run : {0, 7}) {
