@@ -290,8 +290,8 @@ int statsCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     if (area != u"front" && area != u"back")
         throw UsageError {QStringLiteral("--area must be front or back")};
-    printJson(listToJson(
-        numberStats(draws, area == u"front" ? DrawArea::Front : DrawArea::Back), numberStatToJson));
+    printJson(listToJson(numberStats(draws, area == u"front" ? DrawArea::Front : DrawArea::Back),
+                         numberStatToJson));
     return 0;
 }
 
@@ -331,8 +331,8 @@ int windowCommand(const Context &, QStringList args)
     for (const Draw &draw : fiveYearWindow(draws, now))
         issues.append(draw.issue);
     printJson({{"start", utf8(fiveYearStartDate(now))},
-                   {"end", utf8(todayDateText(now))},
-                   {"issues", textsToJson(issues)}});
+               {"end", utf8(todayDateText(now))},
+               {"issues", textsToJson(issues)}});
     return 0;
 }
 
@@ -343,8 +343,7 @@ int checkCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     if (ticketsPath.isNull())
         throw UsageError {QStringLiteral("--tickets is required")};
-    printJson(
-        listToJson(checkTicketsOverDraws(readTickets(ticketsPath), draws), drawCheckToJson));
+    printJson(listToJson(checkTicketsOverDraws(readTickets(ticketsPath), draws), drawCheckToJson));
     return 0;
 }
 
@@ -352,9 +351,13 @@ int countCommand(const Context &, QStringList args)
 {
     if (!args.isEmpty() && args.first() == u"compound") {
         expectOperands(args, 3);
-        printJson(betCountToJson(
-            compoundBetCount(integerArgument(args.at(1), QStringLiteral("the front count")),
-                             integerArgument(args.at(2), QStringLiteral("the back count")))));
+        const int front = integerArgument(args.at(1), QStringLiteral("the front count"));
+        const int back = integerArgument(args.at(2), QStringLiteral("the back count"));
+        // An area holds no more numbers than these; beyond them the count has no meaning (and
+        // would overflow).
+        if (front < 0 || front > kFrontMax || back < 0 || back > kBackMax)
+            throw UsageError {QStringLiteral("the counts must be 0 to 35 and 0 to 12")};
+        printJson(betCountToJson(compoundBetCount(front, back)));
         return 0;
     }
     if (!args.isEmpty() && args.first() == u"dantuo") {

@@ -175,6 +175,12 @@ TEST_F(AnalysisCommandsTest, CountAndExpand)
               R"({"error":"胆拖将展 5985 注;超过当前 5000 注安全上限"})"
               "\n");
     EXPECT_EQ(run({"count", "compound", "seven", "3"}).exitCode, 2);
+    EXPECT_EQ(run({"count", "compound", "35", "12"}).out, R"({"betCount":21425712,"cost":42851424})"
+                                                          "\n");
+    // More numbers than an area has: refused, not counted.
+    EXPECT_EQ(run({"count", "compound", "36", "2"}).exitCode, 2);
+    EXPECT_EQ(run({"count", "compound", "2000000000", "12"}).exitCode, 2);
+    EXPECT_EQ(run({"count", "compound", "5", "-1"}).exitCode, 2);
 }
 
 TEST_F(AnalysisCommandsTest, BacktestWithThePageDefaults)
