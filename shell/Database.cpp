@@ -274,3 +274,8 @@ QList<SqlRow> Database::select(const QString &sql, const QVariantList &params)
     sqlite3_clear_bindings(statement);
     return rows;
 }
+
+bool Database::inTransaction()
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}

@@ -26,6 +26,7 @@ public:
 
     SqlExecResult execute(const QString &sql, const QVariantList &params = {}) override;
     QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) override;
+    bool inTransaction() override;
 
 private:
     // A prepared statement for sql, kept for reuse, with params bound.

@@ -36,4 +36,7 @@ public:
 
     virtual SqlExecResult execute(const QString &sql, const QVariantList &params = {}) = 0;
     virtual QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) = 0;
+    // Whether a transaction is open. The database ends one by itself after some failures (a full
+    // disk, an I/O error).
+    virtual bool inTransaction() = 0;
 };

@@ -75,6 +75,8 @@ public:
         return m_inner.select(sql, params);
     }
 
+    bool inTransaction() override { return m_inner.inTransaction(); }
+
 private:
     void failIfDue(const QString &sql)
     {

@@ -285,6 +285,28 @@ TEST_F(StoreTest, AFailingRollbackIsReportedInsteadOfTheFirstFailure)
     EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
 }
 
+TEST_F(StoreTest, AFullDiskIsReportedAsSuchAndChangesNothing)
+{
+    loadDraws(db());
+    const qint64 pages =
+        db().select(QStringLiteral("PRAGMA page_count")).first().values.first().toLongLong();
+    db().select(QStringLiteral("PRAGMA max_page_count = ") + QString::number(pages + 1));
+    QList<Draw> many;
+    for (int i = 0; i < 2000; ++i)
+        many.append({QString::number(3000000 + i), QStringLiteral("2030-01-01"), {1, 2, 3, 4, 5},
+                     {1, 2}, QString()});
+    try {
+        importDraws(db(), many, QStringLiteral("big.csv"), false);
+        FAIL() << "no error";
+    } catch (const UserError &error) {
+        // SQLite has rolled back by itself; its own text reaches the user.
+        EXPECT_EQ(error.message(), QStringLiteral("database or disk is full"));
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
+}
+
 TEST_F(StoreTest, ResetBringsBackTheSnapshotAndKeepsEverythingElse)
 {
     importDraws(db(),
