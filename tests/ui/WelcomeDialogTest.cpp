@@ -60,8 +60,10 @@ TEST_F(WelcomeDialogTest, StartsPlayingMutedOverTheDisabledContent)
     // The embedded video decodes: portrait pictures of 720 x 1280, about 15 seconds long.
     EXPECT_TRUE(waitUntil([&] { return m_dialog->videoView()->hasFrame(); }));
     EXPECT_EQ(m_dialog->videoView()->frameSize(), QSize(720, 1280));
+    // Duration and tracks are reported on their own, sometimes after the first picture.
+    EXPECT_TRUE(waitUntil(
+        [&] { return m_dialog->player()->duration() > 0 && m_dialog->player()->hasAudio(); }));
     EXPECT_NEAR(m_dialog->player()->duration(), 15000, 500);
-    EXPECT_TRUE(m_dialog->player()->hasAudio());
     m_dialog->closeDialog();
     EXPECT_TRUE(m_content->isEnabled());
 }
