@@ -109,7 +109,7 @@ QList<Command> dataCommands()
         storeCommand("plans", "plans                          all saved plans, newest first",
                      [](Database &db) { return listToJson(listPlans(db), planToJson); }),
         {QStringLiteral("parse-csv"),
-         QStringLiteral("parse-csv FILE [--source LABEL] read a CSV file without importing it"),
+         QStringLiteral("parse-csv FILE [--source LABEL]  read a CSV file without importing it"),
          parseCsvCommand},
     };
 }

@@ -20,8 +20,18 @@ int usage(const QList<Cli::Command> &commands, const QString &problem)
     if (!problem.isEmpty())
         std::fprintf(stderr, "vardelo-cli: %s\n", problem.toUtf8().constData());
     std::fprintf(stderr, "usage: vardelo-cli [--db FILE] COMMAND [ARGS]\n");
-    for (const Cli::Command &command : commands)
-        std::fprintf(stderr, "  %s\n", command.usage.toUtf8().constData());
+    // A usage text is the syntax, two spaces, then a summary; long syntaxes get their own line.
+    constexpr qsizetype syntaxWidth = 40;
+    for (const Cli::Command &command : commands) {
+        const qsizetype gap = command.usage.indexOf(QStringLiteral("  "));
+        const QString syntax = gap < 0 ? command.usage : command.usage.left(gap);
+        const QString summary = gap < 0 ? QString() : command.usage.mid(gap).trimmed();
+        const QString line =
+            syntax.size() < syntaxWidth
+                ? syntax.leftJustified(syntaxWidth) + summary
+                : syntax + QStringLiteral("\n  ") + QString(syntaxWidth, u' ') + summary;
+        std::fprintf(stderr, "  %s\n", line.toUtf8().constData());
+    }
     return 2;
 }
 
@@ -36,7 +46,7 @@ int main(int argc, char *argv[])
         Cli::Context context;
         if (!args.isEmpty() && args.first() == QStringLiteral("--db")) {
             if (args.size() < 2)
-                throw Cli::UsageError{QStringLiteral("--db needs a value")};
+                throw Cli::UsageError {QStringLiteral("--db needs a value")};
             context.dbPath = args.at(1);
             args.remove(0, 2);
         }
