@@ -22,26 +22,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The generator page refuses to expand a compound above this many bets; so does this tool.
-constexpr qint64 kCompoundLimit = kExpansionLimit;
-
-Json textsToJson(const QStringList &texts)
-{
-    Json list = Json::array();
-    for (const QString &text : texts)
-        list.push_back(utf8(text));
-    return list;
-}
-
-template<typename Record, typename ToJson>
-Json listToJson(const QList<Record> &records, ToJson toJson)
-{
-    Json list = Json::array();
-    for (const Record &record : records)
-        list.push_back(toJson(record));
-    return list;
-}
-
 Json numberStatToJson(const NumberStat &stat)
 {
     return {{"number", stat.number},
@@ -202,17 +182,6 @@ Json backtestResultToJson(const BacktestResult &result)
 }
 
 // ---- Input
-
-// The arguments left once options are taken must be exactly the expected operands.
-void expectOperands(const QStringList &args, qsizetype count)
-{
-    for (const QString &arg : args) {
-        if (arg.startsWith(QStringLiteral("--")))
-            throw UsageError {QStringLiteral("unknown option: ") + arg};
-    }
-    if (args.size() != count)
-        throw UsageError {QStringLiteral("wrong number of arguments")};
-}
 
 int integerArgument(const QString &text, const QString &what)
 {
@@ -377,7 +346,7 @@ int expandCommand(const Context &, QStringList args)
         const QList<int> front = numberListArgument(args.at(1));
         const QList<int> back = numberListArgument(args.at(2));
         // Counted first: a wide compound stands for millions of tickets.
-        if (compoundBetCount(front.size(), back.size()) > kCompoundLimit)
+        if (compoundBetCount(front.size(), back.size()) > kExpansionLimit)
             throw UserError(QStringLiteral("超过5000注安全上限，无法保存展开。"));
         printJson(listToJson(expandCompound(front, back), ticketToJson));
         return 0;

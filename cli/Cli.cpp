@@ -73,7 +73,7 @@ QString takeOption(QStringList &args, const QString &name, const QString &fallba
     if (at < 0)
         return fallback;
     if (at + 1 >= args.size())
-        throw UsageError{flag + QStringLiteral(" needs a value")};
+        throw UsageError {flag + QStringLiteral(" needs a value")};
     const QString value = args.at(at + 1);
     args.remove(at, 2);
     return value;
@@ -87,6 +87,21 @@ bool takeFlag(QStringList &args, const QString &name)
 std::string utf8(const QString &text)
 {
     return text.toStdString();
+}
+
+void expectOperands(const QStringList &args, qsizetype count)
+{
+    for (const QString &arg : args) {
+        if (arg.startsWith(QStringLiteral("--")))
+            throw UsageError {QStringLiteral("unknown option: ") + arg};
+    }
+    if (args.size() != count)
+        throw UsageError {QStringLiteral("wrong number of arguments")};
+}
+
+nlohmann::ordered_json textsToJson(const QStringList &texts)
+{
+    return listToJson(texts, utf8);
 }
 
 } // namespace Cli

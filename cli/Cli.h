@@ -33,7 +33,8 @@ QList<Command> dataCommands();
 QList<Command> analysisCommands();
 QList<Command> syncCommands();
 
-// Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line end.
+// Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line
+// end.
 void printJson(const nlohmann::ordered_json &value);
 
 // Value of "--name VALUE" in args (removed from args), or fallback when absent.
@@ -42,5 +43,19 @@ QString takeOption(QStringList &args, const QString &name, const QString &fallba
 bool takeFlag(QStringList &args, const QString &name);
 
 std::string utf8(const QString &text);
+
+// The arguments left once options are taken must be exactly count operands.
+void expectOperands(const QStringList &args, qsizetype count);
+
+nlohmann::ordered_json textsToJson(const QStringList &texts);
+
+template<typename Record, typename ToJson>
+nlohmann::ordered_json listToJson(const QList<Record> &records, ToJson toJson)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Record &record : records)
+        list.push_back(toJson(record));
+    return list;
+}
 
 } // namespace Cli

@@ -11,40 +11,9 @@ namespace Cli {
 
 namespace {
 
-// The arguments left once options are taken must be exactly the expected operands.
-void expectOperands(const QStringList &args, qsizetype count)
-{
-    for (const QString &arg : args) {
-        if (arg.startsWith(QStringLiteral("--")))
-            throw UsageError {QStringLiteral("unknown option: ") + arg};
-    }
-    if (args.size() != count)
-        throw UsageError {QStringLiteral("wrong number of arguments")};
-}
-
 nlohmann::ordered_json drawsToJson(const QList<Draw> &draws)
 {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Draw &draw : draws)
-        list.push_back(drawToJson(draw));
-    return list;
-}
-
-nlohmann::ordered_json textsToJson(const QStringList &texts)
-{
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const QString &text : texts)
-        list.push_back(utf8(text));
-    return list;
-}
-
-template<typename Record, typename ToJson>
-nlohmann::ordered_json listToJson(const QList<Record> &records, ToJson toJson)
-{
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Record &record : records)
-        list.push_back(toJson(record));
-    return list;
+    return listToJson(draws, drawToJson);
 }
 
 // A command that only reads or writes the store and prints what it returns.
