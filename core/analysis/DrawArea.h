@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/NumberMask.h"
+#include "core/rules/NumberMask.h"
 #include "core/rules/Draw.h"
 
 // One of the two number areas of a draw or ticket.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/NumberMask.h"
+#include "core/rules/NumberMask.h"
 #include "core/rules/Draw.h"
 #include "core/rules/Ticket.h"
 

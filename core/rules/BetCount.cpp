@@ -7,11 +7,6 @@
 
 namespace {
 
-bool sharesANumber(const QList<int> &a, const QList<int> &b)
-{
-    return std::any_of(a.begin(), a.end(), [&](int number) { return b.contains(number); });
-}
-
 // Front factor of a dan-tuo; 0 when the front area is not a valid dan-tuo.
 qint64 frontFactor(qsizetype dan, qsizetype drag)
 {
@@ -61,6 +56,11 @@ bool isValidNumberSet(const QList<int> &numbers, int max)
         }
     }
     return true;
+}
+
+bool sharesANumber(const QList<int> &a, const QList<int> &b)
+{
+    return std::any_of(a.begin(), a.end(), [&](int number) { return b.contains(number); });
 }
 
 qint64 dantuoBetCount(const QList<int> &frontDan, const QList<int> &frontDrag,

@@ -14,6 +14,9 @@ qint64 compoundBetCount(qsizetype frontCount, qsizetype backCount);
 // Whether every number is from 1 to max and none occurs twice. The empty list is a valid set.
 bool isValidNumberSet(const QList<int> &numbers, int max);
 
+// Whether some number is in both lists.
+bool sharesANumber(const QList<int> &a, const QList<int> &b);
+
 // Single bets of a dan-tuo selection; 0 when the selection is not a valid dan-tuo. A closed
 // formula: nothing is enumerated.
 qint64 dantuoBetCount(const QList<int> &frontDan, const QList<int> &frontDrag,

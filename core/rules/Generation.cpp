@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
+#include "core/rules/NumberMask.h"
 
 #include <QSet>
 
@@ -15,11 +16,6 @@ namespace {
 
 constexpr int kAttemptLimit = 200000;
 constexpr int kMaxCount = 100;
-
-bool sharesANumber(const QList<int> &a, const QList<int> &b)
-{
-    return std::any_of(a.begin(), a.end(), [&](int number) { return b.contains(number); });
-}
 
 void validate(const GenerationConstraints &c)
 {
@@ -44,7 +40,7 @@ void validate(const GenerationConstraints &c)
     }
 }
 
-// The numbers of one area as a bit set (bit n for number n), with the measures of the filters.
+// The numbers of one area as a number mask, with the measures of the filters.
 struct AreaPick
 {
     quint64 numbers = 0;
@@ -133,18 +129,6 @@ bool passesFilters(const AreaPick &front, const GenerationConstraints &c)
              front.sum > c.sumMax || run > c.maxConsecutive);
 }
 
-// The numbers of a bit set, ascending.
-QList<int> numbersOf(quint64 numbers)
-{
-    QList<int> list;
-    for (int number = 1; numbers >> number; ++number) {
-        if ((numbers >> number) & 1) {
-            list.append(number);
-        }
-    }
-    return list;
-}
-
 } // namespace
 
 UniformSource platformUniformSource()
@@ -177,7 +161,7 @@ QList<Ticket> generateTickets(const GenerationConstraints &constraints, const Un
             continue;
         }
         seen.insert(key);
-        tickets.append({numbersOf(front.numbers), numbersOf(back.numbers)});
+        tickets.append({maskNumbers(front.numbers), maskNumbers(back.numbers)});
     }
     if (tickets.size() < count) {
         throw UserError(QStringLiteral("仅胅生成 %1 注不重复号码;请放宽筛选条件或减少注数")
