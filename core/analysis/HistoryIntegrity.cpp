@@ -14,8 +14,7 @@ constexpr int kSequenceDigits = 3;
 
 bool isIssueText(const QString &issue)
 {
-    return issue.size() >= 5 && issue.size() <= 7 &&
-           std::all_of(issue.cbegin(), issue.cend(), isAsciiDigit);
+    return issue.size() >= 5 && issue.size() <= 7 && isAsciiDigits(issue);
 }
 
 struct IssueYear

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isAsciiDigits(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
-
 bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -2,7 +2,6 @@
 
 #include "core/rules/Text.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 std::optional<double> issueNumber(const QString &issue)
 {
     const QString text = trimmed(issue);
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isAsciiDigit)) {
+    if (text.isEmpty() || !isAsciiDigits(text)) {
         return std::nullopt;
     }
     return text.toDouble();

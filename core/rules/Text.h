@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 // The one white-space set used by every reader of outside text: tab, line feed, vertical tab,
 // form feed, carriage return, space, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F,
 // U+205F, U+3000 and U+FEFF (the byte-order mark counts as white space).
@@ -15,4 +17,10 @@ QString trimmed(const QString &text);
 inline bool isAsciiDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Whether every character of the text is an ASCII digit; true for empty text.
+inline bool isAsciiDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
