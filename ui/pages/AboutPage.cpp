@@ -229,13 +229,13 @@ AboutPage::AboutPage(const QString &websiteUrl, UrlOpenerFunction opener, QWidge
         makeLabel(QStringLiteral("访问官方网站了解相关产品与服务信息。"), QStringLiteral("muted")));
     webColumn->addSpacing(14);
 
-    m_websiteButton = new QPushButton;
-    m_websiteButton->setObjectName(QStringLiteral("website-button"));
-    Style::setRole(m_websiteButton, QStringLiteral("website"));
-    m_websiteButton->setCursor(Qt::PointingHandCursor);
+    auto *websiteButton = new QPushButton;
+    websiteButton->setObjectName(QStringLiteral("website-button"));
+    Style::setRole(websiteButton, QStringLiteral("website"));
+    websiteButton->setCursor(Qt::PointingHandCursor);
     const QString host = QUrl(m_websiteUrl).host();
-    m_websiteButton->setAccessibleName(host + QStringLiteral(" 打开官网 ↗"));
-    auto *buttonRow = new QHBoxLayout(m_websiteButton);
+    websiteButton->setAccessibleName(host + QStringLiteral(" 打开官网 ↗"));
+    auto *buttonRow = new QHBoxLayout(websiteButton);
     buttonRow->setContentsMargins(16, 12, 16, 12);
     buttonRow->setSpacing(18);
     for (QLabel *label :
@@ -245,9 +245,9 @@ AboutPage::AboutPage(const QString &websiteUrl, UrlOpenerFunction opener, QWidge
         buttonRow->addWidget(label);
     }
     buttonRow->insertStretch(1, 1);
-    m_websiteButton->setMinimumHeight(buttonRow->sizeHint().height());
-    connect(m_websiteButton, &QPushButton::clicked, this, &AboutPage::openWebsite);
-    webColumn->addWidget(m_websiteButton);
+    websiteButton->setMinimumHeight(buttonRow->sizeHint().height());
+    connect(websiteButton, &QPushButton::clicked, this, &AboutPage::openWebsite);
+    webColumn->addWidget(websiteButton);
 
     m_linkError = makeLabel(QString(), QStringLiteral("link-error"));
     m_linkError->setObjectName(QStringLiteral("link-error"));

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 // Opens a web address in the system browser; throws (UserError as a rule) when it cannot.
 using UrlOpenerFunction = std::function<void(const QString &url)>;
@@ -28,6 +27,5 @@ private:
 
     QString m_websiteUrl;
     UrlOpenerFunction m_opener;
-    QPushButton *m_websiteButton = nullptr;
     QLabel *m_linkError = nullptr;
 };
