@@ -1,9 +1,9 @@
 #include "ui/AppFrame.h"
 
-#include "core/UserError.h"
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/ErrorScreen.h"
+#include "ui/FailureText.h"
 #include "ui/FreedMemory.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PageCanvas.h"
@@ -19,14 +19,6 @@
 namespace {
 
 const QString kFirstPage = QStringLiteral("dashboard");
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *userError = dynamic_cast<const UserError *>(&error)) {
-        return userError->message();
-    }
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "ui/pages/AboutPage.h"
 
-#include "core/UserError.h"
 #include "shell/UrlOpener.h"
+#include "ui/FailureText.h"
 #include "ui/FlowLayout.h"
 #include "ui/LogoTile.h"
 #include "ui/PageParts.h"
@@ -283,9 +283,7 @@ void AboutPage::openWebsite()
     setLinkError(QString());
     try {
         m_opener(m_websiteUrl);
-    } catch (const UserError &error) {
-        setLinkError(QStringLiteral("打开官网失败：") + error.message());
     } catch (const std::exception &error) {
-        setLinkError(QStringLiteral("打开官网失败：") + QString::fromUtf8(error.what()));
+        setLinkError(QStringLiteral("打开官网失败：") + failureText(error));
     }
 }
