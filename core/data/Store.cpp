@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 #include "core/data/Snapshot.h"
+#include "core/data/StoreJson.h"
 #include "core/data/Transaction.h"
 
 #include <QHash>
@@ -253,14 +254,11 @@ QList<Plan> listPlans(SqlConnection &db)
 
 void addPlan(SqlConnection &db, const Plan &plan)
 {
-    nlohmann::ordered_json tickets = nlohmann::ordered_json::array();
-    for (const Ticket &ticket : plan.tickets)
-        tickets.push_back(ticketToJson(ticket));
     openStore(db);
     db.execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, cost, "
                               "note, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {plan.name, plan.type, QString::fromStdString(tickets.dump()), plan.betCount,
-                plan.cost, plan.note, plan.createdAt});
+               {plan.name, plan.type, QString::fromStdString(ticketsToJson(plan.tickets).dump()),
+                plan.betCount, plan.cost, plan.note, plan.createdAt});
 }
 
 void deletePlan(SqlConnection &db, qint64 planId)

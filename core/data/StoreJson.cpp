@@ -9,15 +9,24 @@ std::string utf8(const QString &text)
 
 } // namespace
 
+nlohmann::ordered_json ticketsToJson(const QList<Ticket> &tickets)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Ticket &ticket : tickets)
+        list.push_back(ticketToJson(ticket));
+    return list;
+}
+
 nlohmann::ordered_json planToJson(const Plan &plan)
 {
-    nlohmann::ordered_json tickets = nlohmann::ordered_json::array();
-    for (const Ticket &ticket : plan.tickets)
-        tickets.push_back(ticketToJson(ticket));
-    return {
-        {"id", plan.id},           {"name", utf8(plan.name)},          {"type", utf8(plan.type)},
-        {"tickets", tickets},      {"betCount", plan.betCount},        {"cost", plan.cost},
-        {"note", utf8(plan.note)}, {"createdAt", utf8(plan.createdAt)}};
+    return {{"id", plan.id},
+            {"name", utf8(plan.name)},
+            {"type", utf8(plan.type)},
+            {"tickets", ticketsToJson(plan.tickets)},
+            {"betCount", plan.betCount},
+            {"cost", plan.cost},
+            {"note", utf8(plan.note)},
+            {"createdAt", utf8(plan.createdAt)}};
 }
 
 nlohmann::ordered_json importLogToJson(const ImportLog &entry)
