@@ -32,6 +32,7 @@ const std::array<HeaderField, 9> kFields {{
     {"back2", {u"back2", u"后区2", u"后2", nullptr}},
 }};
 enum FieldIndex { Issue, Date, Front1, Back1 = 7 };
+using FieldColumns = std::array<qsizetype, kFields.size()>;
 
 QStringView withoutByteOrderMark(QStringView text)
 {
@@ -67,12 +68,8 @@ QStringList splitCells(QStringView line)
         qsizetype start = 0;
         while (true) {
             const qsizetype comma = line.indexOf(u',', start);
-            QStringView cell = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
-            while (!cell.isEmpty() && isWhiteSpace(cell.front()))
-                cell = cell.sliced(1);
-            while (!cell.isEmpty() && isWhiteSpace(cell.back()))
-                cell.chop(1);
-            cells.append(cell.toString());
+            const QStringView cell = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
+            cells.append(trimmedView(cell).toString());
             if (comma < 0)
                 return cells;
             start = comma + 1;
@@ -101,12 +98,12 @@ QStringList splitCells(QStringView line)
 }
 
 // Column of each field (-1 when none): the leftmost header cell matching one of its aliases.
-std::array<qsizetype, kFields.size()> findColumns(const QStringList &headerCells)
+FieldColumns findColumns(const QStringList &headerCells)
 {
     QStringList normalized;
     for (const QString &cell : headerCells)
         normalized.append(normalizeHeader(cell));
-    std::array<qsizetype, kFields.size()> columns {};
+    FieldColumns columns {};
     for (size_t f = 0; f < kFields.size(); ++f) {
         columns[f] = -1;
         for (qsizetype c = 0; c < normalized.size() && columns[f] < 0; ++c) {
@@ -121,8 +118,14 @@ std::array<qsizetype, kFields.size()> findColumns(const QStringList &headerCells
     return columns;
 }
 
-QList<int> readNumbers(const QStringList &cells,
-                       const std::array<qsizetype, kFields.size()> &columns, int firstField,
+// The cell of a field; a short row lacks its last cells.
+QString cellOf(const QStringList &cells, const FieldColumns &columns, int field)
+{
+    const qsizetype column = columns[size_t(field)];
+    return column < cells.size() ? cells.at(column) : QString();
+}
+
+QList<int> readNumbers(const QStringList &cells, const FieldColumns &columns, int firstField,
                        int count)
 {
     // "??" and the cell's position in its area; front and back labels look alike.
@@ -131,25 +134,17 @@ QList<int> readNumbers(const QStringList &cells,
                                      QStringLiteral("??5")};
     QList<int> numbers;
     numbers.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const qsizetype column = columns[size_t(firstField + k)];
-        const QString cell = column < cells.size() ? cells.at(column) : QString();
-        numbers.append(parseNumberCell(cell, labels.at(k)));
-    }
+    for (int k = 0; k < count; ++k)
+        numbers.append(parseNumberCell(cellOf(cells, columns, firstField + k), labels.at(k)));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
-Draw readDraw(const QStringList &cells, const std::array<qsizetype, kFields.size()> &columns,
-              const QString &source)
+Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QString &source)
 {
-    const auto cellOf = [&](int field) {
-        const qsizetype column = columns[size_t(field)];
-        return column < cells.size() ? cells.at(column) : QString();
-    };
     Draw draw;
-    draw.issue = cellOf(Issue);
-    draw.date = normalizeDrawDate(cellOf(Date));
+    draw.issue = cellOf(cells, columns, Issue);
+    draw.date = normalizeDrawDate(cellOf(cells, columns, Date));
     draw.front = readNumbers(cells, columns, Front1, kFrontCount);
     draw.back = readNumbers(cells, columns, Back1, kBackCount);
     draw.source = source;
@@ -217,9 +212,9 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
     return result;
 }
 
-QList<Draw> parseDrawCsvOrThrow(const QString &text)
+QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source)
 {
-    CsvParseResult result = parseDrawCsv(text);
+    CsvParseResult result = parseDrawCsv(text, source);
     if (!result.errors.isEmpty())
         throw UserError(result.errors.first());
     return result.draws;

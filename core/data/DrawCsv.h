@@ -29,7 +29,7 @@ QString normalizeHeader(const QString &text);
 CsvParseResult parseDrawCsv(const QString &text, const QString &source = defaultCsvSource());
 
 // The accepted draws; throws UserError with the first error text if there is any.
-QList<Draw> parseDrawCsvOrThrow(const QString &text);
+QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source = defaultCsvSource());
 
 // A user's file as text: strict UTF-8 (a leading byte-order mark dropped), or, when that fails
 // on any invalid sequence, GB18030 with undecodable bytes as U+FFFD.

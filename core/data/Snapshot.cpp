@@ -17,10 +17,7 @@ QList<Draw> loadSnapshotDraws()
     QFile file(QStringLiteral(":/data/dlt_history.csv"));
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("无法读取内置开奖数据"));
-    QList<Draw> draws = parseDrawCsvOrThrow(QString::fromUtf8(file.readAll()));
-    const QString source = snapshotSource();
-    for (Draw &draw : draws)
-        draw.source = source;
+    QList<Draw> draws = parseDrawCsvOrThrow(QString::fromUtf8(file.readAll()), snapshotSource());
     sortDraws(draws);
     return draws;
 }
