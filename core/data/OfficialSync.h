@@ -2,10 +2,8 @@
 
 #include "core/data/OfficialApi.h"
 #include "core/data/OfficialFetch.h"
-#include "core/data/OfficialPage.h"
 #include "core/data/SqlConnection.h"
 #include "core/data/StoreRecords.h"
-#include "core/data/SyncDigest.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,6 @@
+#include "core/data/OfficialPage.h"
+#include "core/data/SyncDigest.h"
 #include "core/UserError.h"
-#include "core/data/OfficialSync.h"
-#include "tests/support/QtTestPrinting.h"
-
 #include "tests/support/QtTestPrinting.h"
 
 #include <gtest/gtest.h>

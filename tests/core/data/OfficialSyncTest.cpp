@@ -1,10 +1,10 @@
 #include "core/data/OfficialSync.h"
+#include "core/data/SyncDigest.h"
 #include "shell/HttpOfficialApi.h"
 #include "tests/core/data/StoreFixture.h"
 #include "tests/support/HttpsOfficialPages.h"
 #include "tests/support/QtTestPrinting.h"
 
-#include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -199,10 +199,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
 
 TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndTheNextRunStillWorks)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const QString deadHost = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
-    probe.close();
+    const QString deadHost = unusedLocalHost();
     HttpClient deadClient = makeOfficialHttpClient(deadHost);
     OfficialApi dead = officialApiOver(deadClient, deadHost);
     dead.now = api.now;
