@@ -11,7 +11,7 @@ HttpSyncService::HttpSyncService(DatabaseWorker &worker, HttpSyncSettings settin
     : QObject(parent)
     , m_worker(worker)
     , m_settings(std::move(settings))
-    , m_client(officialApiScope(m_settings.host), m_settings.limits)
+    , m_client(makeOfficialHttpClient(m_settings.host, m_settings.limits))
 {
     m_client.addTrustedCertificates(m_settings.extraTrusted);
     m_network.setMaxThreadCount(1); // one run at a time, pages strictly one after another
@@ -21,6 +21,13 @@ HttpSyncService::~HttpSyncService()
 {
     m_client.cancel();
     m_network.waitForDone();
+}
+
+OfficialApi HttpSyncService::api()
+{
+    OfficialApi api = officialApiOver(m_client, m_settings.host);
+    api.now = m_settings.now;
+    return api;
 }
 
 DatabaseStep HttpSyncService::onWorker() const
@@ -50,18 +57,15 @@ QFuture<R> HttpSyncService::start(std::function<R()> job)
 
 QFuture<ImportCounters> HttpSyncService::syncRecent()
 {
-    OfficialApi api = officialApiOver(m_client, m_settings.host);
-    api.now = m_settings.now;
-    return start<ImportCounters>([run = officialRecentRun(api), database = onWorker()] {
+    return start<ImportCounters>([run = officialRecentRun(api()), database = onWorker()] {
         return runOfficialSync(run, database).counters;
     });
 }
 
 QFuture<RefreshResult> HttpSyncService::refreshFiveYears(const QDateTime &reference)
 {
-    OfficialApi api = officialApiOver(m_client, m_settings.host);
-    api.now = m_settings.now;
-    return start<RefreshResult>([run = officialRefreshRun(api, reference), database = onWorker()] {
-        return refreshResult(run, runOfficialSync(run, database));
-    });
+    return start<RefreshResult>(
+        [run = officialRefreshRun(api(), reference), database = onWorker()] {
+            return refreshResult(run, runOfficialSync(run, database));
+        });
 }

@@ -42,6 +42,8 @@ private:
     template<typename R>
     QFuture<R> start(std::function<R()> job);
 
+    // The official API over m_client, with the settings' clock.
+    OfficialApi api();
     DatabaseStep onWorker() const;
 
     DatabaseWorker &m_worker;
