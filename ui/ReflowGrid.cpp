@@ -60,21 +60,23 @@ void ReflowGrid::relayout(int columns)
     }
 }
 
-void ReflowGrid::resizeEvent(QResizeEvent *event)
+void ReflowGrid::followWindow()
 {
-    QWidget::resizeEvent(event);
-    // The rules follow the window's width, which reaches this grid as a resize.
     const int columns = columnsFor(window()->width());
     if (columns != m_current) {
         relayout(columns);
     }
 }
 
+void ReflowGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The rules follow the window's width, which reaches this grid as a resize.
+    followWindow();
+}
+
 void ReflowGrid::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    const int columns = columnsFor(window()->width());
-    if (columns != m_current) {
-        relayout(columns);
-    }
+    followWindow();
 }

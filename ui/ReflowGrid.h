@@ -25,6 +25,8 @@ protected:
 private:
     int columnsFor(int windowWidth) const;
     void relayout(int columns);
+    // Relays the cells out when the window's width calls for another column count.
+    void followWindow();
 
     struct Reflow
     {
