@@ -1,11 +1,10 @@
 #include "cli/SyncCommands.h"
-#include "core/UserError.h"
 #include "core/data/Store.h"
 #include "shell/Database.h"
 #include "tests/support/HttpsOfficialPages.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,19 +116,10 @@ TEST_F(SyncCommandsTest, WrongArgumentsAreUsageErrorsBeforeAnyRequest)
 
 TEST_F(SyncCommandsTest, NothingListeningFailsWithTheTransportMessageAndLogsIt)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const QString deadHost = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
-    probe.close();
+    const QString deadHost = unusedLocalHost();
 
-    QString message;
-    try {
-        run(QStringLiteral("sync"), {}, deadHost);
-    } catch (const UserError &e) {
-        message = e.message();
-    }
-
-    EXPECT_EQ(message, QStringLiteral("Connection refused"));
+    EXPECT_EQ(thrownMessage([&] { run(QStringLiteral("sync"), {}, deadHost); }),
+              QStringLiteral("Connection refused"));
     ASSERT_EQ(logs().size(), 1);
     EXPECT_EQ(logs().first().errors, 1);
 }

@@ -4,7 +4,6 @@
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/QtTestPrinting.h"
 
-#include <QTcpServer>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -235,10 +234,7 @@ TEST_F(HttpClientTest, RefusesBodiesOverSixteenMebibytes)
 
 TEST(HttpClientTransport, NothingListeningFailsWithTheTransportMessage)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
-    probe.close();
+    const QString origin = QStringLiteral("https://") + unusedLocalHost();
     HttpClient client(origin + kPath);
 
     EXPECT_EQ(thrownMessage([&] { client.get(origin + kPath); }),

@@ -181,6 +181,14 @@ HttpsTestServer::~HttpsTestServer()
     m_thread->wait();
 }
 
+QString unusedLocalHost()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("no free loopback port");
+    return QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+}
+
 QString HttpsTestServer::host() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
