@@ -1,5 +1,5 @@
 #include "shell/DataDirectory.h"
-#include "core/UserError.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,11 +60,7 @@ TEST_F(DataDirectoryTest, AFolderThatCannotBeCreatedIsReportedWithTheSystemsText
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     qputenv("XDG_CONFIG_HOME", inTemp("plain").toUtf8());
-    try {
-        ensureDataDirectory();
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("无法创建数据文件夹 %1：Not a directory")
-                                       .arg(inTemp("plain/com.local.vardelo")));
-    }
+    EXPECT_EQ(thrownMessage([] { ensureDataDirectory(); }),
+              QStringLiteral("无法创建数据文件夹 %1：Not a directory")
+                  .arg(inTemp("plain/com.local.vardelo")));
 }

@@ -1,6 +1,6 @@
 #include "shell/Database.h"
-#include "core/UserError.h"
 #include "shell/Migration.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -24,16 +24,6 @@ protected:
     }
 
     QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
-
-    static QString errorOf(const std::function<void()> &action)
-    {
-        try {
-            action();
-        } catch (const UserError &error) {
-            return error.message();
-        }
-        return QStringLiteral("(no error)");
-    }
 
     QTemporaryDir m_dir;
 };
@@ -84,7 +74,7 @@ TEST_F(DatabaseTest, MigrationsRunOnceAndRefuseAChangedStep)
 
     QList<Migration> changed = programMigrations();
     changed.first().sql += u' ';
-    EXPECT_EQ(errorOf([&] { applyMigrations(second, changed); }),
+    EXPECT_EQ(thrownMessage([&] { applyMigrations(second, changed); }),
               QStringLiteral("数据库迁移 1 已执行过，但内容与记录不符"));
 
     applyMigrations(second, {{2, QStringLiteral("second"), QStringLiteral("CREATE TABLE t2 (x)")},
@@ -133,18 +123,18 @@ TEST_F(DatabaseTest, ValuesBindAndComeBackByKind)
 TEST_F(DatabaseTest, RejectedStatementsFailWithTheDatabasesText)
 {
     Database db(file("errors.db"));
-    EXPECT_EQ(errorOf([&] { db.select(QStringLiteral("SELEC 1")); }),
+    EXPECT_EQ(thrownMessage([&] { db.select(QStringLiteral("SELEC 1")); }),
               QStringLiteral("near \"SELEC\": syntax error"));
-    EXPECT_EQ(errorOf([&] { db.select(QStringLiteral("SELECT * FROM missing")); }),
+    EXPECT_EQ(thrownMessage([&] { db.select(QStringLiteral("SELECT * FROM missing")); }),
               QStringLiteral("no such table: missing"));
     db.execute(QStringLiteral("CREATE TABLE u (x TEXT PRIMARY KEY)"));
     db.execute(QStringLiteral("INSERT INTO u VALUES ('a')"));
-    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("INSERT INTO u VALUES ('a')")); }),
+    EXPECT_EQ(thrownMessage([&] { db.execute(QStringLiteral("INSERT INTO u VALUES ('a')")); }),
               QStringLiteral("UNIQUE constraint failed: u.x"));
     // The failed statement is reusable.
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO u VALUES (?)"), {"b"}).rowsAffected, 1);
     EXPECT_EQ(
-        errorOf([&] { db.execute(QStringLiteral("INSERT INTO u VALUES (?)"), {}); }),
+        thrownMessage([&] { db.execute(QStringLiteral("INSERT INTO u VALUES (?)"), {}); }),
         QStringLiteral("SQL statement expects 1 parameters, got 0: INSERT INTO u VALUES (?)"));
 }
 
@@ -157,7 +147,7 @@ TEST_F(DatabaseTest, AFileThatIsNotADatabaseIsReportedAndLeftUntouched)
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write(content);
     }
-    EXPECT_EQ(errorOf([&] { Database db(path); }), QStringLiteral("file is not a database"));
+    EXPECT_EQ(thrownMessage([&] { Database db(path); }), QStringLiteral("file is not a database"));
     QFile notes(path);
     ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
     EXPECT_EQ(notes.readAll(), content);
@@ -169,7 +159,7 @@ TEST_F(DatabaseTest, AFolderThatCannotHoldTheFileIsReported)
     QFile plain(file("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    EXPECT_EQ(errorOf([&] { Database db(file("plain/vardelo.db")); }),
+    EXPECT_EQ(thrownMessage([&] { Database db(file("plain/vardelo.db")); }),
               QStringLiteral("unable to open database file"));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/DatabaseWorker.h"
 #include "core/UserError.h"
 #include "shell/Database.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,12 +107,8 @@ TEST_F(DatabaseWorkerTest, AFailedOpeningIsRetriedByTheNextOperation)
     const QString folder = m_dir.filePath(QStringLiteral("later"));
     DatabaseWorker worker(folder + QStringLiteral("/worker.db"));
     QFuture<qint64> first = worker.run([](SqlConnection &) { return qint64(1); });
-    try {
-        first.waitForFinished();
-        FAIL() << "opened a file in a missing folder";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("unable to open database file"));
-    }
+    EXPECT_EQ(thrownMessage([&] { first.waitForFinished(); }),
+              QStringLiteral("unable to open database file"));
 
     ASSERT_TRUE(QDir().mkpath(folder));
     QFuture<qint64> second = worker.run([](SqlConnection &) { return qint64(2); });

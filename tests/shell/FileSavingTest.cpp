@@ -1,5 +1,4 @@
 #include "shell/FileSaving.h"
-#include "core/UserError.h"
 #include "tests/support/QtTestPrinting.h"
 
 #include <QDir>
@@ -107,12 +106,9 @@ TEST_F(FileSavingTest, AFolderThatCannotBeWrittenIsReported)
     QFile plain(inTemp(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    try {
+    const QString message = thrownMessage([&] {
         saveTextFile(QStringLiteral("a.csv"), QStringLiteral("text/csv"), QStringLiteral("x"),
                      inTemp(QStringLiteral("plain")));
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("无法保存文件")))
-            << error.message().toStdString();
-    }
+    });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("无法保存文件"))) << message.toStdString();
 }

@@ -1,5 +1,5 @@
 #include "shell/UrlOpener.h"
-#include "core/UserError.h"
+#include "tests/support/QtTestPrinting.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -56,13 +56,8 @@ TEST_F(UrlOpenerTest, RefusesEverythingElseBeforeOpening)
 {
     for (const char *url : {"file:///etc/passwd", "ftp://example.com/x", "javascript:alert(1)",
                             "example.com", "", "https://exa mple.com"}) {
-        try {
-            openUrl(QString::fromLatin1(url));
-            ADD_FAILURE() << "opened " << url;
-        } catch (const UserError &error) {
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("不允许打开此地址：") + QString::fromLatin1(url));
-        }
+        EXPECT_EQ(thrownMessage([&] { openUrl(QString::fromLatin1(url)); }),
+                  QStringLiteral("不允许打开此地址：") + QString::fromLatin1(url));
     }
     EXPECT_TRUE(m_recorder.opened.isEmpty());
 }

@@ -1,4 +1,3 @@
-#include "core/UserError.h"
 #include "core/data/DrawCsv.h"
 
 #include "StoreFixture.h"
@@ -181,12 +180,8 @@ TEST(CsvRead, StrictReadingRaisesTheFirstError)
         QString::fromUtf8(kHeader) + QStringLiteral("26139,2026-12-05,3,13,17,29,32,4,5\n");
     EXPECT_EQ(parseDrawCsvOrThrow(good).size(), 1);
     EXPECT_EQ(parseDrawCsvOrThrow(good).first().source, QStringLiteral("CSV??"));
-    try {
-        parseDrawCsvOrThrow(good + QStringLiteral("1,2\n26139,x\n"));
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Row 3: 开奖日期必须为 YYYY-MM-DD"));
-    }
+    EXPECT_EQ(thrownMessage([&] { parseDrawCsvOrThrow(good + QStringLiteral("1,2\n26139,x\n")); }),
+              QStringLiteral("Row 3: 开奖日期必须为 YYYY-MM-DD"));
 }
 
 TEST(UserFileDecoding, Utf8WithOrWithoutByteOrderMark)

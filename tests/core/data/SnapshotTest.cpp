@@ -55,12 +55,8 @@ TEST(Snapshot, EmbeddedResourcesAreTheFilesByteForByte)
 
 TEST(Snapshot, AMissingResourceIsAFailureWithAMessage)
 {
-    try {
-        readResource(QStringLiteral("/data/missing.csv"));
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_TRUE(
-            error.message().startsWith(QStringLiteral("无法读取内置资源 /data/missing.csv：")))
-            << error.message().toStdString();
-    }
+    const QString message =
+        thrownMessage([] { readResource(QStringLiteral("/data/missing.csv")); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("无法读取内置资源 /data/missing.csv：")))
+        << message.toStdString();
 }

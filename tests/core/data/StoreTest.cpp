@@ -189,12 +189,8 @@ TEST_F(StoreTest, AnInvalidDrawStopsTheImportBeforeAnyWrite)
     const TableDump before = dump(db());
     const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
                                 draw("27002", "2027-01-04", {1, 2, 3, 4, 36}, {1, 2})};
-    try {
-        importDraws(db(), incoming, QStringLiteral("c.csv"), true);
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("27002 前区号码超出 01?35"));
-    }
+    EXPECT_EQ(thrownMessage([&] { importDraws(db(), incoming, QStringLiteral("c.csv"), true); }),
+              QStringLiteral("27002 前区号码超出 01?35"));
     EXPECT_EQ(dump(db()), before);
 }
 
@@ -233,22 +229,14 @@ TEST_P(StoreFailureTest, ImportAndResetLeaveEveryTableAsItWas)
                                 draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})};
     {
         FailingConnection failing(db(), startsWith(f.statement), f.nth);
-        try {
-            importDraws(failing, incoming, QStringLiteral("second.csv"), true);
-            ADD_FAILURE() << "import did not fail";
-        } catch (const UserError &error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(f.message));
-        }
+        EXPECT_EQ(thrownMessage(
+                      [&] { importDraws(failing, incoming, QStringLiteral("second.csv"), true); }),
+                  QString::fromUtf8(f.message));
     }
     EXPECT_EQ(dump(db()), before);
     {
         FailingConnection failing(db(), startsWith(f.statement), f.nth);
-        try {
-            resetToSnapshot(failing);
-            ADD_FAILURE() << "reset did not fail";
-        } catch (const UserError &error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(f.message));
-        }
+        EXPECT_EQ(thrownMessage([&] { resetToSnapshot(failing); }), QString::fromUtf8(f.message));
     }
     EXPECT_EQ(dump(db()), before);
 }
@@ -271,15 +259,13 @@ TEST_F(StoreTest, AFailingRollbackIsReportedInsteadOfTheFirstFailure)
             return sql.startsWith(u"INSERT INTO draws") ? ++inserts == 2 : sql == u"ROLLBACK";
         },
         1);
-    try {
-        importDraws(failing,
-                    {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
-                     draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2})},
-                    QStringLiteral("x.csv"), false);
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("injected failure at ROLLBACK"));
-    }
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(failing,
+                              {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+                               draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2})},
+                              QStringLiteral("x.csv"), false);
+              }),
+              QStringLiteral("injected failure at ROLLBACK"));
     db().execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(count(QStringLiteral("draws")), 749);
     EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
@@ -293,15 +279,14 @@ TEST_F(StoreTest, AFullDiskIsReportedAsSuchAndChangesNothing)
     db().select(QStringLiteral("PRAGMA max_page_count = ") + QString::number(pages + 1));
     QList<Draw> many;
     for (int i = 0; i < 2000; ++i)
-        many.append({QString::number(3000000 + i), QStringLiteral("2030-01-01"), {1, 2, 3, 4, 5},
-                     {1, 2}, QString()});
-    try {
-        importDraws(db(), many, QStringLiteral("big.csv"), false);
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        // SQLite has rolled back by itself; its own text reaches the user.
-        EXPECT_EQ(error.message(), QStringLiteral("database or disk is full"));
-    }
+        many.append({QString::number(3000000 + i),
+                     QStringLiteral("2030-01-01"),
+                     {1, 2, 3, 4, 5},
+                     {1, 2},
+                     QString()});
+    // SQLite has rolled back by itself; its own text reaches the user.
+    EXPECT_EQ(thrownMessage([&] { importDraws(db(), many, QStringLiteral("big.csv"), false); }),
+              QStringLiteral("database or disk is full"));
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(count(QStringLiteral("draws")), 749);
     EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
@@ -427,12 +412,8 @@ TEST_F(StoreTest, BrokenTicketJsonIsReportedNotGuessed)
     openStore(db());
     db().execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, "
                                 "cost, created_at) VALUES ('p', 't', '[{', 1, 2, 't')"));
-    try {
-        listPlans(db());
-        FAIL() << "no error";
-    } catch (const UserError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("记录 1 的 tickets_json 不是有效的 JSON"));
-    }
+    EXPECT_EQ(thrownMessage([&] { listPlans(db()); }),
+              QStringLiteral("记录 1 的 tickets_json 不是有效的 JSON"));
 }
 
 TEST_F(StoreTest, TemplatesAreListedByNameWithTheirJsonUntouched)
