@@ -133,6 +133,12 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
             failure = message;
         reply->abort();
     };
+    const auto failIfTooLarge = [&](qint64 bytes) {
+        if (bytes > m_limits.maxBodyBytes)
+            fail(QStringLiteral("response body exceeds %1 bytes: %2")
+                     .arg(m_limits.maxBodyBytes)
+                     .arg(url.toString()));
+    };
     const auto dataSeen = [&] {
         connectTimer.stop();
         idleTimer.start(m_limits.readTimeoutMs);
@@ -141,18 +147,13 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         dataSeen();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_limits.maxBodyBytes)
-            fail(QStringLiteral("response body exceeds %1 bytes: %2")
-                     .arg(m_limits.maxBodyBytes)
-                     .arg(url.toString()));
+        if (length.isValid())
+            failIfTooLarge(length.toLongLong());
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         dataSeen();
         body += reply->readAll();
-        if (body.size() > m_limits.maxBodyBytes)
-            fail(QStringLiteral("response body exceeds %1 bytes: %2")
-                     .arg(m_limits.maxBodyBytes)
-                     .arg(url.toString()));
+        failIfTooLarge(body.size());
     });
     QObject::connect(&connectTimer, &QTimer::timeout, &loop, [&] {
         fail(QStringLiteral("connection timed out after %1 ms: %2")
