@@ -79,18 +79,11 @@ void PanelShadow::paintOnParent()
         m_shadowFor = m_panel->size();
         // Painted opaque and given its opacity when drawn: the faint colour keeps its shades.
         const QSize full = m_shadowFor + QSize(2 * kMargin, 2 * kMargin);
-        QImage image(full / kScale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(1.0 / kScale, 1.0 / kScale);
-            QPainterPath shape;
-            shape.addRoundedRect(QRectF(QPointF(kMargin, kMargin), QSizeF(m_shadowFor)),
-                                 Style::kPanelRadius, Style::kPanelRadius);
-            p.fillPath(shape, QColor::fromRgb(Palette::panelShadow));
-        }
-        m_shadow = blurredImage(image, kBlur / kScale);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(QPointF(kMargin, kMargin), QSizeF(m_shadowFor)),
+                             Style::kPanelRadius, Style::kPanelRadius);
+        m_shadow = blurredShape(shape, QColor::fromRgb(Palette::panelShadow), full / kScale, kScale,
+                                kBlur);
     }
     QPainter painter(m_parent);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

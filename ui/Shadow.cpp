@@ -69,6 +69,20 @@ QImage blurredImage(const QImage &image, qreal blur)
     return back;
 }
 
+QImage blurredShape(const QPainterPath &shape, const QColor &color, QSize imageSize, int scale,
+                    qreal blur)
+{
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(1.0 / scale, 1.0 / scale);
+        p.fillPath(shape, color);
+    }
+    return blurredImage(image, blur / scale);
+}
+
 void paintDropShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, qreal blur,
                      const QColor &color)
 {

@@ -14,6 +14,11 @@ class QWidget;
 // A Gaussian-like blur (three box passes) of an image, in place of its alpha and colours.
 QImage blurredImage(const QImage &image, qreal blur);
 
+// Shape painted at 1/scale into a transparent image of imageSize, then blurred (blur in full-size
+// px): a large soft shadow made cheaply, to be drawn scale times larger.
+QImage blurredShape(const QPainterPath &shape, const QColor &color, QSize imageSize, int scale,
+                    qreal blur);
+
 // Paints the shadow of shape, moved by offset and blurred, behind where shape will be painted.
 void paintDropShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, qreal blur,
                      const QColor &color);

@@ -180,19 +180,11 @@ void WelcomeDialog::placeDialog()
                           height);
 
     // The dialog's shadow, blurred at a quarter of the size.
-    const QSize small = window / kShadowScale + QSize(1, 1);
-    m_shadow = QImage(small, QImage::Format_ARGB32_Premultiplied);
-    m_shadow.fill(Qt::transparent);
-    {
-        QPainter p(&m_shadow);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(1.0 / kShadowScale, 1.0 / kShadowScale);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(m_dialog->geometry()).translated(0, kShadowOffsetY),
-                             kDialogRadius, kDialogRadius);
-        p.fillPath(shape, QColor::fromRgba(Palette::dialogShadow));
-    }
-    m_shadow = blurredImage(m_shadow, kShadowBlur / kShadowScale);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(m_dialog->geometry()).translated(0, kShadowOffsetY), kDialogRadius,
+                         kDialogRadius);
+    m_shadow = blurredShape(shape, QColor::fromRgba(Palette::dialogShadow),
+                            window / kShadowScale + QSize(1, 1), kShadowScale, kShadowBlur);
 }
 
 void WelcomeDialog::captureBackdrop()
