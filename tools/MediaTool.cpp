@@ -5,6 +5,7 @@
 #include "tools/IconFile.h"
 #include "tools/LogoArt.h"
 #include "tools/TitleCard.h"
+#include "ui/UiResources.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,7 +86,8 @@ int video(int width, int height, int fps, int seconds)
 int icons(const QString &dir)
 {
     QDir().mkpath(dir);
-    const QList<int> sizes {16, 24, 32, 48, 64, 256};
+    // The sizes the program loads its icon in.
+    const QList<int> &sizes = UiResources::iconSizes();
     QList<QByteArray> pngs;
     for (int side : sizes) {
         pngs.append(png(iconImage(side)));
