@@ -86,6 +86,20 @@ protected:
         return future;
     }
 
+    // Issue 26140, newer than the snapshot's latest, and one plan, stored behind the frame's back.
+    void storeANewerDrawAndAPlan()
+    {
+        const Draw newer {QStringLiteral("26140"),
+                          QStringLiteral("2026-12-08"),
+                          {1, 2, 3, 4, 5},
+                          {1, 2},
+                          QStringLiteral("CSV导入")};
+        onDatabase([&](SqlConnection &db) {
+            importDraws(db, {newer}, QStringLiteral("new.csv"), false);
+            addPlan(db, onePlan());
+        });
+    }
+
     QString contentName() const { return m_frame->content()->objectName(); }
     NavButton *navButton(const char *id) const
     {
@@ -94,6 +108,10 @@ protected:
     QString recordCount() const
     {
         return m_frame->content()->findChildren<MetricCard *>().value(0)->value();
+    }
+    QString planCount() const
+    {
+        return m_frame->content()->findChildren<MetricCard *>().value(2)->value();
     }
 
     QTemporaryDir m_dir;
@@ -220,22 +238,13 @@ TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
     // The dashboard opened afterwards counts it.
     QTest::mouseClick(navButton("about"), Qt::LeftButton);
     QTest::mouseClick(navButton("dashboard"), Qt::LeftButton);
-    EXPECT_EQ(m_frame->content()->findChildren<MetricCard *>().value(2)->value(),
-              QStringLiteral("1"));
+    EXPECT_EQ(planCount(), QStringLiteral("1"));
 }
 
 TEST_F(AppFrameTest, ReloadingBothListsPicksUpNewDrawsAndPlans)
 {
     startLoaded();
-    const Draw newer {QStringLiteral("26140"),
-                      QStringLiteral("2026-12-08"),
-                      {1, 2, 3, 4, 5},
-                      {1, 2},
-                      QStringLiteral("CSV导入")};
-    onDatabase([&](SqlConnection &db) {
-        importDraws(db, {newer}, QStringLiteral("new.csv"), false);
-        addPlan(db, onePlan());
-    });
+    storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadDrawsAndPlans();
@@ -249,15 +258,7 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
 {
     startLoaded();
     const int stored = int(loadSnapshotDraws().size());
-    const Draw newer {QStringLiteral("26140"),
-                      QStringLiteral("2026-12-08"),
-                      {1, 2, 3, 4, 5},
-                      {1, 2},
-                      QStringLiteral("CSV导入")};
-    onDatabase([&](SqlConnection &db) {
-        importDraws(db, {newer}, QStringLiteral("new.csv"), false);
-        addPlan(db, onePlan());
-    });
+    storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadDrawsAndPlans();
@@ -265,8 +266,7 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
     // Still on the dashboard, without navigating: it counts the new draw and the new plan.
     ASSERT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
     EXPECT_EQ(recordCount(), QString::number(stored + 1));
-    EXPECT_EQ(m_frame->content()->findChildren<MetricCard *>().value(2)->value(),
-              QStringLiteral("1"));
+    EXPECT_EQ(planCount(), QStringLiteral("1"));
 
     // A page that shows neither list stays as it is.
     QTest::mouseClick(navButton("about"), Qt::LeftButton);
