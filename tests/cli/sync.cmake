@@ -5,11 +5,7 @@ vardelo_add_test(test_cli_sync
         ${CMAKE_CURRENT_LIST_DIR}/SyncCommandsTest.cpp
         ${CMAKE_SOURCE_DIR}/cli/Cli.h ${CMAKE_SOURCE_DIR}/cli/Cli.cpp
         ${CMAKE_SOURCE_DIR}/cli/SyncCommands.h ${CMAKE_SOURCE_DIR}/cli/SyncCommands.cpp
-        ${CMAKE_SOURCE_DIR}/tests/support/HttpsTestServer.h
-        ${CMAKE_SOURCE_DIR}/tests/support/HttpsTestServer.cpp
-        ${CMAKE_SOURCE_DIR}/tests/support/HttpsOfficialPages.h
-        ${CMAKE_SOURCE_DIR}/tests/support/HttpsOfficialPages.cpp
-    LIBS vardelo_shell vardelo_core Qt6::Network
+    LIBS vardelo_test_https vardelo_shell vardelo_core
 )
 target_compile_definitions(test_cli_sync PRIVATE VARDELO_CLI="$<TARGET_FILE:vardelo-cli>")
 add_dependencies(test_cli_sync vardelo-cli)
