@@ -72,7 +72,7 @@ QStringList splitAtWhiteSpace(const QString &text)
 // The decimal value of a part made of ASCII digits only, or -1.
 int wholeNumber(const QString &part)
 {
-    if (part.isEmpty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), isAsciiDigit))
+    if (part.isEmpty() || part.size() > 9 || !isAsciiDigits(part))
         return -1;
     return part.toInt();
 }
