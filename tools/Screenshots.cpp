@@ -4,6 +4,7 @@
 //   vardelo-screenshots <output-dir>
 #include "shell/DatabaseWorker.h"
 #include "shell/Identity.h"
+#include "tools/EventLoopWait.h"
 #include "ui/AppFrame.h"
 #include "ui/AppWindow.h"
 #include "ui/PageCanvas.h"
@@ -12,38 +13,13 @@
 #include "ui/WelcomeDialog.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-void settle(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-bool waitUntil(const std::function<bool()> &done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 bool save(QWidget &widget, const QString &dir, const QString &name)
 {

@@ -3,10 +3,8 @@
 #include "ui/Style.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPainter>
-#include <QThread>
 #include <QWidget>
 
 #include <cstdlib>
@@ -18,30 +16,6 @@ void UiTest::SetUp()
         return true;
     }();
     ASSERT_TRUE(installed);
-}
-
-bool waitUntil(const std::function<bool()> &done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    } while (!deadline.hasExpired());
 }
 
 QStringList labelTexts(const QWidget *root)

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QStringList>
 
-#include <gtest/gtest.h>
+#include "tools/EventLoopWait.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 class QWidget;
 
@@ -16,11 +16,6 @@ class UiTest : public ::testing::Test
 protected:
     void SetUp() override;
 };
-
-// Runs the event loop until done() holds or ms have passed; returns done().
-bool waitUntil(const std::function<bool()> &done, int ms = 10000);
-// Runs the event loop for ms, deferred deletions included.
-void settle(int ms = 50);
 
 // Texts of every label under root (visible or not), in creation order.
 QStringList labelTexts(const QWidget *root);
