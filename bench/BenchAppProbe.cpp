@@ -62,13 +62,15 @@ private:
     bool m_dashboard = false;
 };
 
-qint64 statusKib(const QByteArray &field)
+QByteArray processStatus()
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    return status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+}
+
+qint64 statusKib(const QByteArray &status, const QByteArray &field)
+{
+    for (const QByteArray &line : status.split('\n')) {
         if (line.startsWith(field + ':')) {
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
         }
@@ -80,10 +82,12 @@ void visitEveryPage(AppFrame &frame, int index = 0)
 {
     const QList<NavigationItem> &items = navigationItems();
     if (index == items.size()) {
-        report("anon-kib", statusKib("RssAnon"));
-        report("file-kib", statusKib("RssFile"));
-        report("peak-kib", statusKib("VmHWM"));
-        report("rss-kib", statusKib("VmRSS"));
+        // One reading, so that the four figures are of the same moment.
+        const QByteArray status = processStatus();
+        report("anon-kib", statusKib(status, "RssAnon"));
+        report("file-kib", statusKib(status, "RssFile"));
+        report("peak-kib", statusKib(status, "VmHWM"));
+        report("rss-kib", statusKib(status, "VmRSS"));
         QApplication::quit();
         return;
     }
