@@ -7,9 +7,9 @@
 //                                         other private memory), "file-kib <n>" (mapped libraries
 //                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
 #include "shell/DatabaseWorker.h"
-#include "ui/AppFrame.h"
-#include "ui/AppWindow.h"
-#include "ui/PageRegistry.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/frame/AppWindow.h"
+#include "ui/frame/PageRegistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

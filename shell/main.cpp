@@ -1,6 +1,6 @@
 #include "shell/DatabaseWorker.h"
-#include "ui/AppFrame.h"
-#include "ui/AppWindow.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/frame/AppWindow.h"
 
 #include <QApplication>
 

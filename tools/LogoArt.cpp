@@ -1,6 +1,6 @@
 #include "tools/LogoArt.h"
 
-#include "ui/Palette.h"
+#include "ui/style/Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

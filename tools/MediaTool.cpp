@@ -5,7 +5,7 @@
 #include "tools/IconFile.h"
 #include "tools/LogoArt.h"
 #include "tools/TitleCard.h"
-#include "ui/UiResources.h"
+#include "ui/style/UiResources.h"
 
 #include <QBuffer>
 #include <QDir>

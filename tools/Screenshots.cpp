@@ -5,12 +5,12 @@
 #include "shell/DatabaseWorker.h"
 #include "shell/Identity.h"
 #include "tools/EventLoopWait.h"
-#include "ui/AppFrame.h"
-#include "ui/AppWindow.h"
-#include "ui/PageCanvas.h"
-#include "ui/PageRegistry.h"
-#include "ui/VideoView.h"
-#include "ui/WelcomeDialog.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/frame/AppWindow.h"
+#include "ui/frame/PageCanvas.h"
+#include "ui/frame/PageRegistry.h"
+#include "ui/welcome/VideoView.h"
+#include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QDir>

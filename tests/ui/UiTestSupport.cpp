@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "ui/Style.h"
+#include "ui/style/Style.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "ui/pages/AboutPage.h"
 
 #include "shell/UrlOpener.h"
-#include "ui/FailureText.h"
-#include "ui/FlowLayout.h"
-#include "ui/LogoTile.h"
-#include "ui/PageParts.h"
-#include "ui/Palette.h"
-#include "ui/ReflowGrid.h"
-#include "ui/Shadow.h"
-#include "ui/Style.h"
+#include "ui/pages/FailureText.h"
+#include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/LogoTile.h"
+#include "ui/widgets/PageParts.h"
+#include "ui/style/Palette.h"
+#include "ui/widgets/ReflowGrid.h"
+#include "ui/widgets/Shadow.h"
+#include "ui/style/Style.h"
 
 #include "BuildSettings.h"
 

@@ -1,11 +1,11 @@
 #include "ui/pages/DashboardPage.h"
 
-#include "ui/BallRow.h"
-#include "ui/FlowLayout.h"
-#include "ui/MetricCard.h"
-#include "ui/PageParts.h"
-#include "ui/ReflowGrid.h"
-#include "ui/Style.h"
+#include "ui/widgets/BallRow.h"
+#include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/MetricCard.h"
+#include "ui/widgets/PageParts.h"
+#include "ui/widgets/ReflowGrid.h"
+#include "ui/style/Style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/pages/PlaceholderPage.h"
 
-#include "ui/PageParts.h"
+#include "ui/widgets/PageParts.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

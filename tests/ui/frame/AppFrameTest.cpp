@@ -1,0 +1,357 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/data/Snapshot.h"
+#include "core/data/Store.h"
+#include "shell/DatabaseWorker.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/widgets/LoadingRing.h"
+#include "ui/widgets/LogoTile.h"
+#include "ui/widgets/MetricCard.h"
+#include "ui/frame/NavButton.h"
+#include "ui/frame/Sidebar.h"
+#include "ui/welcome/WelcomeDialog.h"
+#include "ui/pages/AboutPage.h"
+#include "ui/pages/DashboardPage.h"
+#include "ui/pages/PlaceholderPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+Plan onePlan()
+{
+    Plan plan;
+    plan.name = QStringLiteral("测试方案");
+    plan.type = QStringLiteral("随机选号");
+    plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
+    plan.betCount = 1;
+    plan.cost = 2;
+    plan.createdAt = QStringLiteral("2026-12-19T13:45:12.345Z");
+    return plan;
+}
+
+// The frame over a real database file in a temporary folder, seeded from the built-in snapshot.
+class AppFrameTest : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        m_frame.reset(); // before the worker, which it uses
+        m_worker.reset();
+    }
+
+    QString databasePath() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }
+
+    void start(const QString &path)
+    {
+        m_worker = std::make_unique<DatabaseWorker>(path);
+        m_frame = std::make_unique<AppFrame>(*m_worker);
+        m_frame->resize(1360, 860);
+        m_frame->show();
+    }
+
+    void startLoaded()
+    {
+        start(databasePath());
+        ASSERT_TRUE(waitForLoad());
+        closeWelcome();
+    }
+
+    bool waitForLoad()
+    {
+        return waitUntil([&] { return !m_frame->isLoading(); }, 30000);
+    }
+
+    void closeWelcome()
+    {
+        ASSERT_NE(m_frame->welcomeDialog(), nullptr);
+        m_frame->welcomeDialog()->closeDialog();
+        settle();
+    }
+
+    template<typename F>
+    auto onDatabase(F fn)
+    {
+        auto future = m_worker->run(std::move(fn));
+        future.waitForFinished();
+        return future;
+    }
+
+    // Issue 26140, newer than the snapshot's latest, and one plan, stored behind the frame's back.
+    void storeANewerDrawAndAPlan()
+    {
+        const Draw newer {QStringLiteral("26140"),
+                          QStringLiteral("2026-12-08"),
+                          {1, 2, 3, 4, 5},
+                          {1, 2},
+                          QStringLiteral("CSV导入")};
+        onDatabase([&](SqlConnection &db) {
+            importDraws(db, {newer}, QStringLiteral("new.csv"), false);
+            addPlan(db, onePlan());
+        });
+    }
+
+    QString contentName() const { return m_frame->content()->objectName(); }
+    NavButton *navButton(const char *id) const
+    {
+        return m_frame->sidebar()->button(QString::fromLatin1(id));
+    }
+    QString recordCount() const
+    {
+        return m_frame->content()->findChildren<MetricCard *>().value(0)->value();
+    }
+    QString planCount() const
+    {
+        return m_frame->content()->findChildren<MetricCard *>().value(2)->value();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<DatabaseWorker> m_worker;
+    std::unique_ptr<AppFrame> m_frame;
+};
+
+TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
+{
+    start(databasePath());
+    EXPECT_TRUE(m_frame->isLoading());
+    EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
+    EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
+    const auto *ring = m_frame->content()->findChild<LoadingRing *>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isTurning());
+    QStringList loadingTexts = labelTexts(m_frame->content());
+    EXPECT_EQ(loadingTexts,
+              (QStringList {QStringLiteral("正在初始化数据"),
+                            QStringLiteral("首次桌面启动将写入本地 SQLite 数据库…")}));
+
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(m_frame->errorText().isEmpty());
+    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26139"));
+    EXPECT_EQ(m_frame->storageMode(), QStringLiteral("sqlite"));
+    EXPECT_TRUE(m_frame->plans().isEmpty());
+    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("dashboard"));
+    EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+    EXPECT_EQ(recordCount(), QString::number(loadSnapshotDraws().size()));
+    ASSERT_NE(m_frame->welcomeDialog(), nullptr);
+    EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
+    EXPECT_TRUE(navButton("dashboard")->isChecked());
+}
+
+TEST_F(AppFrameTest, ANavigationClickDuringLoadingShowsThatPageWhenLoadingEnds)
+{
+    start(databasePath());
+    ASSERT_TRUE(m_frame->isLoading());
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("about"));
+    EXPECT_TRUE(navButton("about")->isChecked());
+    EXPECT_FALSE(navButton("dashboard")->isChecked());
+    EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_NE(qobject_cast<AboutPage *>(m_frame->content()), nullptr);
+    EXPECT_EQ(contentName(), QStringLiteral("page-about"));
+}
+
+TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
+{
+    startLoaded();
+    QPointer<QWidget> first = m_frame->content();
+    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton); // the current entry: nothing changes
+    settle();
+    EXPECT_EQ(m_frame->content(), first.data());
+
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(first.isNull());
+    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton);
+    settle();
+    EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+    int pages = 0;
+    for (const QWidget *w : m_frame->findChildren<QWidget *>()) {
+        pages += w->objectName().startsWith(QStringLiteral("page-")) &&
+                 w->objectName() != u"page-canvas" && w->objectName() != u"page-heading";
+    }
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
+{
+    startLoaded();
+    const QList<std::pair<const char *, QString>> pending {
+        {"history", QStringLiteral("「开奖数据库」页面暂未开放")},
+        {"analysis", QStringLiteral("「统计分析」页面暂未开放")},
+        {"backtest", QStringLiteral("「历史回测」页面暂未开放")},
+        {"generator", QStringLiteral("「选号中心」页面暂未开放")},
+        {"plans", QStringLiteral("「号码方案」页面暂未开放")},
+        {"settings", QStringLiteral("「设置与数据」页面暂未开放")},
+    };
+    for (const auto &[id, message] : pending) {
+        QTest::mouseClick(navButton(id), Qt::LeftButton);
+        auto *page = qobject_cast<PlaceholderPage *>(m_frame->content());
+        ASSERT_NE(page, nullptr) << id;
+        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(), message);
+    }
+}
+
+TEST_F(AppFrameTest, SidebarListsTheEightEntriesInOrder)
+{
+    startLoaded();
+    QStringList entries;
+    for (const NavButton *b : m_frame->sidebar()->findChildren<NavButton *>()) {
+        entries << b->icon() + u' ' + b->text();
+    }
+    EXPECT_EQ(entries,
+              (QStringList {QStringLiteral("⌂ 数据概览"), QStringLiteral("▦ 开奖数据库"),
+                            QStringLiteral("⌁ 统计分析"), QStringLiteral("↻ 历史回测"),
+                            QStringLiteral("◎ 选号中心"), QStringLiteral("◇ 号码方案"),
+                            QStringLiteral("⚙ 设置与数据"), QStringLiteral("ⓘ 关于我们")}));
+    const auto *logo = m_frame->sidebar()->findChild<LogoTile *>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->accessibleName(), QStringLiteral("青岚 LOGO"));
+    EXPECT_TRUE(logo->isPlaying());
+    const QStringList sidebarTexts = labelTexts(m_frame->sidebar());
+    EXPECT_EQ(sidebarTexts,
+              (QStringList {QStringLiteral("青岚大乐透助手"), QStringLiteral("QINGLAN"),
+                            QStringLiteral("●"), QStringLiteral("本地运行"),
+                            QStringLiteral("数据不会上传"),
+                            QStringLiteral("仅供数据研究与娱乐参考\n请理性购彩 · 18岁以下禁购")}));
+}
+
+TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
+{
+    startLoaded();
+    EXPECT_TRUE(navButton("plans")->badgeText().isEmpty());
+    onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
+    QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
+    m_frame->reloadPlans();
+    ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
+    EXPECT_EQ(navButton("plans")->badgeText(), QStringLiteral("1"));
+    // The dashboard opened afterwards counts it.
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton);
+    EXPECT_EQ(planCount(), QStringLiteral("1"));
+}
+
+TEST_F(AppFrameTest, ReloadingBothListsPicksUpNewDrawsAndPlans)
+{
+    startLoaded();
+    storeANewerDrawAndAPlan();
+    QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
+    QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
+    m_frame->reloadDrawsAndPlans();
+    ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
+    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size() + 1);
+    EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
+    EXPECT_EQ(m_frame->plans().size(), 1);
+}
+
+TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
+{
+    startLoaded();
+    const int stored = int(loadSnapshotDraws().size());
+    storeANewerDrawAndAPlan();
+    QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
+    QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
+    m_frame->reloadDrawsAndPlans();
+    ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
+    // Still on the dashboard, without navigating: it counts the new draw and the new plan.
+    ASSERT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+    EXPECT_EQ(recordCount(), QString::number(stored + 1));
+    EXPECT_EQ(planCount(), QStringLiteral("1"));
+
+    // A page that shows neither list stays as it is.
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QPointer<QWidget> about = m_frame->content();
+    m_frame->reloadDrawsAndPlans();
+    ASSERT_TRUE(waitUntil([&] { return draws.count() == 2 && plans.count() == 2; }));
+    EXPECT_EQ(m_frame->content(), about.data());
+}
+
+TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
+{
+    startLoaded();
+    onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
+    m_frame->reloadPlans();
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
+    // A stored plan that cannot be read makes the next listing fail.
+    onDatabase([](SqlConnection &db) {
+        db.execute(QStringLiteral("UPDATE plans SET tickets_json = '{}'"));
+    });
+    QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
+    m_frame->reloadPlans();
+    onDatabase([](SqlConnection &) {}); // queued behind the reload
+    settle(100);
+    EXPECT_EQ(reloaded.count(), 0);
+    EXPECT_EQ(m_frame->plans().size(), 1);
+    EXPECT_EQ(navButton("plans")->badgeText(), QStringLiteral("1"));
+    EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+}
+
+TEST_F(AppFrameTest, APlanListFailureAtStartShowsTheErrorAndKeepsTheDraws)
+{
+    {
+        DatabaseWorker setup(databasePath());
+        auto done = setup.run([](SqlConnection &db) {
+            addPlan(db, onePlan());
+            db.execute(QStringLiteral("UPDATE plans SET tickets_json = '{}'"));
+        });
+        done.waitForFinished();
+    }
+    start(databasePath());
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(m_frame->errorText(), QStringLiteral("方案 1 的 tickets_json 不是列表"));
+    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
+    ASSERT_NE(m_frame->welcomeDialog(), nullptr);
+}
+
+TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
+{
+    // A plain file stands where the database's folder should be.
+    const QString folder = m_dir.filePath(QStringLiteral("data"));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start(folder + QStringLiteral("/vardelo.db"));
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_FALSE(m_frame->errorText().isEmpty());
+    EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
+    const QStringList texts = labelTexts(m_frame->content());
+    EXPECT_EQ(texts, (QStringList {QStringLiteral("初始化失败"), m_frame->errorText()}));
+    ASSERT_NE(m_frame->welcomeDialog(), nullptr);
+    EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
+    closeWelcome();
+    EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
+
+    // Navigation works on the error screen too; the page shows once the data has loaded.
+    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto *retry = m_frame->content()->findChild<QPushButton *>(QStringLiteral("reload-button"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->text(), QStringLiteral("重新加载"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(m_frame->isLoading());
+    EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(m_frame->errorText().isEmpty());
+    // The interface started anew, on the dashboard, with the welcome dialog again.
+    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("dashboard"));
+    EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
+    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    ASSERT_NE(m_frame->welcomeDialog(), nullptr);
+    EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "ui/widgets/Ball.h"
+#include "ui/widgets/MetricCard.h"
+#include "ui/pages/DashboardPage.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back)
+{
+    return Draw {QString::fromLatin1(issue), QString::fromLatin1(date), front, back,
+                 QStringLiteral("内置历史快照")};
+}
+
+Plan plan(qint64 id)
+{
+    Plan p;
+    p.id = id;
+    p.name = QStringLiteral("方案");
+    return p;
+}
+
+struct Tile
+{
+    QString label, value, hint, tone;
+    friend bool operator==(const Tile &, const Tile &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const Tile &t)
+    {
+        return out << t.label.toStdString() << "|" << t.value.toStdString() << "|"
+                   << t.hint.toStdString() << "|" << t.tone.toStdString();
+    }
+};
+
+std::vector<Tile> tiles(const QWidget &page)
+{
+    std::vector<Tile> result;
+    for (const MetricCard *card : page.findChildren<MetricCard *>()) {
+        result.push_back({card->label(), card->value(), card->hint(), card->toneName()});
+    }
+    return result;
+}
+
+std::vector<Tile> expectedTiles(const char *count, const QString &range, const char *plans)
+{
+    return {
+        {QStringLiteral("开奖记录"), QString::fromLatin1(count),
+         QStringLiteral("已通过号码范围校验"), QStringLiteral("red")},
+        {QStringLiteral("数据区间"), range, QStringLiteral("滚动五年初始快照"),
+         QStringLiteral("blue")},
+        {QStringLiteral("选号方案"), QString::fromLatin1(plans), QStringLiteral("保存在本机"),
+         QStringLiteral("green")},
+        {QStringLiteral("存储模式"), QStringLiteral("SQLite"),
+         QStringLiteral("桌面版将使用本地数据库"), QStringLiteral("amber")},
+    };
+}
+
+const QStringList kHeading {QStringLiteral("OVERVIEW"), QStringLiteral("数据概览"),
+                            QStringLiteral("近五年开奖数据、号码方案和本地存储状态。"),
+                            QStringLiteral("● 数据就绪")};
+
+const QStringList kReminderAndStatus {
+    QStringLiteral("使用提醒"),
+    QStringLiteral("理性看待历史统计"),
+    QStringLiteral("✓"),
+    QStringLiteral("每期开奖均为独立随机事件。"),
+    QStringLiteral("✓"),
+    QStringLiteral("冷热、遗漏和趋势不代表未来概率提高。"),
+    QStringLiteral("✓"),
+    QStringLiteral("软件只用于数据整理和号码组合，不提供中奖承诺。"),
+    QStringLiteral("开发状态"),
+    QStringLiteral("本地桌面版"),
+    QStringLiteral("已完成"),
+    QStringLiteral("✓ 工程骨架"),
+    QStringLiteral("✓ 历史数据"),
+    QStringLiteral("✓ 统计与选号"),
+    QStringLiteral("✓ 官方同步审计"),
+    QStringLiteral("✓ 历史回测"),
+    QStringLiteral("✓ 备份恢复"),
+    QStringLiteral("✓ Windows桌面程序"),
+    QStringLiteral("✓ 本机运行验收"),
+};
+
+QStringList metricTexts(const std::vector<Tile> &tiles)
+{
+    QStringList texts;
+    for (const Tile &t : tiles) {
+        texts << t.label << t.value << t.hint;
+    }
+    return texts;
+}
+
+using DashboardPageTest = UiTest;
+
+TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
+{
+    DashboardPage page({}, {}, QStringLiteral("sqlite"));
+    EXPECT_EQ(tiles(page), expectedTiles("0", QStringLiteral("暂无"), "0"));
+    EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("latest-draw")), nullptr);
+    EXPECT_TRUE(page.findChildren<Ball *>().isEmpty());
+    EXPECT_EQ(labelTexts(&page), kHeading +
+                                     metricTexts(expectedTiles("0", QStringLiteral("暂无"), "0")) +
+                                     kReminderAndStatus);
+    const auto *progress = page.findChild<QProgressBar *>(QStringLiteral("status-progress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->value(), progress->maximum());
+}
+
+TEST_F(DashboardPageTest, OneDrawShowsItsDateOnBothSidesAndTheLatestDrawCard)
+{
+    const Draw latest = draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5});
+    DashboardPage page({latest}, {plan(2), plan(1)}, QStringLiteral("sqlite"));
+    const QString range = QStringLiteral("2026-12-05 — 2026-12-05");
+    EXPECT_EQ(tiles(page), expectedTiles("1", range, "2"));
+    const QStringList latestCard {
+        QStringLiteral("最近一期"), QStringLiteral("第 26139 期"), QStringLiteral("2026-12-05"),
+        QStringLiteral("+"),
+        QStringLiteral("本期数据来自内置历史快照，后续版本将接入官方增量同步。")};
+    EXPECT_EQ(labelTexts(&page), kHeading + metricTexts(expectedTiles("1", range, "2")) +
+                                     latestCard + kReminderAndStatus);
+
+    QStringList balls;
+    for (const Ball *ball : page.findChildren<Ball *>()) {
+        EXPECT_FALSE(ball->isSmall());
+        balls << ball->areaName() + u':' + ball->text();
+    }
+    EXPECT_EQ(balls, (QStringList {QStringLiteral("front:03"), QStringLiteral("front:13"),
+                                   QStringLiteral("front:17"), QStringLiteral("front:29"),
+                                   QStringLiteral("front:32"), QStringLiteral("back:04"),
+                                   QStringLiteral("back:05")}));
+}
+
+TEST_F(DashboardPageTest, CountAndRangeCoverEveryStoredDrawWhateverItsSource)
+{
+    // Newest first, the oldest well outside any five-year window.
+    Draw imported = draw("26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
+    imported.source = QStringLiteral("CSV导入");
+    const QList<Draw> draws {imported, draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+                             draw("15001", "2015-01-03", {6, 7, 8, 9, 10}, {11, 12})};
+    DashboardPage page(draws, {}, QStringLiteral("sqlite"));
+    EXPECT_EQ(tiles(page), expectedTiles("3", QStringLiteral("2015-01-03 — 2026-12-08"), "0"));
+    const QStringList texts = labelTexts(page.findChild<QWidget *>(QStringLiteral("latest-draw")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("第 26140 期")));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("本期数据来自内置历史快照，后续版本将接入官方增量同步。")));
+}
+
+TEST(DashboardText, StorageModeIsShownByItsName)
+{
+    EXPECT_EQ(DashboardPage::storageModeText(QStringLiteral("sqlite")), QStringLiteral("SQLite"));
+    EXPECT_EQ(DashboardPage::storageModeText(QStringLiteral("memory")), QStringLiteral("memory"));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "ui/welcome/VideoView.h"
+#include "ui/welcome/WelcomeDialog.h"
+
+#include <QAbstractButton>
+#include <QAudioOutput>
+#include <QFrame>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A window with some content, and the dialog over it.
+class WelcomeDialogTest : public UiTest
+{
+protected:
+    void open(const QUrl &video, QSize window = {1360, 860})
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(window);
+        auto *layout = new QVBoxLayout(m_window.get());
+        m_content = new QPushButton(QStringLiteral("内容"));
+        layout->addWidget(m_content);
+        m_window->show();
+        m_dialog = new WelcomeDialog(m_content, m_window.get(), video);
+        m_closed = std::make_unique<QSignalSpy>(m_dialog, &WelcomeDialog::closed);
+        m_dialog->show();
+        settle();
+    }
+
+    QUrl shortClip() const
+    {
+        return QUrl::fromLocalFile(testDataPath(QStringLiteral("short-clip.mp4")));
+    }
+
+    void clickAt(QWidget *widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+
+    std::unique_ptr<QWidget> m_window;
+    QPushButton *m_content = nullptr;
+    WelcomeDialog *m_dialog = nullptr;
+    std::unique_ptr<QSignalSpy> m_closed;
+};
+
+TEST_F(WelcomeDialogTest, StartsPlayingMutedOverTheDisabledContent)
+{
+    open(WelcomeDialog::defaultVideo());
+    EXPECT_EQ(m_dialog->player()->source(),
+              QUrl(QStringLiteral("qrc:/videos/qinglan-welcome.mp4")));
+    EXPECT_TRUE(m_dialog->audio()->isMuted());
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(m_dialog->geometry(), m_window->rect());
+    EXPECT_FALSE(m_content->isEnabled());
+    // The embedded video decodes: portrait pictures of 720 x 1280, about 15 seconds long.
+    EXPECT_TRUE(waitUntil([&] { return m_dialog->videoView()->hasFrame(); }));
+    EXPECT_EQ(m_dialog->videoView()->frameSize(), QSize(720, 1280));
+    // Duration and tracks are reported on their own, sometimes after the first picture.
+    EXPECT_TRUE(waitUntil(
+        [&] { return m_dialog->player()->duration() > 0 && m_dialog->player()->hasAudio(); }));
+    EXPECT_NEAR(m_dialog->player()->duration(), 15000, 500);
+    m_dialog->closeDialog();
+    EXPECT_TRUE(m_content->isEnabled());
+}
+
+TEST_F(WelcomeDialogTest, SoundButtonUnmutesWithoutResuming)
+{
+    open(shortClip());
+    m_dialog->player()->pause();
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-unmute")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->audio()->isMuted());
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
+    EXPECT_EQ(m_closed->count(), 0);
+}
+
+TEST_F(WelcomeDialogTest, ThePlayersOwnControlsPauseAndSwitchTheSound)
+{
+    open(shortClip());
+    auto *play = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-play"));
+    auto *sound = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-sound"));
+    ASSERT_TRUE(play && sound);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
+    QTest::mouseClick(sound, Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->audio()->isMuted());
+    QTest::mouseClick(sound, Qt::LeftButton);
+    EXPECT_TRUE(m_dialog->audio()->isMuted());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
+}
+
+TEST_F(WelcomeDialogTest, ClosesOnTheCloseButton)
+{
+    open(shortClip());
+    auto *close = m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QStringLiteral("×"));
+    EXPECT_EQ(close->accessibleName(), QStringLiteral("关闭欢迎视频"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(m_closed->count(), 1);
+    EXPECT_TRUE(m_dialog->isHidden());
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::StoppedState);
+}
+
+TEST_F(WelcomeDialogTest, ClosesOnAClickOnTheBackdrop)
+{
+    open(shortClip());
+    clickAt(m_dialog, QPoint(6, 6));
+    EXPECT_EQ(m_closed->count(), 1);
+}
+
+TEST_F(WelcomeDialogTest, ClicksOnTheDialogItselfDoNotCloseIt)
+{
+    open(shortClip());
+    for (const char *name :
+         {"welcome-video", "welcome-header", "welcome-footer", "welcome-dialog"}) {
+        auto *part = m_dialog->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(part, nullptr) << name;
+        clickAt(part, QPoint(part->width() / 3, part->height() / 2));
+    }
+    // A press on the dialog that is released on the backdrop is no click on the backdrop.
+    QTest::mousePress(m_dialog, Qt::LeftButton, {}, m_dialog->dialog()->geometry().center());
+    QTest::mouseRelease(m_dialog, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(m_closed->count(), 0);
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(WelcomeDialogTest, ClosesAtTheEndOfPlayback)
+{
+    open(shortClip());
+    EXPECT_TRUE(waitUntil([&] { return m_closed->count() == 1; }, 20000));
+}
+
+TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesTheDialogOpen)
+{
+    open(QUrl::fromLocalFile(testDataPath(QStringLiteral("no-such-video.mp4"))));
+    EXPECT_TRUE(waitUntil([&] { return m_dialog->player()->error() != QMediaPlayer::NoError; }));
+    settle(300);
+    EXPECT_EQ(m_closed->count(), 0);
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+struct SizeCase
+{
+    QSize window;
+    int dialogWidth;
+    int playerHeight;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *out)
+{
+    *out << c.window.width() << "x" << c.window.height();
+}
+
+class WelcomeDialogSize
+    : public WelcomeDialogTest
+    , public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+TEST_P(WelcomeDialogSize, DialogAndPlayerFollowTheWindow)
+{
+    open(shortClip(), GetParam().window);
+    const QRect dialog = m_dialog->dialog()->geometry();
+    EXPECT_EQ(dialog.width(), GetParam().dialogWidth);
+    EXPECT_EQ(dialog.left() + dialog.width() / 2, m_window->width() / 2);
+    EXPECT_EQ(m_dialog->findChild<QWidget *>(QStringLiteral("welcome-player"))->height(),
+              GetParam().playerHeight);
+}
+
+// 900 px or 94 % of the width; the player at most 650 px or 68 % of the height.
+INSTANTIATE_TEST_SUITE_P(Windows, WelcomeDialogSize,
+                         ::testing::Values(SizeCase {{1360, 860}, 900, 584},
+                                           SizeCase {{1100, 720}, 900, 489},
+                                           SizeCase {{900, 1100}, 846, 650}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.window.width()) + "x" +
+                                    std::to_string(info.param.window.height());
+                         });
+
+} // namespace

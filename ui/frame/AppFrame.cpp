@@ -1,0 +1,232 @@
+#include "ui/frame/AppFrame.h"
+
+#include "core/data/Store.h"
+#include "shell/DatabaseWorker.h"
+#include "ui/frame/ErrorScreen.h"
+#include "ui/pages/FailureText.h"
+#include "ui/platform/FreedMemory.h"
+#include "ui/frame/LoadingScreen.h"
+#include "ui/frame/PageCanvas.h"
+#include "ui/frame/Sidebar.h"
+#include "ui/style/Style.h"
+#include "ui/welcome/WelcomeDialog.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+const QString kFirstPage = QStringLiteral("dashboard");
+
+} // namespace
+
+AppFrame::AppFrame(DatabaseWorker &worker, QWidget *parent)
+    : QWidget(parent)
+    , m_worker(worker)
+    , m_body(new QWidget(this))
+    , m_sidebar(new Sidebar(navigationItems()))
+    , m_scroll(new QScrollArea)
+    , m_canvas(new PageCanvas)
+    , m_currentPage(kFirstPage)
+{
+    setObjectName(QStringLiteral("app-frame"));
+    m_body->setObjectName(QStringLiteral("frame-body"));
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_body);
+    auto *columns = new QHBoxLayout(m_body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(m_sidebar);
+    m_scroll->setObjectName(QStringLiteral("content"));
+    Style::setRole(m_scroll, QStringLiteral("content"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_canvas);
+    columns->addWidget(m_scroll, 1);
+    // The content is never narrower than the frame's minimum width; narrower windows scroll.
+    m_body->setMinimumWidth(Style::kContentMinWidth);
+
+    m_sidebar->setCurrent(m_currentPage);
+    connect(m_sidebar, &Sidebar::navigate, this, &AppFrame::navigate);
+    startLoad();
+}
+
+QWidget *AppFrame::content() const
+{
+    return m_canvas->content();
+}
+
+void AppFrame::navigate(const QString &id)
+{
+    if (id == m_currentPage || !findNavigationItem(id)) {
+        return;
+    }
+    m_currentPage = id;
+    m_sidebar->setCurrent(id);
+    if (!m_loading && m_errorText.isEmpty()) {
+        showContent();
+    }
+}
+
+void AppFrame::reload()
+{
+    // As a fresh start of the interface: its state begins anew.
+    m_draws.clear();
+    m_plans.clear();
+    m_storageMode.clear();
+    m_currentPage = kFirstPage;
+    m_sidebar->setCurrent(m_currentPage);
+    setPlans({});
+    startLoad();
+}
+
+void AppFrame::startLoad()
+{
+    const int generation = ++m_generation;
+    m_loading = true;
+    m_errorText.clear();
+    showContent();
+    m_worker.run([](SqlConnection &db) { return loadDrawsWithMode(db); })
+        .then(this,
+              [this, generation](const DrawsWithMode &result) {
+                  if (generation != m_generation) {
+                      return;
+                  }
+                  m_draws = result.draws;
+                  m_storageMode = result.mode;
+                  loadPlansAtStart(generation);
+              })
+        .onFailed(this, [this, generation](const std::exception &error) {
+            finishLoad(generation, failureText(error));
+        });
+}
+
+void AppFrame::loadPlansAtStart(int generation)
+{
+    m_worker.run([](SqlConnection &db) { return listPlans(db); })
+        .then(this,
+              [this, generation](const QList<Plan> &plans) {
+                  if (generation == m_generation) {
+                      setPlans(plans);
+                  }
+                  finishLoad(generation, QString());
+              })
+        .onFailed(this, [this, generation](const std::exception &error) {
+            finishLoad(generation, failureText(error));
+        });
+}
+
+void AppFrame::finishLoad(int generation, const QString &error)
+{
+    if (generation != m_generation) {
+        return;
+    }
+    m_loading = false;
+    m_errorText = error;
+    showContent();
+    openWelcome();
+    Q_EMIT loadingFinished();
+}
+
+void AppFrame::showContent()
+{
+    QWidget *content = nullptr;
+    if (m_loading) {
+        content = new LoadingScreen;
+    } else if (!m_errorText.isEmpty()) {
+        auto *screen = new ErrorScreen(m_errorText);
+        connect(screen, &ErrorScreen::reloadRequested, this, &AppFrame::reload);
+        content = screen;
+    } else {
+        content = createPage(m_currentPage, PageInputs {m_draws, m_plans, m_storageMode},
+                             [this](Reload reload) { answer(reload); });
+    }
+    m_canvas->setContent(content);
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void AppFrame::openWelcome()
+{
+    if (m_welcome) {
+        m_welcome->closeDialog();
+    }
+    m_welcome = new WelcomeDialog(m_body, this);
+    // Once the player is gone, so are its decoder's picture buffers.
+    connect(m_welcome, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [] { returnFreedMemoryToSystem(); }); });
+    connect(m_welcome, &WelcomeDialog::closed, this, [this, dialog = m_welcome] {
+        dialog->deleteLater();
+        if (m_welcome == dialog) {
+            m_welcome = nullptr;
+        }
+        Q_EMIT welcomeClosed();
+    });
+    m_welcome->show();
+}
+
+void AppFrame::answer(Reload reload)
+{
+    switch (reload) {
+    case Reload::Draws:
+        reloadDraws();
+        break;
+    case Reload::Plans:
+        reloadPlans();
+        break;
+    case Reload::DrawsAndPlans:
+        reloadDrawsAndPlans();
+        break;
+    }
+}
+
+// A failing reload is not caught: the lists keep what they held and the frame shows nothing.
+void AppFrame::reloadDraws()
+{
+    m_worker.run([](SqlConnection &db) { return loadDraws(db); })
+        .then(this, [this](const QList<Draw> &draws) {
+            m_draws = draws;
+            showReloaded(Reload::Draws);
+            Q_EMIT drawsReloaded();
+        });
+}
+
+void AppFrame::reloadPlans()
+{
+    m_worker.run([](SqlConnection &db) { return listPlans(db); })
+        .then(this, [this](const QList<Plan> &plans) {
+            setPlans(plans);
+            showReloaded(Reload::Plans);
+            Q_EMIT plansReloaded();
+        });
+}
+
+void AppFrame::reloadDrawsAndPlans()
+{
+    reloadDraws();
+    reloadPlans();
+}
+
+void AppFrame::showReloaded(Reload reload)
+{
+    // The shown page sees the new list, as every page opened afterwards does.
+    if (!m_loading && m_errorText.isEmpty() && pageShowsReloadedList(m_currentPage, reload)) {
+        showContent();
+    }
+}
+
+void AppFrame::setPlans(const QList<Plan> &plans)
+{
+    m_plans = plans;
+    m_sidebar->setPlanCount(int(plans.size()));
+}
+
+void AppFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_welcome) {
+        m_welcome->raise();
+    }
+}

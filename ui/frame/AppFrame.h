@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/data/StoreRecords.h"
+#include "core/rules/Draw.h"
+#include "ui/frame/PageRegistry.h"
+
+#include <QWidget>
+
+class DatabaseWorker;
+class PageCanvas;
+class QScrollArea;
+class Sidebar;
+class WelcomeDialog;
+
+// The root of the interface: the sidebar, the content area with the current page (or the loading
+// or error screen) and the welcome dialog. It owns the draw and plan lists, loads them through
+// the store at start and reloads them when a page reports a change.
+class AppFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AppFrame(DatabaseWorker &worker, QWidget *parent = nullptr);
+
+    const QString &currentPage() const { return m_currentPage; }
+    bool isLoading() const { return m_loading; }
+    const QString &errorText() const { return m_errorText; }
+    const QList<Draw> &draws() const { return m_draws; }
+    const QList<Plan> &plans() const { return m_plans; }
+    const QString &storageMode() const { return m_storageMode; }
+    // The page, loading screen or error screen in the content area.
+    QWidget *content() const;
+    Sidebar *sidebar() const { return m_sidebar; }
+    WelcomeDialog *welcomeDialog() const { return m_welcome; }
+
+public Q_SLOTS:
+    // Makes id the current page at once, also while loading or on the error screen.
+    void navigate(const QString &id);
+    // Restarts the interface: start-up load again, then the welcome dialog again.
+    void reload();
+    void reloadDraws();
+    void reloadPlans();
+    void reloadDrawsAndPlans();
+
+Q_SIGNALS:
+    void loadingFinished();
+    void drawsReloaded();
+    void plansReloaded();
+    void welcomeClosed();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void startLoad();
+    void loadPlansAtStart(int generation);
+    void finishLoad(int generation, const QString &error);
+    void showContent();
+    void openWelcome();
+    void answer(Reload reload);
+    void showReloaded(Reload reload);
+    void setPlans(const QList<Plan> &plans);
+
+    DatabaseWorker &m_worker;
+    QWidget *m_body;
+    Sidebar *m_sidebar;
+    QScrollArea *m_scroll;
+    PageCanvas *m_canvas;
+    WelcomeDialog *m_welcome = nullptr;
+
+    QString m_currentPage;
+    QList<Draw> m_draws;
+    QList<Plan> m_plans;
+    bool m_loading = true;
+    QString m_errorText;
+    QString m_storageMode;
+    int m_generation = 0; // of the start-up load; results of an older one are dropped
+};

@@ -1,0 +1,165 @@
+#include "ui/frame/NavButton.h"
+
+#include "ui/style/Palette.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int kPaddingV = 13;
+constexpr int kPaddingH = 15;
+constexpr int kGap = 13;
+constexpr int kIconColumn = 21;
+constexpr int kIconPx = 18;
+constexpr qreal kRadius = 11;
+constexpr int kBarWidth = 3;
+constexpr int kBarInset = 11;
+constexpr int kBadgeHeight = 22;
+constexpr int kBadgeMinWidth = 22;
+constexpr int kBadgePx = 11;
+constexpr int kFadeMs = 180;
+
+QColor blend(QRgb from, QRgb to, qreal t)
+{
+    const QColor a = QColor::fromRgba(from);
+    const QColor b = QColor::fromRgba(to);
+    return QColor::fromRgbF(
+        a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+        a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+} // namespace
+
+NavButton::NavButton(const QString &id, const QString &icon, const QString &label, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_id(id)
+    , m_icon(icon)
+    , m_fade(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("nav-") + id);
+    setText(label);
+    setAccessibleName(label);
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_fade->setDuration(kFadeMs);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_highlight = value.toReal();
+        update();
+    });
+}
+
+QString NavButton::badgeText() const
+{
+    return m_badgeCount > 0 ? QString::number(m_badgeCount) : QString();
+}
+
+void NavButton::setBadgeCount(int count)
+{
+    if (count != m_badgeCount) {
+        m_badgeCount = count;
+        update();
+    }
+}
+
+QSize NavButton::sizeHint() const
+{
+    return {200, 2 * kPaddingV + std::max(fontMetrics().height(), kBadgeHeight)};
+}
+
+QSize NavButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void NavButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    if (m_highlight > 0) {
+        QColor fill = QColor::fromRgb(Palette::navActive);
+        fill.setAlphaF(m_highlight);
+        QPainterPath path;
+        path.addRoundedRect(box, kRadius, kRadius);
+        painter.fillPath(path, fill);
+    }
+    if (isChecked()) {
+        const QRectF bar(0, kBarInset, kBarWidth, box.height() - 2 * kBarInset);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(Palette::navBar));
+        painter.drawRoundedRect(bar, kBarWidth / 2.0, kBarWidth / 2.0);
+    }
+
+    painter.setPen(blend(Palette::navText, Palette::white, m_highlight));
+    QFont iconFont = font();
+    iconFont.setPixelSize(kIconPx);
+    painter.setFont(iconFont);
+    const QRectF iconBox(kPaddingH, 0, kIconColumn, box.height());
+    painter.drawText(iconBox, Qt::AlignCenter, m_icon);
+
+    qreal right = box.width() - kPaddingH;
+    const QString badge = badgeText();
+    if (!badge.isEmpty()) {
+        QFont badgeFont = font();
+        badgeFont.setPixelSize(kBadgePx);
+        const int width =
+            std::max(kBadgeMinWidth, QFontMetrics(badgeFont).horizontalAdvance(badge) + 12);
+        const QRectF pill(right - width, (box.height() - kBadgeHeight) / 2, width, kBadgeHeight);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(Palette::badge));
+        painter.drawRoundedRect(pill, kBadgeHeight / 2.0, kBadgeHeight / 2.0);
+        painter.setPen(QColor::fromRgb(Palette::white));
+        painter.setFont(badgeFont);
+        painter.drawText(pill, Qt::AlignCenter, badge);
+        painter.restore();
+        right = pill.left() - kGap;
+    }
+
+    painter.setFont(font());
+    const qreal left = iconBox.right() + kGap;
+    const QRectF labelBox(left, 0, right - left, box.height());
+    painter.drawText(labelBox, Qt::AlignVCenter | Qt::AlignLeft,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, int(labelBox.width())));
+}
+
+void NavButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    animateTo(true);
+}
+
+void NavButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    animateTo(isChecked());
+}
+
+void NavButton::checkStateSet()
+{
+    QAbstractButton::checkStateSet();
+    animateTo(isChecked() || underMouse());
+}
+
+void NavButton::nextCheckState()
+{
+    // Only the frame decides which entry is current.
+}
+
+void NavButton::animateTo(bool highlighted)
+{
+    const qreal target = highlighted ? 1.0 : 0.0;
+    if (qFuzzyCompare(m_highlight + 1, target + 1) &&
+        m_fade->state() != QAbstractAnimation::Running) {
+        return;
+    }
+    m_fade->stop();
+    m_fade->setStartValue(m_highlight);
+    m_fade->setEndValue(target);
+    m_fade->start();
+}

@@ -1,0 +1,39 @@
+#include "ui/welcome/VideoView.h"
+
+#include "ui/style/Palette.h"
+
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+VideoView::VideoView(QWidget *parent)
+    : QWidget(parent)
+    , m_sink(new QVideoSink(this))
+{
+    setObjectName(QStringLiteral("welcome-video"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::showFrame);
+}
+
+void VideoView::showFrame(const QVideoFrame &frame)
+{
+    if (!frame.isValid()) {
+        return;
+    }
+    m_frame = frame.toImage();
+    update();
+}
+
+void VideoView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(Palette::playerBackground));
+    if (m_frame.isNull()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize fitted = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                       fitted);
+    painter.drawImage(target, m_frame);
+}
