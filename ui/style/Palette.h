@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
-// Colours of the painted widgets (the style sheet in Style.cpp uses the same values).
-// Values with opacity are #aarrggbb.
+// Every colour of the interface, named once. The painted widgets use the constants; the style
+// sheet names them as tokens ("$red"). Values with opacity are #aarrggbb.
 namespace Palette {
 
 inline constexpr QRgb red = 0xffe43d4d;
@@ -41,5 +42,9 @@ inline constexpr QRgb playerControlText = 0xffdfe4ec;
 
 inline constexpr QRgb navy = 0xff172033;
 inline constexpr QRgb white = 0xffffffff;
+
+// The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
+// translucent). An unknown name is a programming error and stops the program.
+QString substituteTokens(const QString &sheet);
 
 } // namespace Palette

@@ -6,6 +6,7 @@
 static bool registerOnce()
 {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(style);
     return true;
 }
 
