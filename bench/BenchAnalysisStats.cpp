@@ -1,6 +1,7 @@
 #include "core/analysis/BacktestTickets.h"
 #include "core/analysis/NumberStats.h"
 #include "core/analysis/ShapeStats.h"
+#include "core/analysis/TrendChart.h"
 
 #include <QDate>
 
@@ -40,7 +41,17 @@ void BM_ShapeStats(benchmark::State &state)
         benchmark::DoNotOptimize(shapeStats(draws));
 }
 
+// The chart of the whole history, as "全部数据" shows it.
+void BM_TrendChart(benchmark::State &state)
+{
+    const QList<Draw> &draws = tenThousandDraws();
+    const DrawArea area = state.range(0) == 0 ? DrawArea::Front : DrawArea::Back;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(trendChart(draws, area, 0));
+}
+
 } // namespace
 
 BENCHMARK(BM_NumberStats)->ArgName("back")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeStats)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrendChart)->ArgName("back")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,10 +6,12 @@
 #include "core/analysis/NumberStats.h"
 #include "core/analysis/SeededRandom.h"
 #include "core/analysis/ShapeStats.h"
+#include "core/analysis/TrendChart.h"
 #include "core/data/DrawCsv.h"
 #include "core/data/Snapshot.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/DrawJson.h"
+#include "core/rules/NumberList.h"
 #include "core/rules/TicketCheck.h"
 #include "core/rules/TicketExpansion.h"
 #include "shell/UserFile.h"
@@ -29,6 +31,24 @@ Json numberStatToJson(const NumberStat &stat)
             {"frequency", stat.frequency},
             {"omission", stat.omission},
             {"maxOmission", stat.maxOmission}};
+}
+
+Json trendRowToJson(const TrendRow &row)
+{
+    return {{"issue", utf8(row.issue)},
+            {"date", utf8(row.date)},
+            {"numbers", numbersToJson(row.numbers)},
+            {"omissions", numbersToJson(row.omissions)}};
+}
+
+Json trendStatToJson(const TrendStat &stat)
+{
+    return {{"number", stat.number},
+            {"count", stat.count},
+            {"averageOmission", stat.averageOmission},
+            {"maxOmission", stat.maxOmission},
+            {"maxStreak", stat.maxStreak},
+            {"currentOmission", stat.currentOmission}};
 }
 
 Json drawShapeToJson(const DrawShape &shape)
@@ -209,22 +229,25 @@ QList<int> numberListArgument(const QString &text)
     return numbers;
 }
 
-// The draws of --draws FILE in canonical order (the store's order), or the built-in snapshot; with
-// --sample N only the first N of them (0: all).
-QList<Draw> takeDraws(QStringList &args)
+// The draws of --draws FILE in canonical order (the store's order), or the built-in snapshot.
+QList<Draw> takeAllDraws(QStringList &args)
 {
     const QString path = takeOption(args, QStringLiteral("draws"));
+    if (path.isNull())
+        return loadSnapshotDraws();
+    const UserFile file = readUserFile(path);
+    QList<Draw> draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws;
+    sortDraws(draws);
+    return draws;
+}
+
+// As takeAllDraws; with --sample N only the first N of them (0: all).
+QList<Draw> takeDraws(QStringList &args)
+{
     const int sample = integerOption(args, QStringLiteral("sample"), 0);
     if (sample < 0)
         throw UsageError {QStringLiteral("--sample must not be negative")};
-    QList<Draw> draws;
-    if (path.isNull()) {
-        draws = loadSnapshotDraws();
-    } else {
-        const UserFile file = readUserFile(path);
-        draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws;
-        sortDraws(draws);
-    }
+    QList<Draw> draws = takeAllDraws(args);
     if (sample > 0 && sample < draws.size())
         draws.resize(sample);
     return draws;
@@ -252,15 +275,37 @@ QList<Ticket> readTickets(const QString &path)
 
 // ---- Commands
 
-int statsCommand(const Context &, QStringList args)
+DrawArea areaOption(QStringList &args)
 {
     const QString area = takeOption(args, QStringLiteral("area"));
-    const QList<Draw> draws = takeDraws(args);
-    expectOperands(args, 0);
     if (area != u"front" && area != u"back")
         throw UsageError {QStringLiteral("--area must be front or back")};
-    printJson(listToJson(numberStats(draws, area == u"front" ? DrawArea::Front : DrawArea::Back),
-                         numberStatToJson));
+    return area == u"front" ? DrawArea::Front : DrawArea::Back;
+}
+
+int statsCommand(const Context &, QStringList args)
+{
+    const DrawArea area = areaOption(args);
+    const QList<Draw> draws = takeDraws(args);
+    expectOperands(args, 0);
+    printJson(listToJson(numberStats(draws, area), numberStatToJson));
+    return 0;
+}
+
+// The window cuts the rows, not the history: omissions run on from the oldest draw.
+int trendCommand(const Context &, QStringList args)
+{
+    const DrawArea area = areaOption(args);
+    const int window = integerOption(args, QStringLiteral("window"), 0);
+    if (window < 0)
+        throw UsageError {QStringLiteral("--window must not be negative")};
+    const QList<Draw> draws = takeAllDraws(args);
+    expectOperands(args, 0);
+    const TrendChart chart = trendChart(draws, area, window);
+    printJson({{"area", area == DrawArea::Front ? "front" : "back"},
+               {"window", chart.rows.size()},
+               {"rows", listToJson(chart.rows, trendRowToJson)},
+               {"stats", listToJson(chart.stats, trendStatToJson)}});
     return 0;
 }
 
@@ -412,6 +457,10 @@ QList<Command> analysisCommands()
     return {
         command("stats", "stats [--draws FILE] --area front|back [--sample N]  number statistics",
                 statsCommand),
+        command("trend",
+                "trend [--draws FILE] --area front|back [--window N]  trend chart of the newest N "
+                "draws (0: all)",
+                trendCommand),
         command("shapes", "shapes [--draws FILE] [--sample N]  draw shape statistics",
                 shapesCommand),
         command("integrity", "integrity [--draws FILE]  integrity report", integrityCommand),

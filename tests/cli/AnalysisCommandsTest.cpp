@@ -93,6 +93,49 @@ TEST_F(AnalysisCommandsTest, StatsReadTheFileInCanonicalOrderAndTakeTheSample)
     EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "middle"}).exitCode, 2);
 }
 
+TEST_F(AnalysisCommandsTest, TrendCarriesOmissionsIntoTheWindow)
+{
+    // Oldest first the back numbers are 21001 {1,3}, 26001 {4,5}, 26003 {1,2}, 26005 {3,12}; the
+    // window holds the newest two, with the omissions counted from 21001 on.
+    const CliRun trend = run({"trend", "--draws", drawsFile(), "--area", "back", "--window", "2"});
+    ASSERT_EQ(trend.exitCode, 0);
+    const Json chart = trend.json();
+    EXPECT_EQ(keysOf(chart), (std::vector<std::string> {"area", "window", "rows", "stats"}));
+    EXPECT_EQ(chart["area"], "back");
+    EXPECT_EQ(chart["window"], 2);
+    ASSERT_EQ(chart["rows"].size(), 2u);
+    EXPECT_EQ(chart["rows"][0].dump(), R"({"issue":"26003","date":"2026-01-07","numbers":[1,2],)"
+                                       R"("omissions":[0,0,2,1,1,3,3,3,3,3,3,3]})");
+    EXPECT_EQ(chart["rows"][1]["omissions"].dump(), "[1,1,0,2,2,4,4,4,4,4,4,0]");
+    ASSERT_EQ(chart["stats"].size(), 12u);
+    // 3 is drawn in the newest row; its largest omission, 2, was carried in from 26001.
+    EXPECT_EQ(chart["stats"][2].dump(),
+              R"({"number":3,"count":1,"averageOmission":0,"maxOmission":2,"maxStreak":1,)"
+              R"("currentOmission":0})");
+    // 6 is never drawn: (2 - 0) / 1 = 2.
+    EXPECT_EQ(chart["stats"][5].dump(),
+              R"({"number":6,"count":0,"averageOmission":2,"maxOmission":4,"maxStreak":0,)"
+              R"("currentOmission":4})");
+
+    const Json all = run({"trend", "--draws", drawsFile(), "--area", "front"}).json();
+    EXPECT_EQ(all["window"], 4);
+    EXPECT_EQ(all["rows"][0]["issue"], "21001");
+    EXPECT_EQ(all["rows"][3]["numbers"].dump(), "[5,10,15,20,25]");
+    EXPECT_EQ(all["rows"][3]["omissions"].size(), 35u);
+
+    const Json snapshot = run({"trend", "--area", "front", "--window", "30"}).json();
+    EXPECT_EQ(snapshot["window"], 30);
+    EXPECT_EQ(snapshot["rows"][29]["issue"], "26139");
+
+    for (const QStringList &bad : {QStringList {"trend"}, QStringList {"trend", "--area", "middle"},
+                                   QStringList {"trend", "--area", "back", "--window", "-1"},
+                                   QStringList {"trend", "--area", "back", "--window", "ten"},
+                                   QStringList {"trend", "--area", "back", "--sample", "5"}}) {
+        SCOPED_TRACE(bad.join(u' ').toStdString());
+        EXPECT_EQ(run(bad).exitCode, 2);
+    }
+}
+
 TEST_F(AnalysisCommandsTest, ShapesIntegrityAndMissing)
 {
     const Json shapes = run({"shapes", "--draws", drawsFile()}).json();
