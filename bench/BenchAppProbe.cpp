@@ -7,6 +7,7 @@
 //                                         other private memory), "file-kib <n>" (mapped libraries
 //                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
 #include "shell/DatabaseWorker.h"
+#include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageRegistry.h"
@@ -108,7 +109,8 @@ int main(int argc, char *argv[])
     }
     configureApplication(app);
     DatabaseWorker worker(args[2]);
-    AppFrame frame(worker);
+    HttpSyncService sync(worker);
+    AppFrame frame(worker, sync);
     configureMainWindow(frame);
     PaintWatch watch(&frame);
     app.installEventFilter(&watch);

@@ -1,7 +1,9 @@
 #include "shell/Dialogs.h"
 
+#include "shell/FileSaving.h"
 #include "shell/Identity.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +18,7 @@ bool askConfirmation(const QString &text, QWidget *parent)
     return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
-std::optional<UserFile> chooseFile(const QString &nameFilter, QWidget *parent)
+std::optional<QString> chooseFilePath(const QString &nameFilter, QWidget *parent)
 {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -24,5 +26,21 @@ std::optional<UserFile> chooseFile(const QString &nameFilter, QWidget *parent)
     dialog.setNameFilter(nameFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return readUserFile(dialog.selectedFiles().first());
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> chooseSavePath(const QString &suggestedName, const QString &nameFilter,
+                                      QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(nameFilter);
+    const QString downloads = downloadsFolder();
+    QDir().mkpath(downloads); // a new account may not have it yet
+    dialog.setDirectory(downloads);
+    dialog.selectFile(safeFileName(suggestedName, QString()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }

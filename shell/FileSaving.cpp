@@ -6,35 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 constexpr int kMaxNameTries = 10000;
-
-// Only the last path part, with the characters Windows refuses (and control characters) replaced.
-QString plainFileName(const QString &suggested, const QString &mediaType)
-{
-    QString name = suggested;
-    name.replace(u'\\', u'/');
-    name = name.section(u'/', -1);
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(c))
-            c = u'_';
-    }
-    name = name.trimmed();
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    if (name.isEmpty())
-        name = QStringLiteral("download");
-    if (QFileInfo(name).suffix().isEmpty()) {
-        const QMimeType type =
-            QMimeDatabase().mimeTypeForName(mediaType.section(u';', 0, 0).trimmed());
-        if (type.isValid() && !type.preferredSuffix().isEmpty())
-            name += u'.' + type.preferredSuffix();
-    }
-    return name;
-}
 
 QString candidate(const QDir &folder, const QString &name, int attempt)
 {
@@ -58,6 +35,37 @@ QString candidate(const QDir &folder, const QString &name, int attempt)
 
 } // namespace
 
+// Only the last path part, with the characters Windows refuses (and control characters) replaced.
+QString safeFileName(const QString &suggested, const QString &mediaType)
+{
+    QString name = suggested;
+    name.replace(u'\\', u'/');
+    name = name.section(u'/', -1);
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(c))
+            c = u'_';
+    }
+    name = name.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("download");
+    if (QFileInfo(name).suffix().isEmpty()) {
+        const QMimeType type =
+            QMimeDatabase().mimeTypeForName(mediaType.section(u';', 0, 0).trimmed());
+        if (type.isValid() && !type.preferredSuffix().isEmpty())
+            name += u'.' + type.preferredSuffix();
+    }
+    return name;
+}
+
+void writeChosenFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        failSaving(path, file.errorString());
+}
+
 QString downloadsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -70,7 +78,7 @@ QString saveTextFile(const QString &suggestedName, const QString &mediaType, con
     const QString target = folder.isEmpty() ? downloadsFolder() : folder;
     if (!QDir().mkpath(target))
         failSaving(target, QStringLiteral("无法创建文件夹"));
-    const QString name = plainFileName(suggestedName, mediaType);
+    const QString name = safeFileName(suggestedName, mediaType);
     const QByteArray bytes = text.toUtf8();
     for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
         const QString path = candidate(QDir(target), name, attempt);

@@ -5,6 +5,15 @@
 // The user's Downloads folder.
 QString downloadsFolder();
 
+// The suggested name reduced to a plain file name: no folders, no characters that file systems
+// refuse; a name without an extension gets the media type's usual one.
+QString safeFileName(const QString &suggestedName, const QString &mediaType);
+
+// Writes bytes to path, a place the user chose in the save dialog (which asked before replacing a
+// file). The old file, if any, stays whole until the new one is complete. Throws UserError with
+// the system's text.
+void writeChosenFile(const QString &path, const QByteArray &bytes);
+
 // Saves text, encoded as UTF-8, as a new file in folder (empty: the Downloads folder, created
 // when missing) and returns the path written. The suggested name is reduced to a plain file name
 // (no folders, no characters that file systems refuse); a name without an extension gets the

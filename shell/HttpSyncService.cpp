@@ -8,7 +8,7 @@
 #include <memory>
 
 HttpSyncService::HttpSyncService(DatabaseWorker &worker, HttpSyncSettings settings, QObject *parent)
-    : QObject(parent)
+    : SyncService(parent)
     , m_worker(worker)
     , m_settings(std::move(settings))
     , m_client(makeOfficialHttpClient(m_settings.host, m_settings.limits))
@@ -27,6 +27,12 @@ OfficialApi HttpSyncService::api()
 {
     OfficialApi api = officialApiOver(m_client, m_settings.host);
     api.now = m_settings.now;
+    // Each run fetches its pages one after another, so the n-th request is page n.
+    api.get = [this, get = std::move(api.get),
+               requested = std::make_shared<int>(0)](const QString &url) {
+        Q_EMIT pageRequested(++*requested);
+        return get(url);
+    };
     return api;
 }
 

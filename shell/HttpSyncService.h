@@ -2,6 +2,7 @@
 
 #include "core/data/OfficialSync.h"
 #include "shell/HttpClient.h"
+#include "shell/SyncService.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -24,7 +25,7 @@ struct HttpSyncSettings
 // own, then the import, the audit (or the failure entry) as separate operations on the database
 // worker, so the database keeps serving other pages while pages are fetched. Results arrive
 // through the futures; attach continuations with a context object to get them on the UI thread.
-class HttpSyncService : public QObject
+class HttpSyncService : public SyncService
 {
     Q_OBJECT
 
@@ -35,8 +36,8 @@ public:
     // Cancels the run in flight (it fails and logs its failure) and waits for it to end.
     ~HttpSyncService() override;
 
-    QFuture<ImportCounters> syncRecent();
-    QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference);
+    QFuture<ImportCounters> syncRecent() override;
+    QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) override;
 
 private:
     template<typename R>

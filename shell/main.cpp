@@ -1,4 +1,5 @@
 #include "shell/DatabaseWorker.h"
+#include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
         // Declared before the frame so that it outlives it: its destructor lets issued operations
         // finish.
         DatabaseWorker worker;
-        AppFrame frame(worker);
+        HttpSyncService sync(worker);
+        AppFrame frame(worker, sync);
         configureMainWindow(frame);
         frame.show();
         return app.exec();

@@ -3,6 +3,7 @@
 // screens and the welcome dialog.
 //   vardelo-screenshots <output-dir>
 #include "shell/DatabaseWorker.h"
+#include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
 #include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
@@ -46,7 +47,8 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     DatabaseWorker worker(data.filePath(QStringLiteral("vardelo.db")));
-    AppFrame frame(worker);
+    HttpSyncService sync(worker);
+    AppFrame frame(worker, sync);
     configureMainWindow(frame);
     frame.show();
     settle(100);
@@ -65,16 +67,16 @@ int main(int argc, char *argv[])
     for (const NavigationItem &item : navigationItems()) {
         frame.navigate(item.id);
         settle(400);
-        ok &= save(frame, out, item.id);
+        ok &= save(frame, out, item.name);
         if (auto *canvas = frame.findChild<PageCanvas *>()) {
-            ok &= save(*canvas, out, item.id + QStringLiteral("-page"));
+            ok &= save(*canvas, out, item.name + QStringLiteral("-page"));
         }
     }
     frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
-    for (const QString &id : {QStringLiteral("dashboard"), QStringLiteral("about")}) {
+    for (PageId id : {PageId::Dashboard, PageId::About}) {
         frame.navigate(id);
         settle(400);
-        ok &= save(frame, out, QStringLiteral("frame-1100x720-") + id);
+        ok &= save(frame, out, QStringLiteral("frame-1100x720-") + navigationItem(id).name);
     }
 
     // A database that cannot be opened: a plain file stands where its folder should be.
@@ -82,7 +84,8 @@ int main(int argc, char *argv[])
     blocker.open(QIODevice::WriteOnly);
     blocker.close();
     DatabaseWorker failing(data.filePath(QStringLiteral("blocked/vardelo.db")));
-    AppFrame failed(failing);
+    HttpSyncService failingSync(failing);
+    AppFrame failed(failing, failingSync);
     configureMainWindow(failed);
     failed.show();
     waitUntil([&] { return !failed.isLoading(); }, 20000);

@@ -1,10 +1,13 @@
 #include "shell/Dialogs.h"
+#include "shell/FileSaving.h"
 #include "core/UserError.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,26 +67,39 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmationCase {"Closed", [](QMessageBox *box) { box->close(); }, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(FileChooser, GivesTheChosenFilesNameAndBytes)
+TEST(FileChooser, GivesTheChosenPathOrNothingOnCancel)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("开奖.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xc6\xda\xba\xc5,x");
     file.close();
 
     whenShown<QFileDialog>([&](QFileDialog *dialog) {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::optional<UserFile> chosen = chooseFile(QStringLiteral("CSV 文件 (*.csv)"));
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->name, QStringLiteral("开奖.csv"));
-    EXPECT_EQ(chosen->bytes, QByteArray("\xc6\xda\xba\xc5,x"));
+    EXPECT_EQ(chooseFilePath(QStringLiteral("CSV 文件 (*.csv)")), std::optional<QString>(path));
 
     whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    EXPECT_FALSE(chooseFile(QStringLiteral("CSV 文件 (*.csv)")).has_value());
+    EXPECT_FALSE(chooseFilePath(QStringLiteral("CSV 文件 (*.csv)")).has_value());
+}
+
+TEST(SaveChooser, StartsInDownloadsWithTheNameMadeSafe)
+{
+    QString shownFolder;
+    QStringList shownNames;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        shownFolder = dialog->directory().absolutePath();
+        shownNames = dialog->selectedFiles();
+        dialog->reject();
+    });
+    EXPECT_FALSE(chooseSavePath(QStringLiteral("备份 09:05.json"),
+                                QStringLiteral("JSON 文件 (*.json)"))
+                     .has_value());
+    EXPECT_EQ(shownFolder, QDir(downloadsFolder()).absolutePath());
+    ASSERT_EQ(shownNames.size(), 1);
+    EXPECT_EQ(QFileInfo(shownNames.first()).fileName(), QStringLiteral("备份 09_05.json"));
 }
 
 } // namespace

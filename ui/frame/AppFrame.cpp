@@ -3,33 +3,32 @@
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/ErrorScreen.h"
-#include "ui/pages/FailureText.h"
-#include "ui/platform/FreedMemory.h"
 #include "ui/frame/LoadingScreen.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/Sidebar.h"
+#include "ui/pages/FailureText.h"
+#include "ui/platform/FreedMemory.h"
 #include "ui/style/Style.h"
 #include "ui/welcome/WelcomeDialog.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
-namespace {
-
-const QString kFirstPage = QStringLiteral("dashboard");
-
-} // namespace
-
-AppFrame::AppFrame(DatabaseWorker &worker, QWidget *parent)
+AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<ShellServices> shell,
+                   QWidget *parent)
     : QWidget(parent)
     , m_worker(worker)
+    , m_context {m_lists, worker, sync, shell ? *shell : systemShellServices(this),
+                 [this](Reload reload) {
+                     answer(reload);
+                 }}
     , m_body(new QWidget(this))
     , m_sidebar(new Sidebar(navigationItems()))
     , m_scroll(new QScrollArea)
     , m_canvas(new PageCanvas)
-    , m_currentPage(kFirstPage)
 {
     setObjectName(QStringLiteral("app-frame"));
     m_body->setObjectName(QStringLiteral("frame-body"));
@@ -51,7 +50,17 @@ AppFrame::AppFrame(DatabaseWorker &worker, QWidget *parent)
 
     m_sidebar->setCurrent(m_currentPage);
     connect(m_sidebar, &Sidebar::navigate, this, &AppFrame::navigate);
+    addPageShortcuts();
     startLoad();
+}
+
+void AppFrame::addPageShortcuts()
+{
+    for (const NavigationItem &item : navigationItems()) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(item.id))),
+                                       this, nullptr, nullptr, Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id = item.id] { navigate(id); });
+    }
 }
 
 QWidget *AppFrame::content() const
@@ -59,9 +68,9 @@ QWidget *AppFrame::content() const
     return m_canvas->content();
 }
 
-void AppFrame::navigate(const QString &id)
+void AppFrame::navigate(PageId id)
 {
-    if (id == m_currentPage || !findNavigationItem(id)) {
+    if (id == m_currentPage) {
         return;
     }
     m_currentPage = id;
@@ -74,9 +83,8 @@ void AppFrame::navigate(const QString &id)
 void AppFrame::reload()
 {
     // As a fresh start of the interface: its state begins anew.
-    m_draws.clear();
-    m_plans.clear();
-    m_storageMode.clear();
+    m_lists.setDraws({});
+    m_lists.setStorageMode(QString());
     m_currentPage = kFirstPage;
     m_sidebar->setCurrent(m_currentPage);
     setPlans({});
@@ -95,8 +103,8 @@ void AppFrame::startLoad()
                   if (generation != m_generation) {
                       return;
                   }
-                  m_draws = result.draws;
-                  m_storageMode = result.mode;
+                  m_lists.setStorageMode(result.mode);
+                  m_lists.setDraws(result.draws);
                   loadPlansAtStart(generation);
               })
         .onFailed(this, [this, generation](const std::exception &error) {
@@ -141,8 +149,7 @@ void AppFrame::showContent()
         connect(screen, &ErrorScreen::reloadRequested, this, &AppFrame::reload);
         content = screen;
     } else {
-        content = createPage(m_currentPage, PageInputs {m_draws, m_plans, m_storageMode},
-                             [this](Reload reload) { answer(reload); });
+        content = createPage(m_currentPage, m_context);
     }
     m_canvas->setContent(content);
     m_scroll->verticalScrollBar()->setValue(0);
@@ -187,7 +194,7 @@ void AppFrame::reloadDraws()
 {
     m_worker.run([](SqlConnection &db) { return loadDraws(db); })
         .then(this, [this](const QList<Draw> &draws) {
-            m_draws = draws;
+            m_lists.setDraws(draws);
             showReloaded(Reload::Draws);
             Q_EMIT drawsReloaded();
         });
@@ -211,15 +218,16 @@ void AppFrame::reloadDrawsAndPlans()
 
 void AppFrame::showReloaded(Reload reload)
 {
-    // The shown page sees the new list, as every page opened afterwards does.
-    if (!m_loading && m_errorText.isEmpty() && pageShowsReloadedList(m_currentPage, reload)) {
+    // The shown page sees the new list, as every page opened afterwards does: a page with state of
+    // its own takes it in place from the lists, the others are built anew.
+    if (!m_loading && m_errorText.isEmpty() && pageRebuildsOnReload(m_currentPage, reload)) {
         showContent();
     }
 }
 
 void AppFrame::setPlans(const QList<Plan> &plans)
 {
-    m_plans = plans;
+    m_lists.setPlans(plans);
     m_sidebar->setPlanCount(int(plans.size()));
 }
 

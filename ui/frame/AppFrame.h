@@ -3,31 +3,40 @@
 #include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/FrameLists.h"
+#include "ui/pages/PageContext.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class DatabaseWorker;
 class PageCanvas;
+class SyncService;
 class QScrollArea;
 class Sidebar;
 class WelcomeDialog;
 
 // The root of the interface: the sidebar, the content area with the current page (or the loading
 // or error screen) and the welcome dialog. It owns the draw and plan lists, loads them through
-// the store at start and reloads them when a page reports a change.
+// the store at start and reloads them when a page reports a change. Ctrl+1 … Ctrl+8 open the pages
+// in sidebar order.
 class AppFrame : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AppFrame(DatabaseWorker &worker, QWidget *parent = nullptr);
+    // Without shell services the system's dialogs, browser and clock serve the pages.
+    AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<ShellServices> shell = {},
+             QWidget *parent = nullptr);
 
-    const QString &currentPage() const { return m_currentPage; }
+    PageId currentPage() const { return m_currentPage; }
     bool isLoading() const { return m_loading; }
     const QString &errorText() const { return m_errorText; }
-    const QList<Draw> &draws() const { return m_draws; }
-    const QList<Plan> &plans() const { return m_plans; }
-    const QString &storageMode() const { return m_storageMode; }
+    const QList<Draw> &draws() const { return m_lists.draws(); }
+    const QList<Plan> &plans() const { return m_lists.plans(); }
+    const QString &storageMode() const { return m_lists.storageMode(); }
+    const PageContext &pageContext() const { return m_context; }
     // The page, loading screen or error screen in the content area.
     QWidget *content() const;
     Sidebar *sidebar() const { return m_sidebar; }
@@ -35,7 +44,7 @@ public:
 
 public Q_SLOTS:
     // Makes id the current page at once, also while loading or on the error screen.
-    void navigate(const QString &id);
+    void navigate(PageId id);
     // Restarts the interface: start-up load again, then the welcome dialog again.
     void reload();
     void reloadDraws();
@@ -60,19 +69,19 @@ private:
     void answer(Reload reload);
     void showReloaded(Reload reload);
     void setPlans(const QList<Plan> &plans);
+    void addPageShortcuts();
 
     DatabaseWorker &m_worker;
+    FrameLists m_lists;
+    PageContext m_context;
     QWidget *m_body;
     Sidebar *m_sidebar;
     QScrollArea *m_scroll;
     PageCanvas *m_canvas;
     WelcomeDialog *m_welcome = nullptr;
 
-    QString m_currentPage;
-    QList<Draw> m_draws;
-    QList<Plan> m_plans;
+    PageId m_currentPage = kFirstPage;
     bool m_loading = true;
     QString m_errorText;
-    QString m_storageMode;
     int m_generation = 0; // of the start-up load; results of an older one are dropped
 };

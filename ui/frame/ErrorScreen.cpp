@@ -1,7 +1,7 @@
 #include "ui/frame/ErrorScreen.h"
 
-#include "ui/widgets/PageParts.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
 
 #include <QLabel>
 #include <QPushButton>

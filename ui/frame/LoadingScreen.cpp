@@ -1,8 +1,8 @@
 #include "ui/frame/LoadingScreen.h"
 
+#include "ui/style/Style.h"
 #include "ui/widgets/LoadingRing.h"
 #include "ui/widgets/PageParts.h"
-#include "ui/style/Style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

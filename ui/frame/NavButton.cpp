@@ -2,6 +2,8 @@
 
 #include "ui/style/Palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,6 +33,59 @@ QColor blend(QRgb from, QRgb to, qreal t)
         a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
+class NavButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit NavButtonAccessible(NavButton *button)
+        : QAccessibleWidget(button, QAccessible::PageTab)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            return button()->badgeText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = button()->isCurrent();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && button()->isEnabled()) {
+            button()->click();
+        }
+    }
+
+private:
+    NavButton *button() const { return static_cast<NavButton *>(object()); }
+};
+
+QAccessibleInterface *navButtonAccessible(const QString &className, QObject *object)
+{
+    if (className == u"NavButton" && object && object->isWidgetType()) {
+        return new NavButtonAccessible(static_cast<NavButton *>(object));
+    }
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(navButtonAccessible);
+        return true;
+    }();
+}
+
 } // namespace
 
 NavButton::NavButton(const QString &id, const QString &icon, const QString &label, QWidget *parent)
@@ -42,7 +97,7 @@ NavButton::NavButton(const QString &id, const QString &icon, const QString &labe
     setObjectName(QStringLiteral("nav-") + id);
     setText(label);
     setAccessibleName(label);
-    setCheckable(true);
+    installAccessibility();
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -63,6 +118,8 @@ void NavButton::setBadgeCount(int count)
     if (count != m_badgeCount) {
         m_badgeCount = count;
         update();
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -88,7 +145,7 @@ void NavButton::paintEvent(QPaintEvent *)
         path.addRoundedRect(box, kRadius, kRadius);
         painter.fillPath(path, fill);
     }
-    if (isChecked()) {
+    if (m_current) {
         const QRectF bar(0, kBarInset, kBarWidth, box.height() - 2 * kBarInset);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(Palette::navBar));
@@ -137,18 +194,32 @@ void NavButton::enterEvent(QEnterEvent *event)
 void NavButton::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
-    animateTo(isChecked());
+    animateTo(m_current || hasFocus());
 }
 
-void NavButton::checkStateSet()
+void NavButton::focusInEvent(QFocusEvent *event)
 {
-    QAbstractButton::checkStateSet();
-    animateTo(isChecked() || underMouse());
+    QAbstractButton::focusInEvent(event);
+    animateTo(true);
 }
 
-void NavButton::nextCheckState()
+void NavButton::focusOutEvent(QFocusEvent *event)
 {
-    // Only the frame decides which entry is current.
+    QAbstractButton::focusOutEvent(event);
+    animateTo(m_current || underMouse());
+}
+
+void NavButton::setCurrent(bool current)
+{
+    if (current == m_current) {
+        return;
+    }
+    m_current = current;
+    animateTo(m_current || underMouse() || hasFocus());
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void NavButton::animateTo(bool highlighted)

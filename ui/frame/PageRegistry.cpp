@@ -6,54 +6,61 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
-using PageFactory = std::function<QWidget *(const PageInputs &, const ReloadRequest &)>;
+using PageFactory = std::function<QWidget *(const PageContext &)>;
 
-// The frame's lists a page is built from.
+// The frame's lists a stateless page is built from.
 enum PageLists { NoLists = 0, DrawList = 1, PlanList = 2 };
 
 struct PageEntry
 {
     NavigationItem item;
     PageFactory create; // empty: not available yet
-    int lists = NoLists;
+    int rebuiltFrom = NoLists;
 };
 
 // The one place where pages are registered. A page with an event connects it here, e.g.
-//   QObject::connect(page, &HistoryPage::dataChanged, page, [reload] { reload(Reload::Draws); });
-// When a list that the shown page is built from has been reloaded, the frame builds that page
-// anew with the new lists; a page that keeps state of its own needs to take them in place instead.
+//   auto *page = new HistoryPage(context);
+//   QObject::connect(page, &HistoryPage::dataChanged, page,
+//                    [reload = context.reload] { reload(Reload::Draws); });
 const QList<PageEntry> &pageEntries()
 {
     static const QList<PageEntry> entries {
-        {{QStringLiteral("dashboard"), QStringLiteral("数据概览"), QStringLiteral("⌂")},
-         [](const PageInputs &in, const ReloadRequest &) {
-             return new DashboardPage(in.draws, in.plans, in.storageMode);
-         },
+        {{PageId::Dashboard, QStringLiteral("dashboard"), QStringLiteral("数据概览"),
+          QStringLiteral("⌂")},
+         [](const PageContext &context) { return new DashboardPage(context); },
          DrawList | PlanList},
-        {{QStringLiteral("history"), QStringLiteral("开奖数据库"), QStringLiteral("▦")}, {}},
-        {{QStringLiteral("analysis"), QStringLiteral("统计分析"), QStringLiteral("⌁")}, {}},
-        {{QStringLiteral("backtest"), QStringLiteral("历史回测"), QStringLiteral("↻")}, {}},
-        {{QStringLiteral("generator"), QStringLiteral("选号中心"), QStringLiteral("◎")}, {}},
-        {{QStringLiteral("plans"), QStringLiteral("号码方案"), QStringLiteral("◇")}, {}},
-        {{QStringLiteral("settings"), QStringLiteral("设置与数据"), QStringLiteral("⚙")}, {}},
-        {{QStringLiteral("about"), QStringLiteral("关于我们"), QStringLiteral("ⓘ")},
-         [](const PageInputs &, const ReloadRequest &) {
-             return new AboutPage;
+        {{PageId::History, QStringLiteral("history"), QStringLiteral("开奖数据库"),
+          QStringLiteral("▦")},
+         {}},
+        {{PageId::Analysis, QStringLiteral("analysis"), QStringLiteral("统计分析"),
+          QStringLiteral("⌁")},
+         {}},
+        {{PageId::Backtest, QStringLiteral("backtest"), QStringLiteral("历史回测"),
+          QStringLiteral("↻")},
+         {}},
+        {{PageId::Generator, QStringLiteral("generator"), QStringLiteral("选号中心"),
+          QStringLiteral("◎")},
+         {}},
+        {{PageId::Plans, QStringLiteral("plans"), QStringLiteral("号码方案"), QStringLiteral("◇")},
+         {}},
+        {{PageId::Settings, QStringLiteral("settings"), QStringLiteral("设置与数据"),
+          QStringLiteral("⚙")},
+         {}},
+        {{PageId::About, QStringLiteral("about"), QStringLiteral("关于我们"), QStringLiteral("ⓘ")},
+         [](const PageContext &context) {
+             return new AboutPage(context);
          }},
     };
     return entries;
 }
 
-const PageEntry *findEntry(const QString &id)
+const PageEntry &entry(PageId id)
 {
-    for (const PageEntry &entry : pageEntries()) {
-        if (entry.item.id == id) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    return pageEntries().at(int(id));
 }
 
 } // namespace
@@ -63,6 +70,7 @@ const QList<NavigationItem> &navigationItems()
     static const QList<NavigationItem> items = [] {
         QList<NavigationItem> list;
         for (const PageEntry &entry : pageEntries()) {
+            Q_ASSERT(int(entry.item.id) == list.size());
             list.append(entry.item);
         }
         return list;
@@ -70,37 +78,29 @@ const QList<NavigationItem> &navigationItems()
     return items;
 }
 
-const NavigationItem *findNavigationItem(const QString &id)
+const NavigationItem &navigationItem(PageId id)
 {
-    const PageEntry *entry = findEntry(id);
-    return entry ? &entry->item : nullptr;
+    return entry(id).item;
 }
 
-bool pageShowsReloadedList(const QString &id, Reload reload)
+bool pageRebuildsOnReload(PageId id, Reload reload)
 {
-    const PageEntry *entry = findEntry(id);
-    if (!entry) {
-        return false;
-    }
+    const int lists = entry(id).rebuiltFrom;
     switch (reload) {
     case Reload::Draws:
-        return entry->lists & DrawList;
+        return lists & DrawList;
     case Reload::Plans:
-        return entry->lists & PlanList;
+        return lists & PlanList;
     case Reload::DrawsAndPlans:
-        return entry->lists != NoLists;
+        return lists != NoLists;
     }
     return false;
 }
 
-QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload)
+QWidget *createPage(PageId id, const PageContext &context)
 {
-    const PageEntry *entry = findEntry(id);
-    if (!entry) {
-        return nullptr;
-    }
-    QWidget *page =
-        entry->create ? entry->create(inputs, reload) : new PlaceholderPage(entry->item.label);
-    page->setObjectName(QStringLiteral("page-") + id);
-    return page;
+    const PageEntry &page = entry(id);
+    QWidget *widget = page.create ? page.create(context) : new PlaceholderPage(page.item.label);
+    widget->setObjectName(QStringLiteral("page-") + page.item.name);
+    return widget;
 }

@@ -1,43 +1,31 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
-#include "core/rules/Draw.h"
+#include "ui/pages/PageContext.h"
+#include "ui/pages/PageId.h"
 
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
 // One entry of the sidebar.
 struct NavigationItem
 {
-    QString id;
+    PageId id;
+    QString name; // "dashboard", "history", …: object names and the screenshot files use it
     QString label;
     QString icon;
 };
 
-// The eight entries in sidebar order; "dashboard" comes first.
+// The eight entries in sidebar order; the dashboard comes first.
 const QList<NavigationItem> &navigationItems();
-const NavigationItem *findNavigationItem(const QString &id);
+const NavigationItem &navigationItem(PageId id);
 
-// What the frame hands every page; each page takes what it needs.
-struct PageInputs
-{
-    QList<Draw> draws; // canonical order, newest first
-    QList<Plan> plans; // newest first
-    QString storageMode;
-};
+// Whether the page of id shows the reloaded list without keeping state of its own, so that the
+// frame builds it anew when that list changes; a page with state of its own listens to the
+// context's lists and takes the new list in place.
+bool pageRebuildsOnReload(PageId id, Reload reload);
 
-// What a page's event asks the frame to reload.
-enum class Reload { Draws, Plans, DrawsAndPlans };
-using ReloadRequest = std::function<void(Reload)>;
-
-// Whether the page of id is built from the list that reload replaces, so that the frame must hand
-// the shown page the new list.
-bool pageShowsReloadedList(const QString &id, Reload reload);
-
-// Builds the page of id afresh and wires its event (dataChanged, saved, changed) to reload.
-// A page that is not built yet is a placeholder saying so.
-QWidget *createPage(const QString &id, const PageInputs &inputs, const ReloadRequest &reload);
+// Builds the page of id afresh on the context and wires its event (dataChanged, saved, changed)
+// to the context's reload. A page that is not built yet is a placeholder saying so.
+QWidget *createPage(PageId id, const PageContext &context);

@@ -1,13 +1,14 @@
 #include "ui/frame/Sidebar.h"
 
-#include "ui/widgets/LogoTile.h"
 #include "ui/frame/NavButton.h"
-#include "ui/widgets/PageParts.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/Shadow.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/LogoTile.h"
+#include "ui/widgets/PageParts.h"
+#include "ui/widgets/Shadow.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -91,7 +92,8 @@ Sidebar::Sidebar(const QList<NavigationItem> &items, QWidget *parent)
     auto *nav = new QVBoxLayout;
     nav->setSpacing(kNavGap);
     for (const NavigationItem &item : items) {
-        auto *button = new NavButton(item.id, item.icon, item.label);
+        auto *button = new NavButton(item.name, item.icon, item.label);
+        button->installEventFilter(this);
         connect(button, &NavButton::clicked, this, [this, id = item.id] { Q_EMIT navigate(id); });
         m_buttons.append(button);
         nav->addWidget(button);
@@ -101,26 +103,41 @@ Sidebar::Sidebar(const QList<NavigationItem> &items, QWidget *parent)
     column->addWidget(footer());
 }
 
-void Sidebar::setCurrent(const QString &id)
+void Sidebar::setCurrent(PageId id)
 {
-    for (NavButton *button : std::as_const(m_buttons)) {
-        button->setChecked(button->id() == id);
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        m_buttons.at(i)->setCurrent(i == int(id));
     }
 }
 
 void Sidebar::setPlanCount(int count)
 {
-    if (NavButton *plans = button(QStringLiteral("plans"))) {
-        plans->setBadgeCount(count);
-    }
+    button(PageId::Plans)->setBadgeCount(count);
 }
 
-NavButton *Sidebar::button(const QString &id) const
+NavButton *Sidebar::button(PageId id) const
 {
-    for (NavButton *button : m_buttons) {
-        if (button->id() == id) {
-            return button;
-        }
+    return m_buttons.at(int(id));
+}
+
+bool Sidebar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QFrame::eventFilter(watched, event);
     }
-    return nullptr;
+    const int index = int(m_buttons.indexOf(static_cast<NavButton *>(watched)));
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    int next = index;
+    if (key == Qt::Key_Down || key == Qt::Key_Right) {
+        next = int((index + 1) % m_buttons.size());
+    } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
+        next = int((index + m_buttons.size() - 1) % m_buttons.size());
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_buttons.at(index)->click();
+        return true;
+    } else {
+        return QFrame::eventFilter(watched, event);
+    }
+    m_buttons.at(next)->setFocus(Qt::TabFocusReason);
+    return true;
 }

@@ -1,14 +1,13 @@
 #include "ui/pages/AboutPage.h"
 
-#include "shell/UrlOpener.h"
 #include "ui/pages/FailureText.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/LogoTile.h"
 #include "ui/widgets/PageParts.h"
-#include "ui/style/Palette.h"
 #include "ui/widgets/ReflowGrid.h"
 #include "ui/widgets/Shadow.h"
-#include "ui/style/Style.h"
 
 #include "BuildSettings.h"
 
@@ -187,15 +186,15 @@ QFrame *noticeCard()
 
 } // namespace
 
-AboutPage::AboutPage(QWidget *parent)
-    : AboutPage(QString::fromUtf8(kWebsiteUrl), openUrl, parent)
+AboutPage::AboutPage(const PageContext &context, QWidget *parent)
+    : AboutPage(context, QString::fromUtf8(kWebsiteUrl), parent)
 {
 }
 
-AboutPage::AboutPage(const QString &websiteUrl, UrlOpenerFunction opener, QWidget *parent)
+AboutPage::AboutPage(const PageContext &context, const QString &websiteUrl, QWidget *parent)
     : QWidget(parent)
     , m_websiteUrl(websiteUrl)
-    , m_opener(std::move(opener))
+    , m_opener(context.shell.openUrl)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

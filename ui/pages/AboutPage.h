@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ui/pages/PageContext.h"
+
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
-
-// Opens a web address in the system browser; throws (UserError as a rule) when it cannot.
-using UrlOpenerFunction = std::function<void(const QString &url)>;
 
 // The "关于我们" page: what the program is, its functions, the maker's web site and support.
 class AboutPage : public QWidget
@@ -15,9 +12,9 @@ class AboutPage : public QWidget
     Q_OBJECT
 
 public:
-    // The web site is the build setting; the opener is the shell's URL opener.
-    explicit AboutPage(QWidget *parent = nullptr);
-    AboutPage(const QString &websiteUrl, UrlOpenerFunction opener, QWidget *parent = nullptr);
+    // The web site is the build setting unless given; it opens through the context's URL opener.
+    explicit AboutPage(const PageContext &context, QWidget *parent = nullptr);
+    AboutPage(const PageContext &context, const QString &websiteUrl, QWidget *parent = nullptr);
 
     QString linkError() const;
 
@@ -26,6 +23,6 @@ private:
     void setLinkError(const QString &text);
 
     QString m_websiteUrl;
-    UrlOpenerFunction m_opener;
+    std::function<void(const QString &)> m_opener;
     QLabel *m_linkError = nullptr;
 };

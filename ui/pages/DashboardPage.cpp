@@ -1,11 +1,11 @@
 #include "ui/pages/DashboardPage.h"
 
+#include "ui/style/Style.h"
 #include "ui/widgets/BallRow.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
-#include "ui/style/Style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -106,10 +106,12 @@ QFrame *statusCard()
 
 } // namespace
 
-DashboardPage::DashboardPage(const QList<Draw> &draws, const QList<Plan> &plans,
-                             const QString &storageMode, QWidget *parent)
+DashboardPage::DashboardPage(const PageContext &context, QWidget *parent)
     : QWidget(parent)
 {
+    const QList<Draw> &draws = context.lists.draws();
+    const QList<Plan> &plans = context.lists.plans();
+    const QString &storageMode = context.lists.storageMode();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
+#include "ui/pages/PageContext.h"
 
 #include <QWidget>
 
@@ -11,8 +12,8 @@ class DashboardPage : public QWidget
     Q_OBJECT
 
 public:
-    DashboardPage(const QList<Draw> &draws, const QList<Plan> &plans, const QString &storageMode,
-                  QWidget *parent = nullptr);
+    // Shows the context's lists as they are now; the frame builds the page anew when they change.
+    explicit DashboardPage(const PageContext &context, QWidget *parent = nullptr);
 
     // "oldest — newest" over the whole list (newest first), "暂无" when empty.
     static QString dataRangeText(const QList<Draw> &draws);

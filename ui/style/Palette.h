@@ -40,6 +40,18 @@ inline constexpr QRgb dialogShadow = 0x66000000;
 inline constexpr QRgb playerBackground = 0xff090b10;
 inline constexpr QRgb playerControlText = 0xffdfe4ec;
 
+inline constexpr QRgb tableMuted = 0xff929ba9;
+inline constexpr QRgb tagText = 0xff697487;
+inline constexpr QRgb tagBackground = 0xffeef2f7;
+inline constexpr QRgb tagRedText = 0xffad3544;
+inline constexpr QRgb tagRedBackground = 0xfffff1f2;
+inline constexpr QRgb tagBlueText = 0xff2c5f9e;
+inline constexpr QRgb tagBlueBackground = 0xffeaf2fd;
+inline constexpr QRgb tagGreenText = 0xff218657;
+inline constexpr QRgb tagGreenBackground = 0xffe8f8f0;
+inline constexpr QRgb tagAmberText = 0xff8e671e;
+inline constexpr QRgb tagAmberBackground = 0xfffff6e0;
+
 inline constexpr QRgb navy = 0xff172033;
 inline constexpr QRgb white = 0xffffffff;
 

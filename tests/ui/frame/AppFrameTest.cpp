@@ -1,18 +1,19 @@
+#include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/data/Snapshot.h"
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
-#include "ui/widgets/LoadingRing.h"
-#include "ui/widgets/LogoTile.h"
-#include "ui/widgets/MetricCard.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/Sidebar.h"
-#include "ui/welcome/WelcomeDialog.h"
 #include "ui/pages/AboutPage.h"
 #include "ui/pages/DashboardPage.h"
 #include "ui/pages/PlaceholderPage.h"
+#include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/LoadingRing.h"
+#include "ui/widgets/LogoTile.h"
+#include "ui/widgets/MetricCard.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ protected:
     void start(const QString &path)
     {
         m_worker = std::make_unique<DatabaseWorker>(path);
-        m_frame = std::make_unique<AppFrame>(*m_worker);
+        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
         m_frame->resize(1360, 860);
         m_frame->show();
     }
@@ -101,10 +102,7 @@ protected:
     }
 
     QString contentName() const { return m_frame->content()->objectName(); }
-    NavButton *navButton(const char *id) const
-    {
-        return m_frame->sidebar()->button(QString::fromLatin1(id));
-    }
+    NavButton *navButton(PageId id) const { return m_frame->sidebar()->button(id); }
     QString recordCount() const
     {
         return m_frame->content()->findChildren<MetricCard *>().value(0)->value();
@@ -115,6 +113,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    FakeSyncService m_sync;
     std::unique_ptr<DatabaseWorker> m_worker;
     std::unique_ptr<AppFrame> m_frame;
 };
@@ -139,22 +138,22 @@ TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26139"));
     EXPECT_EQ(m_frame->storageMode(), QStringLiteral("sqlite"));
     EXPECT_TRUE(m_frame->plans().isEmpty());
-    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("dashboard"));
+    EXPECT_EQ(m_frame->currentPage(), PageId::Dashboard);
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
     EXPECT_EQ(recordCount(), QString::number(loadSnapshotDraws().size()));
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
-    EXPECT_TRUE(navButton("dashboard")->isChecked());
+    EXPECT_TRUE(navButton(PageId::Dashboard)->isCurrent());
 }
 
 TEST_F(AppFrameTest, ANavigationClickDuringLoadingShowsThatPageWhenLoadingEnds)
 {
     start(databasePath());
     ASSERT_TRUE(m_frame->isLoading());
-    QTest::mouseClick(navButton("about"), Qt::LeftButton);
-    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("about"));
-    EXPECT_TRUE(navButton("about")->isChecked());
-    EXPECT_FALSE(navButton("dashboard")->isChecked());
+    QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
+    EXPECT_EQ(m_frame->currentPage(), PageId::About);
+    EXPECT_TRUE(navButton(PageId::About)->isCurrent());
+    EXPECT_FALSE(navButton(PageId::Dashboard)->isCurrent());
     EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
     ASSERT_TRUE(waitForLoad());
     EXPECT_NE(qobject_cast<AboutPage *>(m_frame->content()), nullptr);
@@ -165,14 +164,15 @@ TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
 {
     startLoaded();
     QPointer<QWidget> first = m_frame->content();
-    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton); // the current entry: nothing changes
+    QTest::mouseClick(navButton(PageId::Dashboard),
+                      Qt::LeftButton); // the current entry: nothing changes
     settle();
     EXPECT_EQ(m_frame->content(), first.data());
 
-    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
     settle();
     EXPECT_TRUE(first.isNull());
-    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::Dashboard), Qt::LeftButton);
     settle();
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
     int pages = 0;
@@ -186,18 +186,18 @@ TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
 TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
 {
     startLoaded();
-    const QList<std::pair<const char *, QString>> pending {
-        {"history", QStringLiteral("「开奖数据库」页面暂未开放")},
-        {"analysis", QStringLiteral("「统计分析」页面暂未开放")},
-        {"backtest", QStringLiteral("「历史回测」页面暂未开放")},
-        {"generator", QStringLiteral("「选号中心」页面暂未开放")},
-        {"plans", QStringLiteral("「号码方案」页面暂未开放")},
-        {"settings", QStringLiteral("「设置与数据」页面暂未开放")},
+    const QList<std::pair<PageId, QString>> pending {
+        {PageId::History, QStringLiteral("「开奖数据库」页面暂未开放")},
+        {PageId::Analysis, QStringLiteral("「统计分析」页面暂未开放")},
+        {PageId::Backtest, QStringLiteral("「历史回测」页面暂未开放")},
+        {PageId::Generator, QStringLiteral("「选号中心」页面暂未开放")},
+        {PageId::Plans, QStringLiteral("「号码方案」页面暂未开放")},
+        {PageId::Settings, QStringLiteral("「设置与数据」页面暂未开放")},
     };
     for (const auto &[id, message] : pending) {
         QTest::mouseClick(navButton(id), Qt::LeftButton);
         auto *page = qobject_cast<PlaceholderPage *>(m_frame->content());
-        ASSERT_NE(page, nullptr) << id;
+        ASSERT_NE(page, nullptr) << int(id);
         EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(), message);
     }
 }
@@ -229,15 +229,15 @@ TEST_F(AppFrameTest, SidebarListsTheEightEntriesInOrder)
 TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
 {
     startLoaded();
-    EXPECT_TRUE(navButton("plans")->badgeText().isEmpty());
+    EXPECT_TRUE(navButton(PageId::Plans)->badgeText().isEmpty());
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
     QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadPlans();
     ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
-    EXPECT_EQ(navButton("plans")->badgeText(), QStringLiteral("1"));
+    EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
     // The dashboard opened afterwards counts it.
-    QTest::mouseClick(navButton("about"), Qt::LeftButton);
-    QTest::mouseClick(navButton("dashboard"), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::Dashboard), Qt::LeftButton);
     EXPECT_EQ(planCount(), QStringLiteral("1"));
 }
 
@@ -269,7 +269,7 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
     EXPECT_EQ(planCount(), QStringLiteral("1"));
 
     // A page that shows neither list stays as it is.
-    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
     QPointer<QWidget> about = m_frame->content();
     m_frame->reloadDrawsAndPlans();
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 2 && plans.count() == 2; }));
@@ -292,7 +292,7 @@ TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
     settle(100);
     EXPECT_EQ(reloaded.count(), 0);
     EXPECT_EQ(m_frame->plans().size(), 1);
-    EXPECT_EQ(navButton("plans")->badgeText(), QStringLiteral("1"));
+    EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
 }
 
@@ -333,7 +333,7 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
 
     // Navigation works on the error screen too; the page shows once the data has loaded.
-    QTest::mouseClick(navButton("about"), Qt::LeftButton);
+    QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
     EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
 
     ASSERT_TRUE(QFile::remove(folder));
@@ -347,7 +347,7 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(m_frame->errorText().isEmpty());
     // The interface started anew, on the dashboard, with the welcome dialog again.
-    EXPECT_EQ(m_frame->currentPage(), QStringLiteral("dashboard"));
+    EXPECT_EQ(m_frame->currentPage(), PageId::Dashboard);
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
     EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);

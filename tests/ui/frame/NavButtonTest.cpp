@@ -37,7 +37,7 @@ protected:
 
 TEST_F(NavButtonTest, TheCurrentEntryShowsTheRedBarOnItsBackground)
 {
-    m_button.setChecked(true);
+    m_button.setCurrent(true);
     const QImage image = paintedAfterFade();
     EXPECT_TRUE(nearColour(barPixel(image), kBar)) << barPixel(image).name().toStdString();
     EXPECT_TRUE(nearColour(backgroundPixel(image), kCurrentBackground));

@@ -1,3 +1,4 @@
+#include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/UserError.h"
@@ -70,7 +71,11 @@ const QStringList kCaptions {
                    "概率。请理性购彩，未满18周岁者不得购买彩票。"),
 };
 
-using AboutPageTest = UiTest;
+class AboutPageTest : public UiTest
+{
+protected:
+    PageFixture m_fixture;
+};
 
 QPushButton *websiteButton(const AboutPage &page)
 {
@@ -79,14 +84,14 @@ QPushButton *websiteButton(const AboutPage &page)
 
 TEST_F(AboutPageTest, ShowsEveryCaptionAndNoLinkErrorAtFirst)
 {
-    AboutPage page(QStringLiteral("https://www.example.com"), [](const QString &) {});
+    AboutPage page(m_fixture.context(), QStringLiteral("https://www.example.com"));
     EXPECT_EQ(visibleLabelTexts(&page), kCaptions);
     EXPECT_TRUE(page.linkError().isEmpty());
 }
 
 TEST_F(AboutPageTest, TheButtonShowsTheHostOfTheBuiltInWebsite)
 {
-    AboutPage page;
+    AboutPage page(m_fixture.context());
     const QStringList texts = labelTexts(websiteButton(page));
     EXPECT_EQ(texts,
               (QStringList {QStringLiteral("www.example.com"), QStringLiteral("打开官网 ↗")}));
@@ -94,11 +99,10 @@ TEST_F(AboutPageTest, TheButtonShowsTheHostOfTheBuiltInWebsite)
 
 TEST_F(AboutPageTest, ASuccessfulClickOpensTheSiteAndShowsNoMessage)
 {
-    QStringList opened;
-    AboutPage page(QStringLiteral("https://maker.example.org/about"),
-                   [&](const QString &url) { opened << url; });
+    AboutPage page(m_fixture.context(), QStringLiteral("https://maker.example.org/about"));
     QTest::mouseClick(websiteButton(page), Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList {QStringLiteral("https://maker.example.org/about")});
+    EXPECT_EQ(m_fixture.openedUrls,
+              QStringList {QStringLiteral("https://maker.example.org/about")});
     EXPECT_TRUE(page.linkError().isEmpty());
     EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("link-error"))->isHidden());
 }
@@ -108,12 +112,14 @@ TEST_F(AboutPageTest, AFailureShowsItsMessageUntilTheNextClickClearsIt)
     bool fail = true;
     QStringList errorsSeenByOpener;
     AboutPage *pagePtr = nullptr;
-    AboutPage page(QStringLiteral("https://www.example.com"), [&](const QString &) {
+    PageContext context = m_fixture.context();
+    context.shell.openUrl = [&](const QString &) {
         errorsSeenByOpener << pagePtr->linkError();
         if (fail) {
             throw UserError(QStringLiteral("没有可用的浏览器"));
         }
-    });
+    };
+    AboutPage page(context, QStringLiteral("https://www.example.com"));
     pagePtr = &page;
     QTest::mouseClick(websiteButton(page), Qt::LeftButton);
     EXPECT_EQ(page.linkError(), QStringLiteral("打开官网失败：没有可用的浏览器"));
@@ -129,15 +135,20 @@ TEST_F(AboutPageTest, AFailureShowsItsMessageUntilTheNextClickClearsIt)
 
 TEST_F(AboutPageTest, AFailureThatIsPlainTextIsShownAsThatText)
 {
-    AboutPage page(QStringLiteral("https://www.example.com"),
-                   [](const QString &) { throw std::runtime_error("no browser"); });
+    PageContext context = m_fixture.context();
+    context.shell.openUrl = [](const QString &) {
+        throw std::runtime_error("no browser");
+    };
+    AboutPage page(context, QStringLiteral("https://www.example.com"));
     QTest::mouseClick(websiteButton(page), Qt::LeftButton);
     EXPECT_EQ(page.linkError(), QStringLiteral("打开官网失败：no browser"));
 }
 
 TEST_F(AboutPageTest, TheSystemOpenerRefusesAnAddressOutsideItsScope)
 {
-    AboutPage page(QStringLiteral("file:///etc/hosts"), openUrl);
+    PageContext context = m_fixture.context();
+    context.shell.openUrl = openUrl;
+    AboutPage page(context, QStringLiteral("file:///etc/hosts"));
     QTest::mouseClick(websiteButton(page), Qt::LeftButton);
     EXPECT_TRUE(page.linkError().startsWith(QStringLiteral("打开官网失败：")));
     EXPECT_TRUE(page.linkError().contains(QStringLiteral("file:///etc/hosts")));

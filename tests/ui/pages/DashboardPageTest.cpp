@@ -1,8 +1,9 @@
+#include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/pages/DashboardPage.h"
 #include "ui/widgets/Ball.h"
 #include "ui/widgets/MetricCard.h"
-#include "ui/pages/DashboardPage.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -92,11 +93,22 @@ QStringList metricTexts(const std::vector<Tile> &tiles)
     return texts;
 }
 
-using DashboardPageTest = UiTest;
+class DashboardPageTest : public UiTest
+{
+protected:
+    const PageContext &with(const QList<Draw> &draws, const QList<Plan> &plans)
+    {
+        m_fixture.lists.setDraws(draws);
+        m_fixture.lists.setPlans(plans);
+        return m_fixture.context();
+    }
+
+    PageFixture m_fixture;
+};
 
 TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
 {
-    DashboardPage page({}, {}, QStringLiteral("sqlite"));
+    DashboardPage page(with({}, {}));
     EXPECT_EQ(tiles(page), expectedTiles("0", QStringLiteral("暂无"), "0"));
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("latest-draw")), nullptr);
     EXPECT_TRUE(page.findChildren<Ball *>().isEmpty());
@@ -111,7 +123,7 @@ TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
 TEST_F(DashboardPageTest, OneDrawShowsItsDateOnBothSidesAndTheLatestDrawCard)
 {
     const Draw latest = draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5});
-    DashboardPage page({latest}, {plan(2), plan(1)}, QStringLiteral("sqlite"));
+    DashboardPage page(with({latest}, {plan(2), plan(1)}));
     const QString range = QStringLiteral("2026-12-05 — 2026-12-05");
     EXPECT_EQ(tiles(page), expectedTiles("1", range, "2"));
     const QStringList latestCard {
@@ -139,7 +151,7 @@ TEST_F(DashboardPageTest, CountAndRangeCoverEveryStoredDrawWhateverItsSource)
     imported.source = QStringLiteral("CSV导入");
     const QList<Draw> draws {imported, draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
                              draw("15001", "2015-01-03", {6, 7, 8, 9, 10}, {11, 12})};
-    DashboardPage page(draws, {}, QStringLiteral("sqlite"));
+    DashboardPage page(with(draws, {}));
     EXPECT_EQ(tiles(page), expectedTiles("3", QStringLiteral("2015-01-03 — 2026-12-08"), "0"));
     const QStringList texts = labelTexts(page.findChild<QWidget *>(QStringLiteral("latest-draw")));
     EXPECT_TRUE(texts.contains(QStringLiteral("第 26140 期")));

@@ -1,8 +1,9 @@
+#include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/widgets/ReflowGrid.h"
 #include "ui/pages/AboutPage.h"
 #include "ui/pages/DashboardPage.h"
+#include "ui/widgets/ReflowGrid.h"
 
 namespace {
 
@@ -28,13 +29,12 @@ class Reflow
 TEST_P(Reflow, GridColumnsFollowTheWindowWidth)
 {
     const ReflowCase &c = GetParam();
+    PageFixture fixture;
     std::unique_ptr<QWidget> page;
     if (QByteArrayView(c.page) == "dashboard") {
-        page = std::make_unique<DashboardPage>(QList<Draw> {}, QList<Plan> {},
-                                               QStringLiteral("sqlite"));
+        page = std::make_unique<DashboardPage>(fixture.context());
     } else {
-        page = std::make_unique<AboutPage>(QStringLiteral("https://www.example.com"),
-                                           [](const QString &) {});
+        page = std::make_unique<AboutPage>(fixture.context());
     }
     page->resize(c.windowWidth, 900);
     page->show();

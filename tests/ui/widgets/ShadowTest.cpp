@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/widgets/PageParts.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/data/OfficialSync.h"
+#include "core/data/StoreRecords.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QObject>
+
+// The official synchronisations as the pages see them: each run goes off the interface thread and
+// its result (or its failure, with its message) arrives through the future.
+class SyncService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual QFuture<ImportCounters> syncRecent() = 0;
+    virtual QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) = 0;
+
+Q_SIGNALS:
+    // The running fetch asks for its page-th page (from 1). May be emitted from another thread;
+    // connections to widgets are queued.
+    void pageRequested(int page);
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/DatabaseWorker.h"
+#include "shell/SyncService.h"
+#include "ui/pages/FrameLists.h"
+#include "ui/pages/PageContext.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPromise>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// A sync service whose runs the test finishes by hand.
+class FakeSyncService : public SyncService
+{
+public:
+    QFuture<ImportCounters> syncRecent() override;
+    QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) override;
+
+    void finishSync(const ImportCounters &counters);
+    void finishRefresh(const RefreshResult &result);
+    // Fails the run in flight with a UserError of message.
+    void failSync(const QString &message);
+    void failRefresh(const QString &message);
+
+    QList<QDateTime> refreshReferences; // of every refresh asked for
+    int syncCount = 0;
+
+private:
+    std::shared_ptr<QPromise<ImportCounters>> m_sync;
+    std::shared_ptr<QPromise<RefreshResult>> m_refresh;
+};
+
+// What a page test needs: a real database file in a temporary folder with its worker, the frame's
+// lists, a fake sync service and shell services that answer as the test says and record what
+// they were asked. The context lives as long as the fixture.
+class PageFixture
+{
+public:
+    PageFixture();
+    ~PageFixture();
+
+    const PageContext &context() const { return *m_context; }
+
+private:
+    QTemporaryDir m_dir; // first: the worker's file is in it
+
+public:
+    FrameLists lists;
+    FakeSyncService sync;
+    std::unique_ptr<DatabaseWorker> worker;
+
+    // Answers of the shell services.
+    std::optional<QString> openPath; // of the open-file dialog; nothing: cancelled
+    std::optional<QString> savePath; // of the save dialog; nothing: cancelled
+    bool confirmation = true;
+    QDateTime now = QDateTime(QDate(2026, 12, 20), QTime(9, 30));
+    // A failure for openUrl to throw as UserError; empty: it succeeds.
+    QString openUrlFailure;
+
+    // What they were asked.
+    QStringList openedUrls;
+    QStringList openFilters;
+    QStringList saveSuggestions; // suggested names
+    QStringList confirmationTexts;
+    QList<Reload> reloads;
+
+    QString databasePath() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    // Runs fn on the worker and waits for it.
+    template<typename F>
+    auto onDatabase(F fn)
+    {
+        auto future = worker->run(std::move(fn));
+        future.waitForFinished();
+        return future;
+    }
+
+private:
+    std::unique_ptr<PageContext> m_context;
+};

@@ -1,0 +1,191 @@
+#include "ui/models/CellDelegate.h"
+
+#include "ui/models/TableCell.h"
+#include "ui/style/Palette.h"
+#include "ui/widgets/Ball.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kPaddingH = 16;
+constexpr int kPaddingV = 10;
+constexpr int kBallGap = 5;
+constexpr int kPlusWidth = 14;
+constexpr int kTagGap = 6;
+constexpr int kTagPaddingH = 8;
+constexpr int kTagHeight = 22;
+constexpr int kTagTextPx = 11;
+
+CellKind kindOf(const QModelIndex &index)
+{
+    return CellKind(index.data(CellRole::Kind).toInt());
+}
+
+struct TagColours
+{
+    QRgb text;
+    QRgb background;
+};
+
+TagColours tagColours(const QString &tone)
+{
+    if (tone == u"red")
+        return {Palette::tagRedText, Palette::tagRedBackground};
+    if (tone == u"blue")
+        return {Palette::tagBlueText, Palette::tagBlueBackground};
+    if (tone == u"green")
+        return {Palette::tagGreenText, Palette::tagGreenBackground};
+    if (tone == u"amber")
+        return {Palette::tagAmberText, Palette::tagAmberBackground};
+    return {Palette::tagText, Palette::tagBackground};
+}
+
+QFont tagFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(kTagTextPx);
+    return font;
+}
+
+int tagWidth(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.horizontalAdvance(text) + 2 * kTagPaddingH;
+}
+
+void paintTags(QPainter &painter, const QRect &cell, const QStringList &tags, const QString &tone,
+               Qt::Alignment alignment)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(tagFont(painter.font()));
+    const QFontMetrics metrics(painter.font());
+    const TagColours colours = tagColours(tone);
+    int width = 0;
+    for (const QString &tag : tags) {
+        width += tagWidth(metrics, tag) + kTagGap;
+    }
+    int x = alignment & Qt::AlignHCenter ? cell.center().x() - (width - kTagGap) / 2
+                                         : cell.left() + kPaddingH;
+    const int y = cell.center().y() - kTagHeight / 2;
+    for (const QString &tag : tags) {
+        const QRectF pill(x, y, tagWidth(metrics, tag), kTagHeight);
+        QPainterPath path;
+        path.addRoundedRect(pill, kTagHeight / 2.0, kTagHeight / 2.0);
+        painter.fillPath(path, QColor::fromRgba(colours.background));
+        painter.setPen(QColor::fromRgba(colours.text));
+        painter.drawText(pill, Qt::AlignCenter, tag);
+        x += int(pill.width()) + kTagGap;
+    }
+    painter.restore();
+}
+
+void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
+                Qt::Alignment alignment, const QColor &plusColour)
+{
+    const int d = Ball::diameter(true);
+    const int count = int(balls.front.size() + balls.back.size());
+    const int width =
+        count * d + std::max(0, count - 1) * kBallGap + (balls.back.isEmpty() ? 0 : kPlusWidth);
+    int x = alignment & Qt::AlignHCenter ? cell.center().x() - width / 2 : cell.left() + kPaddingH;
+    const int y = cell.center().y() - d / 2;
+    for (int n : balls.front) {
+        Ball::paint(painter, QRectF(x, y, d, d), n, BallArea::Front, true);
+        x += d + kBallGap;
+    }
+    if (!balls.back.isEmpty()) {
+        painter.save();
+        painter.setPen(plusColour);
+        painter.drawText(QRect(x - kBallGap, y, kPlusWidth + kBallGap, d), Qt::AlignCenter,
+                         QStringLiteral("+"));
+        painter.restore();
+        x += kPlusWidth;
+    }
+    for (int n : balls.back) {
+        Ball::paint(painter, QRectF(x, y, d, d), n, BallArea::Back, true);
+        x += d + kBallGap;
+    }
+}
+
+} // namespace
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    switch (kindOf(index)) {
+    case CellKind::Text:
+        break;
+    case CellKind::Strong:
+        option->font.setBold(true);
+        break;
+    case CellKind::Muted:
+        option->palette.setColor(QPalette::Text, QColor::fromRgba(Palette::tableMuted));
+        break;
+    case CellKind::Balls:
+    case CellKind::Tag:
+    case CellKind::Tags:
+        // The background and the row's border as for text; paint() adds the content.
+        option->text.clear();
+        break;
+    }
+}
+
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const CellKind kind = kindOf(index);
+    if (kind != CellKind::Balls && kind != CellKind::Tag && kind != CellKind::Tags) {
+        return;
+    }
+    const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    painter->save();
+    painter->setFont(option.font);
+    if (kind == CellKind::Balls) {
+        paintBalls(*painter, option.rect, index.data(CellRole::Balls).value<BallCell>(), alignment,
+                   QColor::fromRgba(Palette::tableMuted));
+    } else {
+        const QStringList tags = kind == CellKind::Tag
+                                     ? QStringList {index.data(Qt::DisplayRole).toString()}
+                                     : index.data(CellRole::Tags).toStringList();
+        paintTags(*painter, option.rect, tags, index.data(CellRole::Tone).toString(), alignment);
+    }
+    painter->restore();
+}
+
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    switch (kindOf(index)) {
+    case CellKind::Balls: {
+        const BallCell balls = index.data(CellRole::Balls).value<BallCell>();
+        const int count = int(balls.front.size() + balls.back.size());
+        const int d = Ball::diameter(true);
+        return {2 * kPaddingH + count * d + std::max(0, count - 1) * kBallGap +
+                    (balls.back.isEmpty() ? 0 : kPlusWidth),
+                d + 2 * kPaddingV};
+    }
+    case CellKind::Tag:
+    case CellKind::Tags: {
+        const QFontMetrics metrics(tagFont(option.font));
+        const QStringList tags = kindOf(index) == CellKind::Tag
+                                     ? QStringList {index.data(Qt::DisplayRole).toString()}
+                                     : index.data(CellRole::Tags).toStringList();
+        int width = 2 * kPaddingH;
+        for (const QString &tag : tags) {
+            width += tagWidth(metrics, tag) + kTagGap;
+        }
+        return {width, kTagHeight + 2 * kPaddingV};
+    }
+    default: {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (kindOf(index) == CellKind::Strong) {
+            QFont bold = option.font;
+            bold.setBold(true);
+            size.setWidth(QFontMetrics(bold).horizontalAdvance(index.data().toString()) +
+                          2 * kPaddingH);
+        }
+        return size;
+    }
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/pages/FailureText.h"
+#include "ui/pages/PageContext.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class QAbstractButton;
+class QLabel;
+
+// Where an action puts its failure's message; an empty text clears it.
+using ErrorSink = std::function<void(const QString &message)>;
+// The page's error line: a label shown with the message, hidden when there is none.
+ErrorSink errorLine(QLabel *label);
+
+// One action of a page, the shape every store, sync and file action has: while its operation
+// runs, its button (if any) is disabled and shows the busy text; then the result goes to the
+// page, or the failure's message to the page's error sink. The action is a child of the page, so
+// a result that arrives after the page was left is dropped without touching freed widgets.
+//
+//   m_import = new PageAction(importButton, u"正在导入…"_s, errorLine(m_error), this);
+//   m_import->run(context.worker.run([draws](SqlConnection &db) { return importDraws(db, ...); }),
+//                 [this](const ImportCounters &counters) { showCounters(counters); },
+//                 {&context, Reload::Draws});
+class PageAction : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Tells the frame to reload when the operation succeeds after its page is gone.
+    struct ReloadIfLeft
+    {
+        const PageContext *context = nullptr;
+        std::optional<Reload> reload;
+    };
+
+    PageAction(QAbstractButton *button, const QString &busyText, ErrorSink errors, QObject *page);
+
+    bool isBusy() const { return m_busy; }
+    void setError(const QString &message) const;
+
+    // Runs until future ends; done(result) runs on the interface thread while the page lives.
+    template<typename T, typename Done>
+    void run(QFuture<T> future, Done done, ReloadIfLeft ifLeft = {})
+    {
+        begin();
+        QPointer<PageAction> self(this);
+        // The application, not the page, is the context: the continuation must run even when the
+        // page is gone, to tell the frame.
+        future.then(QCoreApplication::instance(),
+                    [self, done = std::move(done), ifLeft](QFuture<T> finished) mutable {
+                        std::exception_ptr failure;
+                        try {
+                            if constexpr (std::is_void_v<T>) {
+                                finished.waitForFinished();
+                            } else {
+                                finished.result();
+                            }
+                        } catch (...) {
+                            failure = std::current_exception();
+                        }
+                        if (!self) {
+                            if (!failure && ifLeft.context && ifLeft.reload) {
+                                ifLeft.context->reload(*ifLeft.reload);
+                            }
+                            return;
+                        }
+                        self->end();
+                        if (failure) {
+                            self->fail(failure);
+                        } else if constexpr (std::is_void_v<T>) {
+                            done();
+                        } else {
+                            done(finished.result());
+                        }
+                        Q_EMIT self->finished();
+                    });
+    }
+
+Q_SIGNALS:
+    // The action started (busy) or ended (no longer busy: its button has its caption back).
+    void busyChanged(bool busy);
+    // After the result or the failure was handed over.
+    void finished();
+
+private:
+    void begin();
+    void end();
+    void fail(const std::exception_ptr &failure);
+
+    QPointer<QAbstractButton> m_button;
+    QString m_busyText;
+    QString m_idleText;
+    ErrorSink m_errors;
+    bool m_busy = false;
+};

@@ -1,0 +1,90 @@
+#include "ui/widgets/RecordTable.h"
+
+#include "ui/models/CellDelegate.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+RecordTable::RecordTable(QWidget *parent)
+    : QTableView(parent)
+{
+    setItemDelegate(new CellDelegate(this));
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::TabFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setResizeContentsPrecision(100);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setMouseTracking(true);
+    fitToRows();
+}
+
+void RecordTable::fitToRows()
+{
+    m_maxHeight = 0;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    relayout();
+}
+
+void RecordTable::scrollWithin(int maxHeight)
+{
+    m_maxHeight = maxHeight;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    relayout();
+}
+
+void RecordTable::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    if (!model) {
+        return;
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, &RecordTable::relayout);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &RecordTable::relayout);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &RecordTable::relayout);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &RecordTable::relayout);
+    relayout();
+}
+
+void RecordTable::relayout()
+{
+    if (model() && model()->rowCount() > 0) {
+        verticalHeader()->setDefaultSectionSize(sizeHintForRow(0));
+        // Columns as wide as their content in the first rows; the last one takes the rest.
+        resizeColumnsToContents();
+    }
+    updateGeometry();
+    if (m_maxHeight == 0) {
+        setFixedHeight(contentHeight());
+    } else {
+        setMinimumHeight(0);
+        setMaximumHeight(std::min(m_maxHeight, contentHeight()));
+    }
+}
+
+int RecordTable::contentHeight() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    const int scrollBar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
+           2 * frameWidth() + scrollBar;
+}
+
+QSize RecordTable::sizeHint() const
+{
+    const int height = m_maxHeight == 0 ? contentHeight() : std::min(m_maxHeight, contentHeight());
+    return {QTableView::sizeHint().width(), height};
+}
+
+QSize RecordTable::minimumSizeHint() const
+{
+    return {QTableView::minimumSizeHint().width(), m_maxHeight == 0 ? contentHeight() : 0};
+}
