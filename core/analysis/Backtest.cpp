@@ -36,8 +36,9 @@ PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const Bac
     const int winners = addToTally(outcome.strategy, tickets, check);
 
     double baselineWinners = 0, baselineFront = 0, baselineBack = 0;
+    BaselineRuns runs(config, target.issue);
     for (int run = 0; run < config.baselineRuns; ++run) {
-        const QList<PackedTicket> baseline = baselineTickets(config, target.issue, run);
+        const QList<PackedTicket> &baseline = runs.tickets(run);
         baselineWinners += addToTally(outcome.baseline, baseline, check);
         const HitPair best = bestHit(baseline, check);
         baselineFront += best.front;

@@ -2,17 +2,25 @@
 
 #include "core/rules/TicketCheck.h"
 
+#include <algorithm>
+
 namespace {
 
 void countPrize(QList<BacktestPrizeCount> &counts, const QString &prize, double count)
 {
-    for (BacktestPrizeCount &entry : counts) {
-        if (entry.prize == prize) {
-            entry.count += count;
-            return;
-        }
+    // A name counted before usually shares its text with the one counted now: look for that
+    // first, then compare the texts.
+    auto entry = std::find_if(counts.begin(), counts.end(), [&](const BacktestPrizeCount &e) {
+        return e.prize.constData() == prize.constData();
+    });
+    if (entry == counts.end()) {
+        entry = std::find_if(counts.begin(), counts.end(),
+                             [&](const BacktestPrizeCount &e) { return e.prize == prize; });
     }
-    counts.append({prize, count});
+    if (entry != counts.end())
+        entry->count += count;
+    else
+        counts.append({prize, count});
 }
 
 } // namespace
@@ -23,15 +31,9 @@ TargetDraw::TargetDraw(const Draw &draw)
 {
 }
 
-HitPair TargetDraw::hits(const PackedTicket &ticket) const
+const TargetDraw::Outcome &TargetDraw::outcome(const PackedTicket &ticket, HitPair hits)
 {
-    return {countBits(ticket.front & numbers.front), countBits(ticket.back & numbers.back)};
-}
-
-const TargetDraw::Outcome &TargetDraw::outcome(const PackedTicket &ticket)
-{
-    const HitPair pair = hits(ticket);
-    Outcome &outcome = outcomes[pair.front * (kBackCount + 1) + pair.back];
+    Outcome &outcome = outcomes[hits.front * (kBackCount + 1) + hits.back];
     if (!outcome.known) {
         const TicketCheck check = checkTicket(unpackTicket(ticket), draw);
         outcome = {true, check.won, check.prize};
@@ -53,7 +55,7 @@ int addToTally(BacktestTally &tally, const QList<PackedTicket> &tickets, TargetD
         const HitPair pair = target.hits(ticket);
         tally.frontHits += pair.front;
         tally.backHits += pair.back;
-        const TargetDraw::Outcome &outcome = target.outcome(ticket);
+        const TargetDraw::Outcome &outcome = target.outcome(ticket, pair);
         if (outcome.won) {
             tally.winningTickets += 1;
             countPrize(tally.prizeCounts, outcome.prize, 1);

@@ -52,8 +52,12 @@ struct TargetDraw
 
     explicit TargetDraw(const Draw &draw);
 
-    HitPair hits(const PackedTicket &ticket) const;
-    const Outcome &outcome(const PackedTicket &ticket);
+    HitPair hits(const PackedTicket &ticket) const
+    {
+        return {countBits(ticket.front & numbers.front), countBits(ticket.back & numbers.back)};
+    }
+    // The outcome of the ticket, whose hits are given.
+    const Outcome &outcome(const PackedTicket &ticket, HitPair hits);
 
     Draw draw;
     PackedTicket numbers;

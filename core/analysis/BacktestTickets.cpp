@@ -3,10 +3,12 @@
 #include "core/UserError.h"
 #include "core/analysis/WeightedSample.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -14,59 +16,45 @@ constexpr int kBalancedCandidates = 80;
 constexpr int kAttemptsPerTicket = 500;
 constexpr quint64 kOddNumbers = 0xAAAAAAAAAAAAAAAAull;
 
-// For every byte value, where its i-th lowest set bit stands.
-struct ByteBits
+// Calls f(std::integral_constant<int, i>) for i = 0..N-1, written out so that the small arrays
+// indexed by i stay in registers.
+template<int N, class F>
+void forEachIndex(F &&f)
 {
-    std::array<std::array<quint8, 8>, 256> position {};
-};
-
-constexpr ByteBits byteBits()
-{
-    ByteBits table;
-    for (int byte = 0; byte < 256; ++byte) {
-        int count = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            if (byte & (1 << bit))
-                table.position[byte][count++] = quint8(bit);
-        }
+    [&]<int... I>(std::integer_sequence<int, I...>)
+    {
+        (f(std::integral_constant<int, I> {}), ...);
     }
-    return table;
-}
-constexpr ByteBits kByteBits = byteBits();
-
-// The index-th lowest set bit of mask (from 0), which must have more set bits than that. Without
-// branches: the byte holding it is found from the running bit counts of the bytes.
-int selectBit(quint64 mask, int index)
-{
-    constexpr quint64 kOnes = 0x0101010101010101ull;
-    constexpr quint64 kHighs = 0x8080808080808080ull;
-    quint64 counts = mask - ((mask >> 1) & 0x5555555555555555ull);
-    counts = (counts & 0x3333333333333333ull) + ((counts >> 2) & 0x3333333333333333ull);
-    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    const quint64 running = counts * kOnes; // byte i: the bits in bytes 0..i
-    // Bytes whose running count is at most index all come before the one holding the bit.
-    const quint64 before = ((quint64(index) * kOnes | kHighs) - running) & kHighs;
-    const int shift = countBits(before) * 8;
-    const int skipped = int(((running << 8) >> shift) & 0xFFu);
-    return shift + kByteBits.position[unsigned(mask >> shift) & 0xFFu][index - skipped];
+    (std::make_integer_sequence<int, N> {});
 }
 
-// k of 1..size with all weights 1, picked without walking. With unit weights the total is the
-// count left, and x = generator() * total is a multiple of 2^-32 below 64, so every subtraction of
-// the walk is exact and the walk stops at the first i (from 0) with x - (i + 1) <= 0: at
-// ceil(x) - 1, or at 0 when x is 0.
-quint64 uniformSample(int size, int k, SeededRandom &generator)
+// k of 1..Size with all weights 1, as a number mask, picked without walking. With unit weights
+// the total is the count left, and x = generator() * total = bits * left / 2^32 is exact, so the
+// walk stops at the first i (from 0) with x - (i + 1) <= 0: at ceil(x) - 1, or at 0 when x is 0.
+// That index among the numbers left becomes a number by stepping over the earlier picks, kept
+// ascending, that lie at or below it. Branch-free: the picks are random, so a branch on them
+// would be mispredicted half the time.
+template<int Size, int K>
+quint64 uniformSample(SeededRandom &generator)
 {
-    quint64 remaining = ((quint64(1) << size) - 1) << 1;
+    std::array<int, K> picked {}; // 0-based, ascending
     quint64 picks = 0;
-    for (int left = size; left > size - k; --left) {
-        const double x = generator() * double(left);
-        const int whole = int(x);
-        const int index = double(whole) == x && whole > 0 ? whole - 1 : whole;
-        const quint64 pick = quint64(1) << selectBit(remaining, index);
-        remaining &= ~pick;
-        picks |= pick;
-    }
+    forEachIndex<K>([&](auto pick) {
+        constexpr int m = decltype(pick)::value;
+        const quint64 x = quint64(generator.nextBits()) * quint64(Size - m); // x * 2^32
+        int number = int((x - (x != 0 ? 1 : 0)) >> 32);
+        forEachIndex<m>([&](auto j) { number += picked[j] <= number ? 1 : 0; });
+        picks |= quint64(1) << (number + 1);
+        // Insertion into the ascending picks: each step keeps the lower of the two values and
+        // carries the higher one on.
+        forEachIndex<m>([&](auto j) {
+            const int below = (picked[j] - number) & -int(picked[j] < number);
+            const int higher = picked[j] - below;
+            picked[j] = number + below;
+            number = higher;
+        });
+        picked[m] = number;
+    });
     return picks;
 }
 
@@ -95,8 +83,8 @@ bool contains(const QList<quint64> &keys, quint64 key)
 
 PackedTicket uniformTicket(SeededRandom &generator)
 {
-    const quint64 front = uniformSample(kFrontMax, kFrontCount, generator);
-    return {front, uniformSample(kBackMax, kBackCount, generator)};
+    const quint64 front = uniformSample<kFrontMax, kFrontCount>(generator);
+    return {front, uniformSample<kBackMax, kBackCount>(generator)};
 }
 
 QList<double> frequencyWeights(std::span<const Draw> training, DrawArea area)
@@ -212,19 +200,29 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
 
 QList<PackedTicket> baselineTickets(const BacktestConfig &config, const QString &issue, int run)
 {
-    SeededRandom generator = seededRandom(config.seed + QStringLiteral("|baseline|") + issue +
-                                          QChar(u'|') + QString::number(run));
-    QList<PackedTicket> tickets;
-    QList<quint64> keys;
-    tickets.reserve(config.ticketsPerDraw);
-    keys.reserve(config.ticketsPerDraw);
-    while (tickets.size() < config.ticketsPerDraw) {
+    return BaselineRuns(config, issue).tickets(run);
+}
+
+BaselineRuns::BaselineRuns(const BacktestConfig &config, const QString &issue)
+    : m_seedPrefix(seedHash(config.seed + QStringLiteral("|baseline|") + issue + QChar(u'|')))
+    , m_count(config.ticketsPerDraw)
+{
+    m_tickets.resize(m_count);
+}
+
+const QList<PackedTicket> &BaselineRuns::tickets(int run)
+{
+    std::array<char16_t, 10> digits; // of the run number in decimal, filled from the end
+    auto first = digits.end();
+    for (unsigned value = unsigned(run); first == digits.end() || value != 0; value /= 10)
+        *--first = char16_t(u'0' + value % 10);
+    SeededRandom generator(seedHash(QStringView(first, digits.end()), m_seedPrefix));
+
+    PackedTicket *const tickets = m_tickets.data();
+    for (int held = 0; held < m_count;) {
         const PackedTicket ticket = uniformTicket(generator);
-        const quint64 key = ticketKey(ticket);
-        if (!contains(keys, key)) {
-            keys.append(key);
-            tickets.append(ticket);
-        }
+        if (std::find(tickets, tickets + held, ticket) == tickets + held)
+            tickets[held++] = ticket;
     }
-    return tickets;
+    return m_tickets;
 }

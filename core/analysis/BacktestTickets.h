@@ -47,3 +47,19 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
 // config.ticketsPerDraw distinct uniform tickets of one baseline run (run counts from 0). They
 // depend only on the seed, the issue and the run.
 QList<PackedTicket> baselineTickets(const BacktestConfig &config, const QString &issue, int run);
+
+// The baseline runs of one validation draw made one after another, as baselineTickets makes
+// them, without rebuilding the seed text or the ticket list for every run.
+class BaselineRuns
+{
+public:
+    BaselineRuns(const BacktestConfig &config, const QString &issue);
+
+    // The tickets of the run, valid until the next call.
+    const QList<PackedTicket> &tickets(int run);
+
+private:
+    quint32 m_seedPrefix; // the hash of the seed text before the run number
+    int m_count;
+    QList<PackedTicket> m_tickets;
+};

@@ -1,13 +1,17 @@
 #include "core/analysis/SeededRandom.h"
 
-quint32 seedHash(const QString &text)
+quint32 seedHash(QStringView text, quint32 hash)
 {
-    quint32 hash = 0x811C9DC5u;
     for (const QChar unit : text) {
         hash ^= unit.unicode();
         hash *= 16777619u;
     }
     return hash;
+}
+
+quint32 seedHash(const QString &text)
+{
+    return seedHash(text, kSeedHashStart);
 }
 
 SeededRandom seededRandom(const QString &text)

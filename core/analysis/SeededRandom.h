@@ -2,8 +2,12 @@
 
 #include <QString>
 
+inline constexpr quint32 kSeedHashStart = 0x811C9DC5u;
+
 // 32-bit FNV-1a over the UTF-16 code units of the text.
 quint32 seedHash(const QString &text);
+// The hash continued over more text: seedHash(b, seedHash(a)) is seedHash(a + b).
+quint32 seedHash(QStringView text, quint32 hash);
 
 // Mulberry32: a small generator of doubles in [0, 1) whose whole sequence follows from one 32-bit
 // seed, so a backtest gives the same tickets on every machine.
@@ -15,14 +19,17 @@ public:
     {
     }
 
-    double operator()()
+    // The next value: nextBits() / 2^32.
+    double operator()() { return double(nextBits()) / 4294967296.0; }
+
+    // The next value as the 32-bit integer it is made from.
+    quint32 nextBits()
     {
         m_state += kIncrement;
         quint32 z = m_state;
         z = (z ^ (z >> 15)) * (z | 1u);
         z = z ^ (z + (z ^ (z >> 7)) * (z | 61u));
-        z = z ^ (z >> 14);
-        return double(z) / 4294967296.0;
+        return z ^ (z >> 14);
     }
 
 private:

@@ -279,3 +279,15 @@ TEST(BaselineTickets, DistinctUniformTicketsOfTheRunSeed)
         EXPECT_EQ(baselineTickets(config, "26139", run), expected);
     }
 }
+
+TEST(BaselineRuns, EveryRunAsItsOwnSeedTextGivesIt)
+{
+    // One runner reused over many runs, run numbers of one to three digits among them.
+    const BacktestConfig config = configWith("omission", "种子 x", 7);
+    BaselineRuns runs(config, "26139");
+    for (int run = 0; run < 120; ++run) {
+        SeededRandom generator = seededRandom(QStringLiteral("种子 x|baseline|26139|%1").arg(run));
+        ASSERT_EQ(runs.tickets(run), firstDistinct(7, [&] { return uniformTicket(generator); }))
+            << run;
+    }
+}

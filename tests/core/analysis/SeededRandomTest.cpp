@@ -12,6 +12,17 @@ TEST(SeedHash, FnvOneAOverUtf16CodeUnits)
     EXPECT_EQ(seedHash(QString::fromUtf8("\xF0\x9F\x98\x80")), 0xCB31C4B8u);
 }
 
+TEST(SeedHash, ContinuesOverMoreText)
+{
+    for (const QString &text :
+         {QString(), QString("abc"), QString::fromUtf8("种子|\xF0\x9F\x98\x80|7")}) {
+        for (qsizetype split = 0; split <= text.size(); ++split)
+            EXPECT_EQ(seedHash(QStringView(text).mid(split), seedHash(text.left(split))),
+                      seedHash(text))
+                << qPrintable(text) << split;
+    }
+}
+
 TEST(SeededRandom, GoldenValuesOfAbc)
 {
     SeededRandom generator = seededRandom("abc");
