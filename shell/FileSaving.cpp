@@ -13,6 +13,50 @@ namespace {
 
 constexpr int kMaxNameTries = 10000;
 
+// Room left below the 255 bytes a file name may have, for an added extension and " (n)".
+constexpr int kMaxNameBytes = 240;
+
+bool isDeviceName(QStringView name)
+{
+    // Windows reserves these whatever the extension ("nul.txt" is NUL), ignoring trailing spaces.
+    const qsizetype dot = name.indexOf(u'.');
+    QStringView base = dot < 0 ? name : name.first(dot);
+    while (base.endsWith(u' '))
+        base.chop(1);
+    static const QStringList devices = [] {
+        QStringList list {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                          QStringLiteral("NUL")};
+        for (const QString &port : {QStringLiteral("COM"), QStringLiteral("LPT")}) {
+            for (const QChar digit : QStringView(u"0123456789\u00b9\u00b2\u00b3"))
+                list.append(port + digit);
+        }
+        return list;
+    }();
+    return devices.contains(base, Qt::CaseInsensitive);
+}
+
+// Cuts the part before the extension until the whole name fits, never inside a character.
+QString fitted(const QString &name)
+{
+    if (name.toUtf8().size() <= kMaxNameBytes)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString suffix = dot > 0 && name.size() - dot <= 16 ? name.sliced(dot) : QString();
+    const qsizetype room = kMaxNameBytes - suffix.toUtf8().size();
+    qsizetype end = 0;
+    qsizetype bytes = 0;
+    while (end < name.size() - suffix.size()) {
+        const char16_t c = name[end].unicode();
+        const bool pair =
+            QChar::isHighSurrogate(c) && end + 1 < name.size() && name[end + 1].isLowSurrogate();
+        bytes += pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes > room)
+            break;
+        end += pair ? 2 : 1;
+    }
+    return name.first(end) + suffix;
+}
+
 QString candidate(const QDir &folder, const QString &name, int attempt)
 {
     if (attempt == 0)
@@ -35,21 +79,28 @@ QString candidate(const QDir &folder, const QString &name, int attempt)
 
 } // namespace
 
-// Only the last path part, with the characters Windows refuses (and control characters) replaced.
+QString fileNameFromText(const QString &text)
+{
+    QString name = text;
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"<>:\"/\\|?*").contains(c))
+            c = u'_';
+    }
+    name = name.trimmed();
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    if (name.isEmpty())
+        return QStringLiteral("download");
+    if (isDeviceName(name))
+        name.prepend(u'_');
+    return fitted(name);
+}
+
 QString safeFileName(const QString &suggested, const QString &mediaType)
 {
     QString name = suggested;
     name.replace(u'\\', u'/');
-    name = name.section(u'/', -1);
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(c))
-            c = u'_';
-    }
-    name = name.trimmed();
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    if (name.isEmpty())
-        name = QStringLiteral("download");
+    name = fileNameFromText(name.section(u'/', -1));
     if (QFileInfo(name).suffix().isEmpty()) {
         const QMimeType type =
             QMimeDatabase().mimeTypeForName(mediaType.section(u';', 0, 0).trimmed());

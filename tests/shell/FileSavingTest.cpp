@@ -87,6 +87,56 @@ INSTANTIATE_TEST_SUITE_P(Names, FileSavingNameTest,
                                            NameCase {"raw", "text/plain", "raw.txt"},
                                            NameCase {"..", "text/csv", "download.csv"}));
 
+// Plan names hold the "/" and ":" of their date and time; nothing of them may become a folder.
+TEST(FileNameFromText, ReplacesWhatFileSystemsRefuse)
+{
+    struct Case
+    {
+        const char *name;
+        const char *safe;
+    };
+    const Case cases[] = {
+        {"随机方案 2026/3/7 09:05:00.csv", "随机方案 2026_3_7 09_05_00.csv"},
+        {"a\\b<c>d|e?f*g\"h", "a_b_c_d_e_f_g_h"},
+        {"tab\there\x7f", "tab_here_"},
+        {"  plan. . ", "plan"},
+        {"...", "download"},
+        {"", "download"},
+        {"CON.csv", "_CON.csv"},
+        {"con", "_con"},
+        {"Nul .txt", "_Nul .txt"},
+        {"LPT1.tar.gz", "_LPT1.tar.gz"},
+        {"COM\u00b9", "_COM\u00b9"},
+        {"COM10.csv", "COM10.csv"},
+        {"CONSOLE.csv", "CONSOLE.csv"},
+        {"Aux-plan.csv", "Aux-plan.csv"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fileNameFromText(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+}
+
+TEST(FileNameFromText, ALongNameIsCutBeforeItsExtension)
+{
+    const QString name = QString(300, QChar(0x65b9)) + QStringLiteral(".csv"); // 3 bytes each
+    const QString safe = fileNameFromText(name);
+    EXPECT_TRUE(safe.endsWith(QStringLiteral(".csv")));
+    EXPECT_LE(safe.toUtf8().size(), 240);
+    EXPECT_GT(safe.toUtf8().size(), 230);
+
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(100);
+    const QString cut = fileNameFromText(emoji);
+    EXPECT_LE(cut.toUtf8().size(), 240);
+    EXPECT_EQ(cut.size() % 2, 0); // no half of a surrogate pair
+    EXPECT_TRUE(emoji.startsWith(cut));
+}
+
+TEST_F(FileSavingTest, ADeviceNameIsNeverWritten)
+{
+    EXPECT_EQ(saveTextFile(QStringLiteral("aux.csv"), QStringLiteral("text/csv"),
+                           QStringLiteral("x"), m_dir.path()),
+              inTemp(QStringLiteral("_aux.csv")));
+}
+
 TEST_F(FileSavingTest, DefaultsToTheDownloadsFolder)
 {
     const QByteArray home = qgetenv("HOME");

@@ -1,13 +1,12 @@
 #include "core/analysis/HistoryWindow.h"
 #include "core/data/Snapshot.h"
 #include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/LocalZone.h"
 
 #include <QDate>
 #include <QTime>
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace {
 
@@ -16,31 +15,6 @@ QDateTime localTime(int year, int month, int day, int hour = 12)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, 0));
 }
-
-// Switches the process to another local time zone for one test.
-class LocalZone
-{
-public:
-    explicit LocalZone(const char *zone)
-        : m_saved(qgetenv("TZ"))
-        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_saved);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_saved;
-    bool m_hadZone;
-};
 
 QStringList issuesOf(const QList<Draw> &draws)
 {
