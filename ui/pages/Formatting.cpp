@@ -51,8 +51,3 @@ QString yuanText(qint64 yuan)
 {
     return QStringLiteral("¥ ") + QString::number(yuan);
 }
-
-QString localDateTimeText(const QDateTime &time)
-{
-    return time.toLocalTime().toString(QStringLiteral("yyyy/M/d HH:mm:ss"));
-}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "core/DateTimeText.h" // localDateTimeText, storedTimeText: the times pages show
+
 #include <QString>
 
 // How the pages write numbers, money and times. Every decimal a page shows goes through
@@ -14,6 +15,3 @@ QString decimalText(double value, int places);
 // "¥ 10"
 QString yuanText(qint64 yuan);
 
-// The local date and time as 2026/3/7 09:05:00: month and day without leading zeros, 24-hour
-// clock.
-QString localDateTimeText(const QDateTime &time);
