@@ -94,10 +94,10 @@ NavButton::NavButton(const QString &id, const QString &icon, const QString &labe
     , m_icon(icon)
     , m_fade(new QVariantAnimation(this))
 {
+    installAccessibility(); // before anything asks for this button's interface
     setObjectName(QStringLiteral("nav-") + id);
     setText(label);
     setAccessibleName(label);
-    installAccessibility();
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

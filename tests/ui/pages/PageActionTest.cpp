@@ -1,0 +1,151 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/UserError.h"
+#include "ui/pages/PageAction.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPromise>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A page with one button, its error line and one action.
+struct TestPage : QWidget
+{
+    TestPage()
+    {
+        auto *column = new QVBoxLayout(this);
+        button = new QPushButton(QStringLiteral("开始导入"));
+        error = new QLabel;
+        error->hide();
+        column->addWidget(button);
+        column->addWidget(error);
+        action = new PageAction(button, QStringLiteral("正在导入…"), errorLine(error), this);
+    }
+
+    QPushButton *button;
+    QLabel *error;
+    PageAction *action;
+};
+
+class PageActionTest : public UiTest
+{
+protected:
+    std::shared_ptr<QPromise<int>> pending()
+    {
+        auto promise = std::make_shared<QPromise<int>>();
+        promise->start();
+        return promise;
+    }
+
+    PageFixture m_fixture;
+};
+
+TEST_F(PageActionTest, TheButtonIsBusyWhileItRunsThenTheResultGoesToThePage)
+{
+    TestPage page;
+    auto promise = pending();
+    int result = 0;
+    page.action->run(promise->future(), [&](int value) { result = value; });
+    EXPECT_TRUE(page.action->isBusy());
+    EXPECT_EQ(page.button->text(), QStringLiteral("正在导入…"));
+    EXPECT_FALSE(page.button->isEnabled());
+
+    promise->addResult(42);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return result == 42; }));
+    EXPECT_FALSE(page.action->isBusy());
+    EXPECT_EQ(page.button->text(), QStringLiteral("开始导入"));
+    EXPECT_TRUE(page.button->isEnabled());
+    EXPECT_TRUE(page.error->isHidden());
+}
+
+TEST_F(PageActionTest, AFailureShowsItsMessageUntilTheNextRunClearsIt)
+{
+    TestPage page;
+    auto promise = pending();
+    bool handed = false;
+    page.action->run(promise->future(), [&](int) { handed = true; });
+    promise->setException(std::make_exception_ptr(UserError(QStringLiteral("数据库已锁定"))));
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return !page.action->isBusy(); }));
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(page.error->text(), QStringLiteral("数据库已锁定"));
+    EXPECT_FALSE(page.error->isHidden());
+    EXPECT_TRUE(page.button->isEnabled());
+
+    auto again = pending();
+    page.action->run(again->future(), [](int) {});
+    EXPECT_TRUE(page.error->isHidden());
+    again->addResult(1);
+    again->finish();
+    EXPECT_TRUE(waitUntil([&] { return !page.action->isBusy(); }));
+}
+
+TEST_F(PageActionTest, ARealWorkerOperationRunsOffTheInterfaceThread)
+{
+    TestPage page;
+    QThread *ranOn = nullptr;
+    QString issue;
+    page.action->run(m_fixture.worker->run([&](SqlConnection &) {
+        ranOn = QThread::currentThread();
+        return QStringLiteral("26139");
+    }),
+                     [&](const QString &value) { issue = value; });
+    ASSERT_TRUE(waitUntil([&] { return !issue.isEmpty(); }));
+    EXPECT_NE(ranOn, QThread::currentThread());
+    EXPECT_EQ(issue, QStringLiteral("26139"));
+}
+
+TEST_F(PageActionTest, AResultArrivingAfterThePageWasLeftIsDroppedAndTheFrameTold)
+{
+    auto page = std::make_unique<TestPage>();
+    QPointer<QPushButton> button = page->button;
+    auto promise = pending();
+    bool handed = false;
+    page->action->run(promise->future(), [&](int) { handed = true; },
+                      {&m_fixture.context(), Reload::Draws});
+    page.reset(); // the user left the page
+    EXPECT_TRUE(button.isNull());
+    promise->addResult(7);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(m_fixture.reloads, QList<Reload> {Reload::Draws});
+}
+
+TEST_F(PageActionTest, AFailureAfterThePageWasLeftTellsNobody)
+{
+    auto page = std::make_unique<TestPage>();
+    auto promise = pending();
+    page->action->run(promise->future(), [](int) {}, {&m_fixture.context(), Reload::Plans});
+    page.reset();
+    promise->setException(std::make_exception_ptr(UserError(QStringLiteral("失败"))));
+    promise->finish();
+    settle(50);
+    EXPECT_TRUE(m_fixture.reloads.isEmpty());
+}
+
+TEST_F(PageActionTest, AnActionWithoutButtonSaysWhenItIsBusy)
+{
+    QWidget page;
+    auto *error = new QLabel(&page);
+    auto *action = new PageAction(nullptr, QString(), errorLine(error), &page);
+    QSignalSpy busy(action, &PageAction::busyChanged);
+    auto promise = pending();
+    action->run(promise->future(), [](int) {});
+    promise->addResult(1);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return busy.count() == 2; }));
+    EXPECT_EQ(busy.at(0).at(0).toBool(), true);
+    EXPECT_EQ(busy.at(1).at(0).toBool(), false);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "ui/widgets/SegmentedSwitch.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using SegmentedSwitchTest = UiTest;
+
+TEST_F(SegmentedSwitchTest, AClickOrTheAccessibilityActionChoosesAnOption)
+{
+    SegmentedSwitch options({QStringLiteral("号码频率"), QStringLiteral("结构分析")});
+    options.show();
+    QSignalSpy changed(&options, &SegmentedSwitch::currentChanged);
+    EXPECT_EQ(options.currentIndex(), 0);
+    EXPECT_TRUE(options.button(0)->isChecked());
+
+    QTest::mouseClick(options.button(1), Qt::LeftButton);
+    EXPECT_EQ(options.currentIndex(), 1);
+    EXPECT_EQ(options.currentText(), QStringLiteral("结构分析"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(options.button(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("号码频率"));
+    EXPECT_FALSE(first->state().checked);
+    QAccessibleActionInterface *actions = first->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    actions->doAction(actions->actionNames().first());
+    settle();
+    EXPECT_EQ(options.currentIndex(), 0);
+    EXPECT_TRUE(first->state().checked);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+} // namespace

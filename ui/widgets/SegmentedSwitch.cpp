@@ -1,0 +1,68 @@
+#include "ui/widgets/SegmentedSwitch.h"
+
+#include "ui/style/Style.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPadding = 4;
+constexpr int kGap = 2;
+
+} // namespace
+
+SegmentedSwitch::SegmentedSwitch(const QStringList &options, int current, QWidget *parent)
+    : QFrame(parent)
+    , m_group(new QButtonGroup(this))
+{
+    Style::setRole(this, QStringLiteral("segmented"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    row->setSpacing(kGap);
+    m_group->setExclusive(true);
+    for (int i = 0; i < options.size(); ++i) {
+        auto *option = new QPushButton(options.at(i));
+        option->setObjectName(QStringLiteral("segment-%1").arg(i));
+        option->setCheckable(true);
+        option->setChecked(i == current);
+        option->setCursor(Qt::PointingHandCursor);
+        m_group->addButton(option, i);
+        row->addWidget(option);
+    }
+    // toggled, not clicked: the accessibility toggle action checks a button without a click.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            Q_EMIT currentChanged(id);
+        }
+    });
+}
+
+int SegmentedSwitch::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+QString SegmentedSwitch::currentText() const
+{
+    const QAbstractButton *checked = m_group->checkedButton();
+    return checked ? checked->text() : QString();
+}
+
+void SegmentedSwitch::setCurrentIndex(int index)
+{
+    if (QAbstractButton *option = m_group->button(index)) {
+        option->setChecked(true);
+    }
+}
+
+QPushButton *SegmentedSwitch::button(int index) const
+{
+    return static_cast<QPushButton *>(m_group->button(index));
+}
+
+int SegmentedSwitch::count() const
+{
+    return int(m_group->buttons().size());
+}

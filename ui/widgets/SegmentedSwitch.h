@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+class QButtonGroup;
+class QPushButton;
+
+// The "segmented" switch: a row of options of which exactly one is chosen (view, area, mode).
+// Each option is a checkable button named by its caption, so screen readers see its state and
+// its toggle action chooses it, as a click does.
+class SegmentedSwitch : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit SegmentedSwitch(const QStringList &options, int current = 0,
+                             QWidget *parent = nullptr);
+
+    int currentIndex() const;
+    QString currentText() const;
+    void setCurrentIndex(int index);
+    QPushButton *button(int index) const;
+    int count() const;
+
+Q_SIGNALS:
+    // The user (or setCurrentIndex) chose another option.
+    void currentChanged(int index);
+
+private:
+    QButtonGroup *m_group;
+};
