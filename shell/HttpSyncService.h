@@ -22,7 +22,7 @@ struct HttpSyncSettings
 };
 
 // Runs the official synchronisations off the UI thread: the fetch on a network thread of its
-// own, then the import, the audit (or the failure entry) as separate operations on the database
+// own, then the import with its audit (or the failure entry) as one operation on the database
 // worker, so the database keeps serving other pages while pages are fetched. Results arrive
 // through the futures; attach continuations with a context object to get them on the UI thread.
 class HttpSyncService : public SyncService

@@ -44,7 +44,10 @@ OfficialSyncRun officialRefreshRun(const OfficialApi &api, const QDateTime &refe
 ImportCounters importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
                                    const OfficialFetchResult &fetch)
 {
-    return importDraws(db, fetch.draws, run.fileName, false, 0, run.logKind, run.now);
+    return importDraws(db, fetch.draws, run.fileName, false, 0, run.logKind, run.now,
+                       [&fetch](SqlConnection &db, const ImportCounters &counters) {
+                           addSyncAudit(db, officialSyncAudit(fetch, counters));
+                       });
 }
 
 SyncAudit officialSyncAudit(const OfficialFetchResult &fetch, const ImportCounters &counters)
@@ -84,9 +87,6 @@ OfficialSyncOutcome runOfficialSync(const OfficialSyncRun &run, const DatabaseSt
         outcome.fetch = run.fetch();
         database([&](SqlConnection &db) {
             outcome.counters = importOfficialDraws(db, run, outcome.fetch);
-        });
-        database([&](SqlConnection &db) {
-            addSyncAudit(db, officialSyncAudit(outcome.fetch, outcome.counters));
         });
         return outcome;
     } catch (...) {

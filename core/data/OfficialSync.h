@@ -26,7 +26,7 @@ struct RefreshResult
 
 // One synchronisation run, described before it starts. Fetching and the database steps are
 // separate so that the fetch can run on a network thread while the database keeps serving
-// others; only the import, the audit and the failure entry touch it, each in its turn.
+// others; only the import with its audit, or else the failure entry, touches it.
 struct OfficialSyncRun
 {
     QString logKind; // "中国体彩网官方同步" or "近五年官方刷新"
@@ -48,7 +48,8 @@ OfficialSyncRun officialRecentRun(const OfficialApi &api);
 // The five-year refresh: the window is fixed from the reference time (local calendar).
 OfficialSyncRun officialRefreshRun(const OfficialApi &api, const QDateTime &reference);
 
-// The database steps of a run.
+// The database steps of a run. The import (overwrite off) writes its log entry and the audit in
+// its one transaction: all of them are stored or none.
 ImportCounters importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
                                    const OfficialFetchResult &fetch);
 SyncAudit officialSyncAudit(const OfficialFetchResult &fetch, const ImportCounters &counters);
@@ -58,7 +59,7 @@ void addOfficialFailureLog(SqlConnection &db, const OfficialSyncRun &run);
 // threw: a direct call in the command-line tool, a trip to the database worker in the program.
 using DatabaseStep = std::function<void(const std::function<void(SqlConnection &)> &step)>;
 
-// Fetches, imports (overwrite off) and writes the audit; on any failure writes the failure
+// Fetches, then imports with the audit in one database step; on any failure writes the failure
 // entry of the import log and throws the failure (or the entry's own failure).
 OfficialSyncOutcome runOfficialSync(const OfficialSyncRun &run, const DatabaseStep &database);
 

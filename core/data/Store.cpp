@@ -78,6 +78,16 @@ nlohmann::ordered_json parseJsonColumn(const SqlRow &row, QStringView column)
     return value;
 }
 
+// The tables exist already.
+void insertImportLog(SqlConnection &db, const ImportLog &entry)
+{
+    db.execute(QStringLiteral("INSERT INTO import_logs (source, file_name, inserted, updated, "
+                              "skipped, conflicts, errors, created_at) VALUES (?, ?, ?, ?, ?, ?, "
+                              "?, ?)"),
+               {entry.source, entry.fileName, entry.inserted, entry.updated, entry.skipped,
+                entry.conflicts, entry.errors, entry.createdAt});
+}
+
 } // namespace
 
 const StoreClock &systemClock()
@@ -139,7 +149,7 @@ DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)
 
 ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
                            bool overwrite, qint64 errorCount, const QString &logKind,
-                           const StoreClock &clock)
+                           const StoreClock &clock, const ImportAlongside &alongside)
 {
     for (const Draw &draw : draws)
         validateDraw(draw);
@@ -180,21 +190,18 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
             const QString &source = draw->source.isEmpty() ? fileName : draw->source;
             db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
         }
+        insertImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated,
+                             counters.skipped, counters.conflicts, errorCount, timestamp});
+        if (alongside)
+            alongside(db, counters);
     });
-
-    addImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated, counters.skipped,
-                      counters.conflicts, errorCount, timestamp});
     return counters;
 }
 
 void addImportLog(SqlConnection &db, const ImportLog &entry)
 {
     openStore(db);
-    db.execute(QStringLiteral("INSERT INTO import_logs (source, file_name, inserted, updated, "
-                              "skipped, conflicts, errors, created_at) VALUES (?, ?, ?, ?, ?, ?, "
-                              "?, ?)"),
-               {entry.source, entry.fileName, entry.inserted, entry.updated, entry.skipped,
-                entry.conflicts, entry.errors, entry.createdAt});
+    insertImportLog(db, entry);
 }
 
 QList<ImportLog> listImportLogs(SqlConnection &db)

@@ -36,14 +36,19 @@ void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock()
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock = systemClock());
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = systemClock());
 
+// Writes that are stored together with an import or not at all (the audit of a
+// synchronisation), given the import's counters.
+using ImportAlongside = std::function<void(SqlConnection &, const ImportCounters &)>;
+
 // Merges draws into the table: new issues inserted, identical ones skipped, differing ones
-// counted as conflicts and written only with overwrite on; all writes in one transaction,
-// then one log entry of kind logKind. An invalid draw throws before anything is written; a
-// failure inside the transaction rolls it back and writes no log entry.
+// counted as conflicts and written only with overwrite on. The writes, the log entry of kind
+// logKind and then alongside run in one transaction, so a crash or a failure anywhere leaves
+// all of them or none. An invalid draw throws before anything is written.
 ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
                            bool overwrite, qint64 errorCount = 0,
                            const QString &logKind = csvImportLogKind(),
-                           const StoreClock &clock = systemClock());
+                           const StoreClock &clock = systemClock(),
+                           const ImportAlongside &alongside = {});
 
 void addImportLog(SqlConnection &db, const ImportLog &entry); // entry.id is ignored
 QList<ImportLog> listImportLogs(SqlConnection &db); // the 100 newest, newest first

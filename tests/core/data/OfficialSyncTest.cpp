@@ -351,21 +351,15 @@ TEST_F(OfficialSyncTest, PagedFetchRefusesMalformedDatesBeforeAnyRequest)
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
-TEST_F(OfficialSyncTest, AFailedAuditKeepsTheImportAndLogsBoth)
+// The audit is stored with its import or not at all: a failed audit takes the import back.
+TEST_F(OfficialSyncTest, AFailedAuditUndoesTheImportAndLogsOnlyTheFailure)
 {
     server.setHandler(officialHistory(syntheticHistory(100, kToday)));
     FailingConnection failing(db(), startsWith("INSERT INTO official_sync_audits"), 1);
 
     EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(failing, api); }),
               QStringLiteral("injected failure at INSERT"));
-
-    const QList<ImportLog> logs = listImportLogs(db());
-    ASSERT_EQ(logs.size(), 2);
-    EXPECT_EQ(logs[1].inserted, 100); // the import's own entry
-    EXPECT_EQ(logs[1].errors, 0);
-    EXPECT_EQ(logs[0].errors, 1); // then the failure entry
-    EXPECT_EQ(loadDraws(db()).size(), stored.size() + 100);
-    EXPECT_TRUE(listSyncAudits(db()).isEmpty());
+    expectOnlyFailureLogged(kRecentKind, label(), 1);
 }
 
 TEST_F(OfficialSyncTest, AFailureEntryThatCannotBeWrittenIsTheFailureRaised)

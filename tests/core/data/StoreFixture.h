@@ -90,6 +90,25 @@ private:
     int m_seen = 0;
 };
 
+// Every row of every table of the store, to compare before and after an operation.
+struct TableDump
+{
+    QList<QVariantList> rows;
+    friend bool operator==(const TableDump &, const TableDump &) = default;
+};
+
+inline TableDump dump(SqlConnection &db)
+{
+    TableDump result;
+    for (const char *table :
+         {"draws", "plans", "strategy_templates", "import_logs", "official_sync_audits"}) {
+        for (const SqlRow &row :
+             db.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table))))
+            result.rows.append(row.values);
+    }
+    return result;
+}
+
 inline std::function<bool(const QString &)> startsWith(const char *prefix)
 {
     const QString text = QString::fromLatin1(prefix);

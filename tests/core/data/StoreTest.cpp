@@ -25,25 +25,6 @@ Draw storedDraw(Database &db, const QString &issue)
     return rows.isEmpty() ? Draw {} : rowToDraw(rows.first());
 }
 
-// Everything an operation could touch, to compare before and after.
-struct TableDump
-{
-    QList<QVariantList> rows;
-    friend bool operator==(const TableDump &, const TableDump &) = default;
-};
-
-TableDump dump(Database &db)
-{
-    TableDump result;
-    for (const char *table :
-         {"draws", "plans", "strategy_templates", "import_logs", "official_sync_audits"}) {
-        for (const SqlRow &row :
-             db.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table))))
-            result.rows.append(row.values);
-    }
-    return result;
-}
-
 const Draw kStoredSnapshotDraw =
     draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
 
@@ -247,6 +228,39 @@ INSTANTIATE_TEST_SUITE_P(Statements, StoreFailureTest,
                                            MidwayFailure {"Commit", "COMMIT", 1,
                                                           "injected failure at COMMIT"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The log entry belongs to the import: without it, none of the draws stay.
+TEST_F(StoreTest, AFailingLogEntryUndoesTheWholeImport)
+{
+    loadDraws(db());
+    const TableDump before = dump(db());
+    FailingConnection failing(db(), startsWith("INSERT INTO import_logs"), 1);
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(failing, {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                              QStringLiteral("x.csv"), false);
+              }),
+              QStringLiteral("injected failure at INSERT"));
+    EXPECT_EQ(dump(db()), before);
+}
+
+TEST_F(StoreTest, WritesAlongsideAnImportShareItsTransaction)
+{
+    loadDraws(db());
+    const TableDump before = dump(db());
+    ImportCounters seen;
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(db(), {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                              QStringLiteral("x.csv"), false, 0, csvImportLogKind(), systemClock(),
+                              [&](SqlConnection &connection, const ImportCounters &counters) {
+                                  seen = counters;
+                                  EXPECT_TRUE(connection.inTransaction());
+                                  throw UserError(QStringLiteral("alongside failed"));
+                              });
+              }),
+              QStringLiteral("alongside failed"));
+    EXPECT_EQ(seen, (ImportCounters {1, 0, 0, 0}));
+    EXPECT_EQ(dump(db()), before);
+}
 
 TEST_F(StoreTest, AFailingRollbackIsReportedInsteadOfTheFirstFailure)
 {
