@@ -1,5 +1,7 @@
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
+#include "shell/Identity.h"
+#include "shell/SingleInstance.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 
@@ -8,17 +10,48 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+void chooseMediaBackend()
+{
+#ifdef Q_OS_WIN
+    // Media Foundation plays the welcome video with the decoders Windows ships; Qt 6.5 and later
+    // would otherwise pick its FFmpeg backend. A choice the user made is left alone.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("windows"));
+#endif
+}
+
+void bringToFront(QWidget &window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     try {
+        chooseMediaBackend();
         QApplication app(argc, argv);
+        // Before anything heavy: a second start only hands over to the first and ends.
+        SingleInstance instance(instanceName());
+        if (!instance.claim())
+            return 0;
         configureApplication(app);
+        // Wayland's application id, which ties the window to its menu entry and icon.
+        QGuiApplication::setDesktopFileName(Identity::identifier());
         // Declared before the frame so that it outlives it: its destructor lets issued operations
         // finish.
         DatabaseWorker worker;
         HttpSyncService sync(worker);
         AppFrame frame(worker, sync);
         configureMainWindow(frame);
+        QObject::connect(&instance, &SingleInstance::activationRequested, &frame,
+                         [&frame] { bringToFront(frame); });
         frame.show();
         return app.exec();
     } catch (const std::exception &e) {

@@ -1,0 +1,134 @@
+#include "shell/SingleInstance.h"
+
+#include "core/UserError.h"
+#include "shell/DataDirectory.h"
+#include "shell/Identity.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+namespace {
+
+const QByteArray showRequest = QByteArrayLiteral("show\n");
+// How long a later start tries to reach the instance that holds the lock: long enough for one
+// that has just taken it to start listening.
+constexpr int reachTimeoutMs = 3000;
+
+// A private per-user folder for the lock file and the socket.
+QString instanceFolder()
+{
+#ifndef Q_OS_WIN
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+#endif
+    return QDir::tempPath();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &name, QObject *parent)
+    : QObject(parent)
+    ,
+#ifdef Q_OS_WIN
+    // Pipe names live in a namespace of their own, not in a folder.
+    m_serverName(name)
+    ,
+#else
+    m_serverName(instanceFolder() + u'/' + name + QStringLiteral(".socket"))
+    ,
+#endif
+    m_lock(instanceFolder() + u'/' + name + QStringLiteral(".lock"))
+{
+    // Held for the whole run: only a lock whose process has gone counts as stale, never an old one.
+    m_lock.setStaleLockTime(0);
+}
+
+bool SingleInstance::claim()
+{
+    if (m_lock.tryLock(0)) {
+        listen();
+        return true;
+    }
+    // A lock that cannot even be written (no such folder, no permission) guards nothing: run.
+    if (m_lock.error() != QLockFile::LockFailedError)
+        return true;
+    askRunningInstance();
+    return false;
+}
+
+void SingleInstance::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *peer = m_server->nextPendingConnection()) {
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] { read(peer); });
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            read(peer); // what arrived before the connections were made
+        }
+    });
+    // The lock is ours, so a socket file still there belongs to a crashed instance.
+    QLocalServer::removeServer(m_serverName);
+    // Should listening fail, this instance runs all the same; later starts then find the lock held
+    // and no one to ask, and end.
+    m_server->listen(m_serverName);
+}
+
+void SingleInstance::read(QLocalSocket *peer)
+{
+    while (peer->canReadLine()) {
+        if (peer->readLine() == showRequest)
+            Q_EMIT activationRequested();
+    }
+    // Nothing that speaks this protocol sends a long line.
+    if (peer->bytesAvailable() > showRequest.size())
+        peer->abort();
+}
+
+void SingleInstance::askRunningInstance()
+{
+#ifdef Q_OS_WIN
+    // Windows lets only the foreground process hand the foreground on: this one, just started.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
+    const QDeadlineTimer deadline(reachTimeoutMs);
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(showRequest);
+            socket.waitForBytesWritten(int(deadline.remainingTime()));
+            socket.disconnectFromServer();
+            return;
+        }
+        if (deadline.hasExpired())
+            return;
+        QThread::msleep(50);
+    }
+}
+
+QString instanceName()
+{
+    QString folder;
+    try {
+        folder = dataDirectoryPath();
+    } catch (const UserError &) {
+        // No data folder at all: the frame reports that; the guard still keeps one window.
+    }
+    const QByteArray digest =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return Identity::identifier() + u'-' + QString::fromLatin1(digest);
+}
