@@ -36,10 +36,10 @@ TagColours tagColours(const QString &tone)
     if (tone == u"blue")
         return {Palette::tagBlueText, Palette::tagBlueBackground};
     if (tone == u"green")
-        return {Palette::tagGreenText, Palette::tagGreenBackground};
+        return {Palette::okText, Palette::okBackground};
     if (tone == u"amber")
-        return {Palette::tagAmberText, Palette::tagAmberBackground};
-    return {Palette::tagText, Palette::tagBackground};
+        return {Palette::amberText, Palette::tagAmberBackground};
+    return {Palette::textSoft, Palette::surfaceMuted};
 }
 
 QFont tagFont(const QFont &base)
@@ -120,7 +120,7 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->font.setBold(true);
         break;
     case CellKind::Muted:
-        option->palette.setColor(QPalette::Text, QColor::fromRgba(Palette::tableMuted));
+        option->palette.setColor(QPalette::Text, QColor::fromRgba(Palette::textPale));
         break;
     case CellKind::Balls:
     case CellKind::Tag:
@@ -144,7 +144,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setFont(option.font);
     if (kind == CellKind::Balls) {
         paintBalls(*painter, option.rect, index.data(CellRole::Balls).value<BallCell>(), alignment,
-                   QColor::fromRgba(Palette::tableMuted));
+                   QColor::fromRgba(Palette::textPale));
     } else {
         const QStringList tags = kind == CellKind::Tag
                                      ? QStringList {index.data(Qt::DisplayRole).toString()}

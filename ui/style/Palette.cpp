@@ -13,9 +13,148 @@ struct Token
     QRgb value;
 };
 
-// The names the style sheet may use.
+// The names the style sheet may use, in the order of Palette.h.
 constexpr Token kTokens[] = {
-    {u"red", red}, {u"blue", blue}, {u"sidebar", sidebar}, {u"navy", navy}, {u"white", white},
+    // Accents
+    {u"red", red},
+    {u"blue", blue},
+    {u"green", green},
+    {u"amber", amber},
+    {u"white", white},
+
+    // Text, darkest first
+    {u"ink", ink},
+    {u"text", text},
+    {u"textSecondary", textSecondary},
+    {u"textQuiet", textQuiet},
+    {u"textControl", textControl},
+    {u"textSoft", textSoft},
+    {u"textLabel", textLabel},
+    {u"textMuted", textMuted},
+    {u"textHelp", textHelp},
+    {u"textTimestamp", textTimestamp},
+    {u"textFaint", textFaint},
+    {u"textPale", textPale},
+    {u"textHint", textHint},
+    {u"eyebrow", eyebrow},
+
+    // Lines
+    {u"border", border},
+    {u"borderSoft", borderSoft},
+    {u"borderControl", borderControl},
+    {u"borderHover", borderHover},
+    {u"rule", rule},
+
+    // Surfaces
+    {u"surface", surface},
+    {u"surfaceSunken", surfaceSunken},
+    {u"surfaceHover", surfaceHover},
+    {u"surfaceMuted", surfaceMuted},
+    {u"surfaceNavy", surfaceNavy},
+    {u"pageBackgroundFrom", pageBackgroundFrom},
+    {u"pageBackgroundTo", pageBackgroundTo},
+    {u"panelShadow", panelShadow},
+    {u"emptySign", emptySign},
+
+    // Buttons and switches
+    {u"primaryFrom", primaryFrom},
+    {u"primaryTo", primaryTo},
+    {u"primaryDisabledFrom", primaryDisabledFrom},
+    {u"primaryDisabledTo", primaryDisabledTo},
+    {u"primaryShadow", primaryShadow},
+    {u"textControlDisabled", textControlDisabled},
+    {u"borderControlDisabled", borderControlDisabled},
+    {u"dangerButtonText", dangerButtonText},
+    {u"dangerButtonBorder", dangerButtonBorder},
+    {u"segmentedStrip", segmentedStrip},
+    {u"segmentedCurrent", segmentedCurrent},
+
+    // Alerts and pills
+    {u"dangerText", dangerText},
+    {u"dangerBackground", dangerBackground},
+    {u"dangerBorder", dangerBorder},
+    {u"okText", okText},
+    {u"okBackground", okBackground},
+    {u"okBorder", okBorder},
+
+    // Tags
+    {u"tagRedText", tagRedText},
+    {u"tagRedBackground", tagRedBackground},
+    {u"tagRedBorder", tagRedBorder},
+    {u"tagBlueText", tagBlueText},
+    {u"tagBlueBackground", tagBlueBackground},
+    {u"amberText", amberText},
+    {u"tagAmberBackground", tagAmberBackground},
+
+    // Numbers
+    {u"frontBallLight", frontBallLight},
+    {u"frontBallDark", frontBallDark},
+    {u"backBallLight", backBallLight},
+    {u"backBallDark", backBallDark},
+    {u"ballInnerShadow", ballInnerShadow},
+    {u"ballDropShadow", ballDropShadow},
+    {u"ballPlus", ballPlus},
+    {u"frontNumber", frontNumber},
+    {u"backNumber", backNumber},
+    {u"frontDan", frontDan},
+    {u"frontDanRing", frontDanRing},
+    {u"frontDrag", frontDrag},
+    {u"backDan", backDan},
+    {u"backDanRing", backDanRing},
+    {u"backDrag", backDrag},
+
+    // Frame
+    {u"sidebar", sidebar},
+    {u"sidebarShadow", sidebarShadow},
+    {u"sidebarRule", sidebarRule},
+    {u"brandTile", brandTile},
+    {u"brandTileShadow", brandTileShadow},
+    {u"brandSubtitle", brandSubtitle},
+    {u"navText", navText},
+    {u"navActive", navActive},
+    {u"navBar", navBar},
+    {u"badge", badge},
+    {u"localBadge", localBadge},
+    {u"localDot", localDot},
+    {u"localNote", localNote},
+    {u"footerNotice", footerNotice},
+    {u"scrollHandle", scrollHandle},
+    {u"scrollHandleHover", scrollHandleHover},
+    {u"ringTrack", ringTrack},
+
+    // Welcome dialog
+    {u"backdrop", backdrop},
+    {u"dialogBorder", dialogBorder},
+    {u"dialogShadow", dialogShadow},
+    {u"closeButton", closeButton},
+    {u"closeButtonHover", closeButtonHover},
+    {u"closeGlyph", closeGlyph},
+    {u"unmuteDisabled", unmuteDisabled},
+    {u"playerBackground", playerBackground},
+    {u"playerControlText", playerControlText},
+    {u"playerGroove", playerGroove},
+
+    // About page
+    {u"aboutTileShadow", aboutTileShadow},
+    {u"aboutInk", aboutInk},
+    {u"kicker", kicker},
+    {u"featureIcon", featureIcon},
+    {u"featureIconFrom", featureIconFrom},
+    {u"featureIconTo", featureIconTo},
+    {u"linkText", linkText},
+    {u"linkBorder", linkBorder},
+    {u"linkHoverBackground", linkHoverBackground},
+    {u"linkHoverBorder", linkHoverBorder},
+    {u"companyTile", companyTile},
+    {u"noticeText", noticeText},
+    {u"noticeBackground", noticeBackground},
+    {u"noticeBorder", noticeBorder},
+
+    // Dashboard page
+    {u"checkMark", checkMark},
+    {u"stepDone", stepDone},
+    {u"progressFrom", progressFrom},
+    {u"progressTo", progressTo},
 };
 
 QString cssColour(QRgb value)
@@ -31,9 +170,19 @@ QString cssColour(QRgb value)
         .arg(colour.alpha());
 }
 
+const Token *findToken(QStringView name)
+{
+    for (const Token &token : kTokens) {
+        if (token.name == name) {
+            return &token;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QString substituteTokens(const QString &sheet)
+QString substituteTokens(const QString &sheet, QStringList *unknown)
 {
     static const QRegularExpression token(QStringLiteral("\\$([a-zA-Z][a-zA-Z0-9-]*)"));
     QString out;
@@ -41,17 +190,12 @@ QString substituteTokens(const QString &sheet)
     qsizetype last = 0;
     for (const QRegularExpressionMatch &match : token.globalMatch(sheet)) {
         out += QStringView(sheet).mid(last, match.capturedStart() - last);
-        const QStringView name = match.capturedView(1);
-        const Token *found = nullptr;
-        for (const Token &candidate : kTokens) {
-            if (candidate.name == name) {
-                found = &candidate;
-            }
+        if (const Token *found = findToken(match.capturedView(1))) {
+            out += cssColour(found->value);
+        } else {
+            out += match.capturedView();
+            unknown->append(match.captured(1));
         }
-        if (!found) {
-            qFatal("style sheet names an unknown colour $%s", qPrintable(name.toString()));
-        }
-        out += cssColour(found->value);
         last = match.capturedEnd();
     }
     out += QStringView(sheet).mid(last);

@@ -2,61 +2,163 @@
 
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
-// Every colour of the interface, named once. The painted widgets use the constants; the style
-// sheet names them as tokens ("$red"). Values with opacity are #aarrggbb.
+// Every colour of the interface, named once by its role. The painted widgets use the constants;
+// the style sheet names them as tokens ("$red", table in Palette.cpp). Values with opacity are
+// #aarrggbb. Shared colours come first, then the frame, the welcome dialog and one group per page
+// in name order; a new colour goes here and into the table before any part uses it.
 namespace Palette {
 
+// The colour at alpha 0 (clear) to 255 (opaque).
+constexpr QRgb withAlpha(QRgb colour, int alpha)
+{
+    return qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
+}
+
+// Accents
 inline constexpr QRgb red = 0xffe43d4d;
 inline constexpr QRgb blue = 0xff2876dc;
+inline constexpr QRgb green = 0xff27a66a;
+inline constexpr QRgb amber = 0xffe5a528;
+inline constexpr QRgb white = 0xffffffff;
 
+// Text, darkest first
+inline constexpr QRgb ink = 0xff172033;
+inline constexpr QRgb text = 0xff1d2635;
+inline constexpr QRgb textSecondary = 0xff515c6e;
+inline constexpr QRgb textQuiet = 0xff596477;
+inline constexpr QRgb textControl = 0xff5e697a;
+inline constexpr QRgb textSoft = 0xff687386;
+inline constexpr QRgb textLabel = 0xff6d7788;
+inline constexpr QRgb textMuted = 0xff758095;
+inline constexpr QRgb textHelp = 0xff7f8999;
+inline constexpr QRgb textTimestamp = 0xff818c9d;
+inline constexpr QRgb textFaint = 0xff8a94a5;
+inline constexpr QRgb textPale = 0xff929ba9;
+inline constexpr QRgb textHint = 0xff9aa3b1;
+inline constexpr QRgb eyebrow = 0xffe14555;
+
+// Lines
+inline constexpr QRgb border = 0xffe4e9f0;
+inline constexpr QRgb borderSoft = 0xffe8ecf2;
+inline constexpr QRgb borderControl = 0xffdfe4eb;
+inline constexpr QRgb borderHover = 0xffb9c1cd;
+inline constexpr QRgb rule = 0xffedf0f4; // table rows, progress tracks
+
+// Surfaces
+inline constexpr QRgb surface = white;
+inline constexpr QRgb surfaceSunken = 0xfff7f9fc;
+inline constexpr QRgb surfaceHover = 0xfffafbfd;
+inline constexpr QRgb surfaceMuted = 0xffeef2f7; // tags, excluded numbers
+inline constexpr QRgb surfaceNavy = 0xff172238;
+inline constexpr QRgb pageBackgroundFrom = 0xfff5f7fb;
+inline constexpr QRgb pageBackgroundTo = 0xffedf2f8;
+inline constexpr QRgb panelShadow = 0x0a263750;
+inline constexpr QRgb emptySign = 0xffced4dd;
+
+// Buttons and switches
+inline constexpr QRgb primaryFrom = 0xffeb4757;
+inline constexpr QRgb primaryTo = 0xffcb293c;
+inline constexpr QRgb primaryDisabledFrom = 0xfff3a0a8;
+inline constexpr QRgb primaryDisabledTo = 0xffe5949d;
+inline constexpr QRgb primaryShadow = 0x40d53146;
+inline constexpr QRgb textControlDisabled = withAlpha(textControl, 115);
+inline constexpr QRgb borderControlDisabled = withAlpha(borderControl, 115);
+inline constexpr QRgb dangerButtonText = 0xffd43849;
+inline constexpr QRgb dangerButtonBorder = 0xfff0cbd0;
+inline constexpr QRgb segmentedStrip = 0xffe9edf3;
+inline constexpr QRgb segmentedCurrent = 0xffd93749;
+
+// Alerts and pills
+inline constexpr QRgb dangerText = 0xffb42b3b;
+inline constexpr QRgb dangerBackground = 0xfffff0f1;
+inline constexpr QRgb dangerBorder = 0xffffd1d6;
+inline constexpr QRgb okText = 0xff218457;
+inline constexpr QRgb okBackground = 0xffebfaf2;
+inline constexpr QRgb okBorder = 0xffc9efda;
+
+// Tags (neutral ones are textSoft on surfaceMuted, green ones okText on okBackground)
+inline constexpr QRgb tagRedText = 0xffad3544;
+inline constexpr QRgb tagRedBackground = 0xfffff1f2;
+inline constexpr QRgb tagRedBorder = 0xfff3d0d5;
+inline constexpr QRgb tagBlueText = 0xff2c5f9e;
+inline constexpr QRgb tagBlueBackground = 0xffeaf2fd;
+inline constexpr QRgb amberText = 0xff8e671e; // amber tags, notice titles
+inline constexpr QRgb tagAmberBackground = 0xfffff6e0;
+
+// Numbers
 inline constexpr QRgb frontBallLight = 0xfffa6672;
 inline constexpr QRgb frontBallDark = 0xffd72f41;
 inline constexpr QRgb backBallLight = 0xff59a0f4;
 inline constexpr QRgb backBallDark = 0xff2471d2;
 inline constexpr QRgb ballInnerShadow = 0x1f000000;
 inline constexpr QRgb ballDropShadow = 0x1c27334e;
+inline constexpr QRgb ballPlus = 0xffaab1bd;
+inline constexpr QRgb frontNumber = 0xffdf3b4c;
+inline constexpr QRgb backNumber = 0xff2878da;
+inline constexpr QRgb frontDan = 0xff9f2432;
+inline constexpr QRgb frontDanRing = 0xfff7c8cd;
+inline constexpr QRgb frontDrag = 0xfff07c86;
+inline constexpr QRgb backDan = 0xff1553a5;
+inline constexpr QRgb backDanRing = 0xffc6ddfa;
+inline constexpr QRgb backDrag = 0xff58a0ef;
 
+// Frame
 inline constexpr QRgb sidebar = 0xff111a2b;
+inline constexpr QRgb sidebarShadow = 0x181c2940;
+inline constexpr QRgb sidebarRule = withAlpha(white, 18);
+inline constexpr QRgb brandTile = 0xffeadbc4;
+inline constexpr QRgb brandTileShadow = 0x50d85b31;
+inline constexpr QRgb brandSubtitle = 0xff7f8da5;
 inline constexpr QRgb navText = 0xff9da9bc;
 inline constexpr QRgb navActive = 0xff26334a;
 inline constexpr QRgb navBar = 0xfff14a59;
 inline constexpr QRgb badge = 0xffe34454;
-inline constexpr QRgb brandTile = 0xffeadbc4;
-inline constexpr QRgb brandTileShadow = 0x50d85b31;
-inline constexpr QRgb aboutTileShadow = 0x40cf5a37;
-
-inline constexpr QRgb panelShadow = 0x0a263750;
-inline constexpr QRgb primaryShadow = 0x40d53146;
-inline constexpr QRgb pageBackgroundFrom = 0xfff5f7fb;
-inline constexpr QRgb pageBackgroundTo = 0xffedf2f8;
-inline constexpr QRgb sidebarShadow = 0x181c2940;
-
+inline constexpr QRgb localBadge = 0xff18253a;
+inline constexpr QRgb localDot = 0xff46cf8a;
+inline constexpr QRgb localNote = 0xff75839a;
+inline constexpr QRgb footerNotice = 0xff647188;
+inline constexpr QRgb scrollHandle = 0xffc9d0da;
+inline constexpr QRgb scrollHandleHover = 0xffaab3c0;
 inline constexpr QRgb ringTrack = 0xffdde2ea;
-inline constexpr QRgb ringArc = 0xffe23e50;
 
+// Welcome dialog
 inline constexpr QRgb backdrop = 0xb80a111e;
+inline constexpr QRgb dialogBorder = withAlpha(white, 36);
 inline constexpr QRgb dialogShadow = 0x66000000;
+inline constexpr QRgb closeButton = 0xfff0f2f6;
+inline constexpr QRgb closeButtonHover = 0xffe5e8ee;
+inline constexpr QRgb closeGlyph = 0xff475166;
+inline constexpr QRgb unmuteDisabled = 0xfff09aa3;
 inline constexpr QRgb playerBackground = 0xff090b10;
 inline constexpr QRgb playerControlText = 0xffdfe4ec;
+inline constexpr QRgb playerGroove = 0xff3a4150;
 
-inline constexpr QRgb tableMuted = 0xff929ba9;
-inline constexpr QRgb tagText = 0xff697487;
-inline constexpr QRgb tagBackground = 0xffeef2f7;
-inline constexpr QRgb tagRedText = 0xffad3544;
-inline constexpr QRgb tagRedBackground = 0xfffff1f2;
-inline constexpr QRgb tagBlueText = 0xff2c5f9e;
-inline constexpr QRgb tagBlueBackground = 0xffeaf2fd;
-inline constexpr QRgb tagGreenText = 0xff218657;
-inline constexpr QRgb tagGreenBackground = 0xffe8f8f0;
-inline constexpr QRgb tagAmberText = 0xff8e671e;
-inline constexpr QRgb tagAmberBackground = 0xfffff6e0;
+// About page
+inline constexpr QRgb aboutTileShadow = 0x40cf5a37;
+inline constexpr QRgb aboutInk = 0xff202b3c;
+inline constexpr QRgb kicker = 0xffd53a4c;
+inline constexpr QRgb featureIcon = 0xffc93648;
+inline constexpr QRgb featureIconFrom = 0xfffff0f2;
+inline constexpr QRgb featureIconTo = 0xfff8d8dc;
+inline constexpr QRgb linkText = 0xff325f99;
+inline constexpr QRgb linkBorder = 0xffdce5f0;
+inline constexpr QRgb linkHoverBackground = 0xfff1f7ff;
+inline constexpr QRgb linkHoverBorder = 0xffb9d1ef;
+inline constexpr QRgb companyTile = 0xff1f3150;
+inline constexpr QRgb noticeText = 0xff7b6a49;
+inline constexpr QRgb noticeBackground = 0xfffff9eb;
+inline constexpr QRgb noticeBorder = 0xffefd79f;
 
-inline constexpr QRgb navy = 0xff172033;
-inline constexpr QRgb white = 0xffffffff;
+// Dashboard page
+inline constexpr QRgb checkMark = 0xff39a974;
+inline constexpr QRgb stepDone = 0xff268e60;
+inline constexpr QRgb progressFrom = 0xffeb4050;
+inline constexpr QRgb progressTo = 0xfff47758;
 
 // The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
-// translucent). An unknown name is a programming error and stops the program.
-QString substituteTokens(const QString &sheet);
+// translucent). A name the palette lacks is left as it is and added to unknown.
+QString substituteTokens(const QString &sheet, QStringList *unknown);
 
 } // namespace Palette

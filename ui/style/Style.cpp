@@ -66,7 +66,13 @@ QString styleSheet()
     for (const QString &page : pages) {
         sheet += readPart(kPagePartFolder + page);
     }
-    return Palette::substituteTokens(sheet);
+    QStringList unknown;
+    const QString resolved = Palette::substituteTokens(sheet, &unknown);
+    if (!unknown.isEmpty()) {
+        qFatal("style sheet names colours missing from the palette: $%s",
+               qPrintable(unknown.join(QStringLiteral(", $"))));
+    }
+    return resolved;
 }
 
 void install(QApplication &app)

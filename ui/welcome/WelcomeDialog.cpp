@@ -215,7 +215,7 @@ void WelcomeDialog::paintEvent(QPaintEvent *)
         const QPoint at = m_backdropSource->mapToGlobal(QPoint()) - mapToGlobal(QPoint());
         painter.drawImage(QRect(at, m_backdropSource->size()), m_backdrop);
     } else {
-        painter.fillRect(rect(), QColor::fromRgb(Palette::navy));
+        painter.fillRect(rect(), QColor::fromRgb(Palette::ink));
     }
     painter.fillRect(rect(), QColor::fromRgba(Palette::backdrop));
     if (!m_shadow.isNull()) {

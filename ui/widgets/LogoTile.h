@@ -4,7 +4,7 @@
 
 class QMovie;
 
-// The animated logo on its #eadbc4 tile with rounded corners, filling the tile.
+// The animated logo on its brand-coloured tile with rounded corners, filling the tile.
 class LogoTile : public QWidget
 {
     Q_OBJECT
