@@ -37,7 +37,7 @@ class NavButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit NavButtonAccessible(NavButton *button)
-        : QAccessibleWidget(button, QAccessible::PageTab)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
     {
     }
 
@@ -52,16 +52,17 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = true;
-        s.selected = button()->isCurrent();
+        s.checkable = true;
+        s.checked = button()->isCurrent();
         return s;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
 
+    // Either action opens the page, as a click does; the frame then makes it the checked one.
     void doAction(const QString &name) override
     {
-        if (name == pressAction() && button()->isEnabled()) {
+        if ((name == pressAction() || name == toggleAction()) && button()->isEnabled()) {
             button()->click();
         }
     }
@@ -217,7 +218,7 @@ void NavButton::setCurrent(bool current)
     m_current = current;
     animateTo(m_current || underMouse() || hasFocus());
     QAccessible::State changed;
-    changed.selected = true;
+    changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }

@@ -8,8 +8,8 @@ class QVariantAnimation;
 // Hovered and current entries turn white on a lighter navy; the current one also shows a red bar
 // inside its left edge. Changes fade over 0.18 s. Only the frame decides which entry is current,
 // so the button is not checkable: a click (or the accessibility press action) asks to navigate.
-// Screen readers see a page tab named by its label, selected when current, with the badge's
-// count as its description.
+// Screen readers see a check box named by its label, checked when current, with the badge's
+// count as its description; its press and toggle actions both open the page.
 class NavButton : public QAbstractButton
 {
     Q_OBJECT

@@ -87,7 +87,9 @@ protected:
     {
         QAccessibleInterface *found = nullptr;
         walk(QAccessible::queryAccessibleInterface(m_frame.get()), [&](QAccessibleInterface *node) {
-            if (node->role() == QAccessible::PageTab && node->text(QAccessible::Name) == label) {
+            if (node->role() == QAccessible::CheckBox && node->object() &&
+                node->object()->objectName().startsWith(u"nav-") &&
+                node->text(QAccessible::Name) == label) {
                 found = node;
             }
         });
@@ -125,11 +127,19 @@ TEST_F(AccessibilityTest, EveryPageOpensThroughItsEntrysPressAction)
         ASSERT_NE(tab, nullptr) << item.name.toStdString();
         QAccessibleActionInterface *actions = tab->actionInterface();
         ASSERT_NE(actions, nullptr);
-        EXPECT_EQ(actions->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(actions->actionNames(),
+                  (QStringList {QAccessibleActionInterface::pressAction(),
+                                QAccessibleActionInterface::toggleAction()}));
+        // Alternate between the two actions: each opens the page.
+        actions->doAction(actions->actionNames().at(int(item.id) % 2));
         settle();
         EXPECT_EQ(m_frame->currentPage(), item.id) << item.name.toStdString();
-        EXPECT_TRUE(entry(item.label)->state().selected);
+        EXPECT_TRUE(entry(item.label)->state().checked);
+        int checked = 0;
+        for (const NavigationItem &other : navigationItems()) {
+            checked += entry(other.label)->state().checked;
+        }
+        EXPECT_EQ(checked, 1);
     }
 }
 
