@@ -18,6 +18,12 @@ class QWidget;
 // empty-state [large] (makeEmptyState), table-empty, ticket-row, ticket-index, sticky-actions,
 // check-mark / check-item, progress (QProgressBar), roadmap-step [done], tag, kicker, notice.
 // Entry fields, drop-downs, tables and their headers are styled by type.
+//
+// The sheet is the shared parts of resources/style, in the order of kSharedParts (Style.cpp),
+// then every resources/style/pages/*.qss in name order. A page with roles of its own adds
+// pages/<page>.qss and lists it in resources/style.qrc with the alias "pages/<page>.qss".
+// Parts name colours only as palette tokens ("color: $textMuted;"); a new colour goes into
+// ui/style/Palette.h and the token table in Palette.cpp first.
 namespace Style {
 
 // Installs the font family and the style sheet on the application.

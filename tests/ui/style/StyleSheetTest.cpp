@@ -1,0 +1,97 @@
+#include "ui/style/Palette.h"
+#include "ui/style/Style.h"
+#include "ui/style/UiResources.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SubstitutionCase
+{
+    const char *name;
+    const char *sheet;
+    const char *resolved;
+    const char *unknown;
+};
+
+void PrintTo(const SubstitutionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Substitution : public ::testing::TestWithParam<SubstitutionCase>
+{
+};
+
+TEST_P(Substitution, ReplacesPaletteNamesAndReportsTheRest)
+{
+    const SubstitutionCase &c = GetParam();
+    QStringList unknown;
+    const QString resolved = Palette::substituteTokens(QString::fromLatin1(c.sheet), &unknown);
+    EXPECT_EQ(resolved.toStdString(), c.resolved);
+    EXPECT_EQ(unknown.join(u' ').toStdString(), c.unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Substitution,
+    ::testing::Values(
+        SubstitutionCase {"Opaque", "a { color: $red; background: $surface; }",
+                          "a { color: #e43d4d; background: #ffffff; }", ""},
+        // Translucent colours are written out; a name ends where its letters end.
+        SubstitutionCase {"TranslucentAndAdjacent",
+                          "b { border: 1px solid $sidebarRule; } $textMuted$red",
+                          "b { border: 1px solid rgba(255, 255, 255, 18); } #758095#e43d4d", ""},
+        // A longer name is not its known prefix.
+        SubstitutionCase {"Unknown", "c { color: $reddish; border-color: $nope; }",
+                          "c { color: $reddish; border-color: $nope; }", "reddish nope"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Every part of the sheet in the resources, by path.
+QMap<QString, QString> styleParts()
+{
+    UiResources::registerResources();
+    QMap<QString, QString> parts;
+    QDirIterator it(QStringLiteral(":/style"), {QStringLiteral("*.qss")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        parts.insert(file.fileName(), QString::fromUtf8(file.readAll()));
+    }
+    return parts;
+}
+
+TEST(StyleSheet, PartsNameEveryColourFromThePalette)
+{
+    const QMap<QString, QString> parts = styleParts();
+    ASSERT_FALSE(parts.isEmpty());
+    static const QRegularExpression literal(QStringLiteral("#[0-9a-fA-F]{3,8}\\b|rgba?\\("));
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
+        QStringList unknown;
+        Palette::substituteTokens(part.value(), &unknown);
+        EXPECT_TRUE(unknown.isEmpty())
+            << part.key().toStdString() << " names $" << unknown.join(u" $").toStdString();
+        const QRegularExpressionMatch match = literal.match(part.value());
+        EXPECT_FALSE(match.hasMatch())
+            << part.key().toStdString() << " spells out " << match.captured().toStdString();
+    }
+}
+
+TEST(StyleSheet, BuiltSheetHoldsEveryPartWithItsColoursFilledIn)
+{
+    const QString sheet = Style::styleSheet();
+    EXPECT_FALSE(sheet.contains(u'$'));
+    const QMap<QString, QString> parts = styleParts();
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
+        QStringList unknown;
+        EXPECT_TRUE(sheet.contains(Palette::substituteTokens(part.value(), &unknown)))
+            << part.key().toStdString() << " is not in the sheet";
+    }
+}
+
+} // namespace
