@@ -341,6 +341,9 @@ int windowCommand(const Context &, QStringList args)
     const QDateTime now = QDateTime::fromString(at, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (!now.isValid())
         throw UsageError {QStringLiteral("--at must be a local time YYYY-MM-DDTHH:MM:SS")};
+    // Both bounds must be dates the draw rules can write: four-digit years from 1000 on.
+    if (now.date().year() - 5 < 1000)
+        throw UsageError {QStringLiteral("--at must be in the year 1005 or later")};
     QStringList issues;
     for (const Draw &draw : fiveYearWindow(draws, now))
         issues.append(draw.issue);
@@ -412,8 +415,10 @@ int rngCommand(const Context &, QStringList args)
 {
     expectOperands(args, 2);
     const int count = integerArgument(args.at(1), QStringLiteral("N"));
-    if (count < 0)
-        throw UsageError {QStringLiteral("N must not be negative")};
+    // The values are held in memory before they are printed.
+    constexpr int maxCount = 1000000;
+    if (count < 0 || count > maxCount)
+        throw UsageError {QStringLiteral("N must be 0 to %1").arg(maxCount)};
     SeededRandom generator = seededRandom(args.at(0));
     Json values = Json::array();
     for (int i = 0; i < count; ++i)

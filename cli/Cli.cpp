@@ -22,7 +22,7 @@ void writeJson(const Json &value, std::string &out)
             if (!first)
                 out += ',';
             first = false;
-            out += Json(key).dump();
+            out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
             out += ':';
             writeJson(member, out);
         }
@@ -51,7 +51,8 @@ void writeJson(const Json &value, std::string &out)
         return;
     }
     default:
-        out += value.dump();
+        // Texts from outside (an exception's what()) may hold bytes that are no UTF-8.
+        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 

@@ -35,6 +35,17 @@ int usage(const QList<Cli::Command> &commands, const QString &problem)
     return 2;
 }
 
+// Prints {"error": message}; if even that fails (no memory left), a fixed text.
+int failure(const std::string &message)
+{
+    try {
+        Cli::printJson({{"error", message}});
+    } catch (...) {
+        std::fputs("{\"error\":\"out of memory\"}\n", stdout);
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,10 +72,10 @@ int main(int argc, char *argv[])
     } catch (const Cli::UsageError &e) {
         return usage(commands, e.message);
     } catch (const UserError &e) {
-        Cli::printJson({{"error", Cli::utf8(e.message())}});
-        return 1;
+        return failure(Cli::utf8(e.message()));
     } catch (const std::exception &e) {
-        Cli::printJson({{"error", e.what()}});
-        return 1;
+        return failure(e.what());
+    } catch (...) {
+        return failure("unexpected failure");
     }
 }

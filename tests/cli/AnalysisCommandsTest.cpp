@@ -168,6 +168,10 @@ TEST_F(AnalysisCommandsTest, WindowAtALocalTime)
               R"({"start":"2021-01-05","end":"2026-01-05","issues":["26001"]})"
               "\n");
     EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-05"}).exitCode, 2);
+    // The earliest time whose window starts on a four-digit year.
+    EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "1005-02-28T00:00:00"}).out,
+              R"({"start":"1000-02-28","end":"1005-02-28","issues":[]})"
+              "\n");
 }
 
 TEST_F(AnalysisCommandsTest, CheckTicketsOverDraws)

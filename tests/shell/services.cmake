@@ -5,6 +5,7 @@ vardelo_add_test(test_services
         ${CMAKE_CURRENT_LIST_DIR}/DatabaseTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DatabaseWorkerTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/FileSavingTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UserFileTest.cpp
     LIBS vardelo_shell vardelo_core
 )
 
