@@ -1,4 +1,5 @@
-# Installation and packages: `cpack` makes the Debian package on Linux from these install rules.
+# Installation and packages: from the same install rules `cpack` makes the Debian package on
+# Linux and the NSIS installer on Windows.
 include(GNUInstallDirs)
 
 set(VARDELO_PACKAGE_MAINTAINER "local <packages@example.com>" CACHE STRING
@@ -25,6 +26,8 @@ set(CPACK_SOURCE_GENERATOR "")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
+elseif(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
 endif()
 
 include(CPack)

@@ -182,8 +182,10 @@ TEST_F(SingleInstanceTest, NameFollowsTheDataFolder)
 }
 #endif
 
+#ifdef Q_OS_UNIX
 // The program itself, started as a user would start it: the second start hands over and ends,
-// and an instance killed outright does not keep the next one from running.
+// and an instance killed outright does not keep the next one from running. Unix only: there the
+// environment moves its data folder aside; on Windows it would be the user's own.
 class ProgramStartTest : public SingleInstanceTest
 {
 protected:
@@ -223,9 +225,7 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(first->state(), QProcess::Running);
 
     stop(*first); // killed: no chance to remove its lock file or socket
-#ifdef Q_OS_UNIX
     EXPECT_TRUE(QFile::exists(server)) << "the crash left no socket behind to test with";
-#endif
     auto next = start();
     ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000))
         << "the start after the crash did not take over";
@@ -235,5 +235,6 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(next->state(), QProcess::Running);
     stop(*next);
 }
+#endif
 
 } // namespace

@@ -1,0 +1,32 @@
+# The Windows installer (NSIS): vardelo.exe and vardelo-cli.exe with the Qt libraries and plugins
+# windeployqt gathers and the Visual C++ runtime, a Start-menu and a desktop shortcut, an entry in
+# the installed apps, and an uninstaller that removes exactly the installed files and shortcuts.
+# The user's data folder, %APPDATA%\com.local.vardelo, is never the installer's: it stays.
+
+# Qt beside the installed program, gathered again from the installed copy.
+string(JOIN " " deploy_options ${VARDELO_WINDEPLOYQT_OPTIONS})
+install(CODE "execute_process(COMMAND \"${VARDELO_WINDEPLOYQT}\" ${deploy_options}
+    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vardelo>\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${CMAKE_INSTALL_BINDIR})
+include(InstallRequiredSystemLibraries)
+
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_FILE_NAME "vardelo-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY vardelo)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY com.local.vardelo)
+set(CPACK_NSIS_PACKAGE_NAME "青岚大乐透助手")
+set(CPACK_NSIS_DISPLAY_NAME "青岚大乐透助手 ${PROJECT_VERSION}")
+# Chinese names and texts need a Unicode installer.
+set(CPACK_NSIS_DEFINES "Unicode true")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/resources/media/icons/vardelo.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/resources/media/icons/vardelo.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\vardelo.exe")
+set(CPACK_NSIS_URL_INFO_ABOUT "${VARDELO_WEBSITE_URL}")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The Start-menu shortcut; the desktop one is made and removed here, without asking.
+set(CPACK_PACKAGE_EXECUTABLES vardelo "青岚大乐透助手")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "  CreateShortCut '$DESKTOP\\\\青岚大乐透助手.lnk' '$INSTDIR\\\\${CMAKE_INSTALL_BINDIR}\\\\vardelo.exe'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$DESKTOP\\\\青岚大乐透助手.lnk'")
