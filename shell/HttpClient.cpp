@@ -13,10 +13,14 @@
 
 namespace {
 
-// Errors that only reflect the HTTP status of an answer that did arrive.
+// Errors that only reflect the HTTP status of an answer that did arrive: Qt turns every status
+// from 400 on into one of these (400 and 418 into an invalid operation, 407 into a proxy
+// authentication error, whether or not a proxy is in use).
 bool isStatusError(QNetworkReply::NetworkError error)
 {
     return error == QNetworkReply::NoError ||
+           error == QNetworkReply::ProxyAuthenticationRequiredError ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
            (error >= QNetworkReply::ContentAccessDenied &&
             error <= QNetworkReply::UnknownContentError) ||
            (error >= QNetworkReply::InternalServerError &&

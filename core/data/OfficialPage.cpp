@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using nlohmann::ordered_json;
 
@@ -69,12 +70,35 @@ QStringList splitAtWhiteSpace(const QString &text)
     return parts;
 }
 
-// The decimal value of a part made of ASCII digits only, or -1.
-int wholeNumber(const QString &part)
+// The value of a part written as a decimal number ("03", "+3", "-3", "3.0", "3."), when it is a
+// whole number of at most nine significant digits; nothing otherwise.
+std::optional<int> wholeNumber(QStringView part)
 {
-    if (part.isEmpty() || part.size() > 9 || !isAsciiDigits(part))
-        return -1;
-    return part.toInt();
+    qsizetype at = 0;
+    const bool negative = part.startsWith(u'-');
+    if (negative || part.startsWith(u'+'))
+        ++at;
+    int value = 0;
+    int significant = 0;
+    bool anyDigit = false;
+    for (; at < part.size() && isAsciiDigit(part[at]); ++at) {
+        anyDigit = true;
+        if (value == 0 && part[at] == u'0')
+            continue;
+        if (++significant > 9)
+            return std::nullopt;
+        value = value * 10 + (part[at].unicode() - u'0');
+    }
+    if (at < part.size() && part[at] == u'.') {
+        for (++at; at < part.size() && isAsciiDigit(part[at]); ++at) {
+            anyDigit = true;
+            if (part[at] != u'0')
+                return std::nullopt; // a fraction
+        }
+    }
+    if (!anyDigit || at != part.size())
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -108,9 +132,13 @@ Draw mapOfficialRecord(const ordered_json &entry)
     const QStringList parts =
         splitAtWhiteSpace(trimmed(officialTextForm(member(entry, "lotteryDrawResult"))));
     QList<int> numbers;
-    for (const QString &part : parts)
-        numbers.append(wholeNumber(part));
-    if (numbers.size() != kFrontCount + kBackCount || numbers.contains(-1)) {
+    for (const QString &part : parts) {
+        if (const std::optional<int> number = wholeNumber(part))
+            numbers.append(*number);
+        else
+            break;
+    }
+    if (parts.size() != kFrontCount + kBackCount || numbers.size() != parts.size()) {
         const QString issue = draw.issue.isEmpty() ? QStringLiteral("(无期号)") : draw.issue;
         throw UserError(QStringLiteral("官方记录 %1 的开奖号码格式异常").arg(issue));
     }

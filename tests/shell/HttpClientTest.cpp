@@ -100,6 +100,30 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerWithItsBody)
     EXPECT_EQ(response.header(u"content-type"), QString());
 }
 
+// Qt reports most of these statuses as network errors with texts of its own; each is still an
+// answer, with its status and body.
+TEST_F(HttpClientTest, EveryStatusOutsideTheSuccessRangeIsAnAnswer)
+{
+    for (const int status : {304, 400, 401, 403, 404, 405, 407, 409, 410, 418, 429, 451, 500, 501,
+                             502, 503, 504, 599, 600}) {
+        SCOPED_TRACE(status);
+        server.setHandler([status](const HttpsTestRequest &) {
+            HttpsTestReply reply;
+            reply.status = status;
+            reply.reason = "Whatever";
+            reply.body = "body " + QByteArray::number(status);
+            return reply;
+        });
+        const auto client = makeClient();
+        HttpResponse response;
+        EXPECT_EQ(thrownMessage([&] { response = client->get(url()); }), QString());
+        EXPECT_EQ(response.status, status);
+        if (status != 304) { // no body may follow a 304
+            EXPECT_EQ(response.body, QStringLiteral("body %1").arg(status));
+        }
+    }
+}
+
 TEST_F(HttpClientTest, RefusesAddressesOutsideTheScopeBeforeConnecting)
 {
     server.setHandler([](const HttpsTestRequest &) { return HttpsTestReply::json("{}"); });

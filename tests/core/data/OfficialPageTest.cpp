@@ -1,6 +1,6 @@
 #include "core/data/OfficialPage.h"
-#include "core/data/SyncDigest.h"
 #include "core/UserError.h"
+#include "core/data/SyncDigest.h"
 #include "tests/support/QtTestPrinting.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,9 @@ TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
         {entry(26139, "03  13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry(" 26139 ", "\u300032 03 29 17 13\t05 04 "), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry("26139", "03 13 17 29 32 04 05", 85.0), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        // Each part is read as a decimal number.
+        {entry("26139", "3.0 13 17.00 +29 32 4. 0005"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("26139", "-3 13 17 29 36 0 5"), "26139", {-3, 13, 17, 29, 36}, {0, 5}},
     };
     for (const Case &c : cases) {
         const Draw draw = mapOfficialRecord(c.entry);
@@ -68,7 +71,15 @@ TEST(MapOfficialRecord, RejectsOtherGamesAndMalformedNumbers)
          QStringLiteral("官方记录 26139 的开奖号码格式异常")},
         {entry("26139", "03 13 17 29 32 04 x5"),
          QStringLiteral("官方记录 26139 的开奖号码格式异常")},
-        {entry("26139", "03 13 17 29 32 04 5.0"),
+        {entry("26139", "03 13 17 29 32 04 5.5"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 ."),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 5e0"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 --5"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 1234567890"),
          QStringLiteral("官方记录 26139 的开奖号码格式异常")},
         {entry("26139", ""), QStringLiteral("官方记录 26139 的开奖号码格式异常")},
         {entry(nullptr, "03 13 17"), QStringLiteral("官方记录 (无期号) 的开奖号码格式异常")},
@@ -155,6 +166,10 @@ TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
          QStringLiteral("26138 前区号码超出 01?35")},
         {document(ordered_json::array({entry("26138", "03 13 17 29 29 04 05")})),
          QStringLiteral("26138 前区必须为5个不重复码")},
+        {document(ordered_json::array({entry("26138", "-3 13 17 29 32 04 05")})),
+         QStringLiteral("26138 前区号码超出 01?35")},
+        {document(ordered_json::array({entry("26138", "03 13 17 29 32 04 13.0")})),
+         QStringLiteral("26138 后区号码超出 01?12")},
         {document(ordered_json::array({good, entry("26139", "01 02 03 04 05 01 02")})),
          QStringLiteral("官方接口返回重复期号：26139")},
     };

@@ -158,6 +158,13 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
     status500.status = 500;
     status500.reason = "Internal Server Error";
     status500.body = "{\"success\":true}";
+    // Statuses that Qt reports with texts of its own.
+    HttpsTestReply teapot;
+    teapot.status = 418;
+    teapot.reason = "I'm a teapot";
+    HttpsTestReply proxyAuth;
+    proxyAuth.status = 407;
+    proxyAuth.reason = "Proxy Authentication Required";
     HttpsTestReply notJson;
     notJson.addHeader("Content-Type", "text/html");
     notJson.body = QStringLiteral("<html>维护中</html>").toUtf8();
@@ -179,6 +186,8 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
          QStringLiteral("官方接口返回失败：系统繁忙")},
         {"not JSON", notJson, QStringLiteral("官方接口返回的不是有效JSON")},
         {"HTTP 500", status500, QStringLiteral("官方接口HTTP错误：500")},
+        {"HTTP 418", teapot, QStringLiteral("官方接口HTTP错误：418")},
+        {"HTTP 407", proxyAuth, QStringLiteral("官方接口HTTP错误：407")},
         {"redirect away", redirect,
          QStringLiteral("url not allowed on the configured scope: ") + away},
         {"stalled", stall, QStringLiteral("no data received for 1000 ms: ") + url},
