@@ -1,0 +1,72 @@
+// Painting the trend grid over a long history: one screen at a time, scrolled a little further
+// each time, as when the user scrolls through the whole chart.
+#include "core/analysis/BacktestTickets.h"
+#include "core/analysis/TrendChart.h"
+#include "ui/style/Style.h"
+#include "ui/widgets/TrendGrid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QImage>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 10 000 draws, newest first, as the store hands them over.
+QList<Draw> tenThousandDraws()
+{
+    QList<Draw> list;
+    SeededRandom generator = seededRandom("bench");
+    const QDate newest(2026, 12, 5);
+    for (int i = 0; i < 10000; ++i) {
+        const Ticket numbers = unpackTicket(uniformTicket(generator));
+        list.append({QString::number(9999999 - i), newest.addDays(-2 * i).toString(Qt::ISODate),
+                     numbers.front, numbers.back, QStringLiteral("bench")});
+    }
+    return list;
+}
+
+// Args: area (0 front, 1 back), device pixel ratio.
+void BM_TrendGridScreen(benchmark::State &state)
+{
+    const DrawArea area = state.range(0) == 0 ? DrawArea::Front : DrawArea::Back;
+    TrendGrid grid;
+    grid.setChart(trendChart(tenThousandDraws(), area, 0), area);
+    grid.setOptions({.showOmission = true, .layered = true, .lines = state.range(2) != 0});
+    grid.toggleHighlight(3);
+    grid.resize(1000, 700);
+    const int ratio = int(state.range(1));
+    QImage image(grid.viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QScrollBar *bar = grid.verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue((step++ * 97 * 24) % (bar->maximum() + 1));
+        grid.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TrendGridScreen)
+    ->ArgNames({"back", "ratio", "lines"})
+    ->Args({0, 1, 1})
+    ->Args({0, 2, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 2, 1})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Style::install(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+# ui: painting of the custom-painted views; its own main, for the QApplication
+add_executable(bench_ui ${CMAKE_CURRENT_LIST_DIR}/BenchTrendGrid.cpp)
+target_link_libraries(bench_ui PRIVATE vardelo_ui benchmark::benchmark)
