@@ -82,7 +82,7 @@ TrendGrid::TrendGrid(QWidget *parent)
     setObjectName(QStringLiteral("trend-grid"));
     setAccessibleName(QStringLiteral("走势图"));
     setFrameShape(QFrame::NoFrame);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -208,6 +208,11 @@ QPoint TrendGrid::scrollOffset() const
 QSize TrendGrid::fullSize() const
 {
     return {contentWidth(), kHeaderHeight + rowCount() * kRowHeight + footerHeight()};
+}
+
+int TrendGrid::rowsWithin(int height) const
+{
+    return std::max(0, (height - kHeaderHeight - footerHeight()) / kRowHeight);
 }
 
 QSize TrendGrid::sizeHint() const

@@ -67,6 +67,8 @@ public:
     // The whole grid, every row, as it is painted without scrolling.
     QSize fullSize() const;
     QImage renderImage() const;
+    // How many rows a whole grid of at most height pixels holds.
+    int rowsWithin(int height) const;
 
     static const QStringList &footerLabels();
 

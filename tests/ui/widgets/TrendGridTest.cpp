@@ -1,3 +1,4 @@
+#include "tests/ui/TrendHistory.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/analysis/TrendChart.h"
@@ -12,27 +13,6 @@
 #include <QToolTip>
 
 namespace {
-
-Draw draw(int issue, const QList<int> &front, const QList<int> &back)
-{
-    const QDate first(2026, 1, 1);
-    return {QString::number(issue), first.addDays(2 * (issue - 26001)).toString(Qt::ISODate), front,
-            back, QStringLiteral("测试")};
-}
-
-// n draws, newest first: the issues run from 26001 (oldest) to 26000 + n. The front numbers of
-// draw i (0 = oldest) are i % 5 + 1 and 6 to 9, so 1..5 take turns and 6..9 are in every draw;
-// the back numbers are 1 and i % 6 + 2.
-QList<Draw> history(int n)
-{
-    QList<Draw> draws;
-    for (int i = n - 1; i >= 0; --i) {
-        QList<int> front {i % 5 + 1, 6, 7, 8, 9};
-        std::sort(front.begin(), front.end());
-        draws.append(draw(26001 + i, front, {1, i % 6 + 2}));
-    }
-    return draws;
-}
 
 // A translucent mark of the palette laid over a colour.
 QColor over(QRgb mark, QRgb base = 0xffffffff)
@@ -50,7 +30,7 @@ class TrendGridTest : public UiTest
 protected:
     void show(int rows, DrawArea area, int window = 0)
     {
-        m_grid.setChart(trendChart(history(rows), area, window), area);
+        m_grid.setChart(trendChart(trendHistory(rows), area, window), area);
         m_grid.resize(1000, m_grid.sizeHint().height());
         m_grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_grid));

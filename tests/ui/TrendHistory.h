@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/rules/Draw.h"
+
+#include <QDate>
+#include <QList>
+
+#include <algorithm>
+
+// n draws, newest first: the issues run from 26001 (oldest) to 26000 + n, two days apart. The
+// front numbers of draw i (0 = oldest) are i % 5 + 1 and 6 to 9, so 1..5 take turns and 6..9 are
+// in every draw; the back numbers are 1 and i % 6 + 2.
+inline QList<Draw> trendHistory(int n)
+{
+    const QDate first(2026, 1, 1);
+    QList<Draw> draws;
+    for (int i = n - 1; i >= 0; --i) {
+        QList<int> front {i % 5 + 1, 6, 7, 8, 9};
+        std::sort(front.begin(), front.end());
+        draws.append({QString::number(26001 + i),
+                      first.addDays(2 * i).toString(Qt::ISODate),
+                      front,
+                      {1, i % 6 + 2},
+                      QStringLiteral("测试")});
+    }
+    return draws;
+}

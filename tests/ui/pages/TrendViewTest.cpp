@@ -1,0 +1,162 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/TrendHistory.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "ui/pages/PageAction.h"
+#include "ui/pages/TrendView.h"
+#include "ui/widgets/TrendGrid.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class TrendViewTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_view.resize(1100, 900);
+        m_view.show();
+    }
+
+    void showChart(int draws, DrawArea area, int window = 0)
+    {
+        m_view.setChart(trendChart(trendHistory(draws), area, window), area);
+    }
+
+    QPushButton *button(const char *name) const
+    {
+        return m_view.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QLabel *label(const char *name) const
+    {
+        return m_view.findChild<QLabel *>(QString::fromLatin1(name));
+    }
+    TrendGrid *grid() const { return m_view.grid(); }
+
+    // Presses "导出图片" and waits until the image is written or the export failed.
+    void exportAndWait()
+    {
+        PageAction *action = m_view.findChild<PageAction *>();
+        ASSERT_NE(action, nullptr);
+        button("trend-export")->click();
+        ASSERT_TRUE(waitUntil([&] { return !action->isBusy(); }));
+    }
+
+    PageFixture m_fixture;
+    TrendView m_view {m_fixture.context()};
+};
+
+} // namespace
+
+TEST_F(TrendViewTest, WithoutDrawsItShowsTheEmptyState)
+{
+    showChart(0, DrawArea::Front);
+    EXPECT_TRUE(grid()->isHidden());
+    const QWidget *empty = m_view.findChild<QWidget *>(QStringLiteral("trend-empty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_TRUE(visibleLabelTexts(empty).contains(QStringLiteral("暂无开奖数据")));
+    for (const char *name :
+         {"trend-omission", "trend-layered", "trend-lines", "trend-newest-first", "trend-export"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    }
+
+    showChart(30, DrawArea::Front);
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_TRUE(empty->isHidden());
+    EXPECT_TRUE(button("trend-export")->isEnabled());
+}
+
+TEST_F(TrendViewTest, TogglesSetTheGridsOptions)
+{
+    showChart(30, DrawArea::Back);
+    // Captions are the accessible names; the defaults on every visit.
+    for (const auto &[name, caption, checked] :
+         {std::tuple {"trend-omission", "显示遗漏", true},
+          std::tuple {"trend-layered", "遗漏分层", false}, std::tuple {"trend-lines", "折线", true},
+          std::tuple {"trend-newest-first", "最新在上", false}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(button(name)->isCheckable());
+        EXPECT_EQ(button(name)->isChecked(), checked);
+    }
+    EXPECT_EQ(grid()->options(), (TrendOptions {}));
+
+    button("trend-omission")->click();
+    button("trend-layered")->click();
+    button("trend-lines")->click();
+    button("trend-newest-first")->click();
+    EXPECT_EQ(grid()->options(), (TrendOptions {false, true, false, true}));
+    EXPECT_EQ(grid()->shownRow(0).issue, "26030");
+
+    // The lines belong to the back area; switching the area keeps the other toggles.
+    showChart(30, DrawArea::Front);
+    EXPECT_FALSE(button("trend-lines")->isEnabled());
+    EXPECT_TRUE(button("trend-layered")->isEnabled());
+    EXPECT_EQ(grid()->options(), (TrendOptions {false, true, false, true}));
+    EXPECT_EQ(grid()->shownRow(0).issue, "26030");
+}
+
+TEST_F(TrendViewTest, ExportSavesTheWholeGridAsAPng)
+{
+    showChart(100, DrawArea::Back);
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("chart.png"));
+    exportAndWait();
+    EXPECT_EQ(m_fixture.saveSuggestions,
+              QStringList {QStringLiteral("大乐透走势图-后区-100期.png")});
+    QImageReader reader(*m_fixture.savePath);
+    EXPECT_EQ(reader.format(), "png");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), grid()->fullSize());
+    EXPECT_GT(image.height(), grid()->viewport()->height());
+    EXPECT_TRUE(label("trend-error")->isHidden());
+    EXPECT_TRUE(label("trend-saved")->isVisible());
+    EXPECT_TRUE(label("trend-saved")->text().startsWith(QStringLiteral("走势图已导出：")));
+    EXPECT_EQ(button("trend-export")->text(), QStringLiteral("导出图片"));
+    EXPECT_TRUE(button("trend-export")->isEnabled());
+}
+
+TEST_F(TrendViewTest, ACancelledDialogWritesNothing)
+{
+    showChart(30, DrawArea::Front);
+    m_fixture.savePath.reset();
+    button("trend-export")->click();
+    EXPECT_EQ(m_fixture.saveSuggestions.size(), 1);
+    EXPECT_TRUE(label("trend-error")->isHidden());
+    EXPECT_TRUE(label("trend-saved")->isHidden());
+    EXPECT_TRUE(button("trend-export")->isEnabled());
+}
+
+TEST_F(TrendViewTest, AFailedWriteShowsItsMessage)
+{
+    showChart(30, DrawArea::Front);
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("missing/folder/chart.png"));
+    exportAndWait();
+    EXPECT_TRUE(label("trend-error")->isVisible());
+    EXPECT_TRUE(label("trend-error")->text().startsWith(QStringLiteral("无法保存文件")))
+        << label("trend-error")->text().toStdString();
+    EXPECT_TRUE(label("trend-saved")->isHidden());
+    EXPECT_FALSE(QFile::exists(*m_fixture.savePath));
+}
+
+TEST_F(TrendViewTest, AnImageTooTallIsRefusedBeforeTheDialog)
+{
+    const int most = m_view.maxExportRows();
+    ASSERT_GT(most, 1000);
+    // As many rows as fit the height; one more is refused.
+    showChart(most, DrawArea::Back);
+    EXPECT_LE(grid()->fullSize().height(), TrendView::kMaxImageHeight);
+    showChart(most + 1, DrawArea::Back);
+    EXPECT_GT(grid()->fullSize().height(), TrendView::kMaxImageHeight);
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("chart.png"));
+    button("trend-export")->click();
+    EXPECT_TRUE(m_fixture.saveSuggestions.isEmpty());
+    EXPECT_EQ(label("trend-error")->text(),
+              QStringLiteral("图片过大：最多可导出 %1 期，请选择较小的统计窗口。").arg(most));
+    EXPECT_FALSE(QFile::exists(*m_fixture.savePath));
+}
