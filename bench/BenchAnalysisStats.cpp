@@ -1,30 +1,11 @@
-#include "core/analysis/BacktestTickets.h"
+#include "bench/TenThousandDraws.h"
 #include "core/analysis/NumberStats.h"
 #include "core/analysis/ShapeStats.h"
 #include "core/analysis/TrendChart.h"
 
-#include <QDate>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// 10 000 draws, newest first, as the store hands them over.
-const QList<Draw> &tenThousandDraws()
-{
-    static const QList<Draw> draws = [] {
-        QList<Draw> list;
-        SeededRandom generator = seededRandom("bench");
-        const QDate newest(2026, 12, 5);
-        for (int i = 0; i < 10000; ++i) {
-            const Ticket numbers = unpackTicket(uniformTicket(generator));
-            list.append({QString::number(9999999 - i), newest.addDays(-2 * i).toString(Qt::ISODate),
-                         numbers.front, numbers.back, QStringLiteral("bench")});
-        }
-        return list;
-    }();
-    return draws;
-}
 
 void BM_NumberStats(benchmark::State &state)
 {

@@ -1,12 +1,11 @@
 // Painting the trend grid over a long history: one screen at a time, scrolled a little further
 // each time, as when the user scrolls through the whole chart.
-#include "core/analysis/BacktestTickets.h"
+#include "bench/TenThousandDraws.h"
 #include "core/analysis/TrendChart.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/TrendGrid.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QImage>
 #include <QScrollBar>
 
@@ -14,21 +13,7 @@
 
 namespace {
 
-// 10 000 draws, newest first, as the store hands them over.
-QList<Draw> tenThousandDraws()
-{
-    QList<Draw> list;
-    SeededRandom generator = seededRandom("bench");
-    const QDate newest(2026, 12, 5);
-    for (int i = 0; i < 10000; ++i) {
-        const Ticket numbers = unpackTicket(uniformTicket(generator));
-        list.append({QString::number(9999999 - i), newest.addDays(-2 * i).toString(Qt::ISODate),
-                     numbers.front, numbers.back, QStringLiteral("bench")});
-    }
-    return list;
-}
-
-// Args: area (0 front, 1 back), device pixel ratio.
+// Args: area (0 front, 1 back), device pixel ratio, lines on.
 void BM_TrendGridScreen(benchmark::State &state)
 {
     const DrawArea area = state.range(0) == 0 ? DrawArea::Front : DrawArea::Back;

@@ -1,3 +1,3 @@
 # ui: painting of the custom-painted views; its own main, for the QApplication
-add_executable(bench_ui ${CMAKE_CURRENT_LIST_DIR}/BenchTrendGrid.cpp)
+add_executable(bench_ui ${CMAKE_CURRENT_LIST_DIR}/BenchTrendGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/TenThousandDraws.h)
 target_link_libraries(bench_ui PRIVATE vardelo_ui benchmark::benchmark)

@@ -151,28 +151,22 @@ inline constexpr QRgb noticeText = 0xff7b6a49;
 inline constexpr QRgb noticeBackground = 0xfffff9eb;
 inline constexpr QRgb noticeBorder = 0xffefd79f;
 
+// Analysis page: the trend chart. The layers, the highlight and the hover lie over its rules.
+inline constexpr QRgb trendFigure = 0xffb2bac6;
+inline constexpr QRgb trendGroupLine = 0xffd5dbe4;
+inline constexpr QRgb trendZoneLine = 0xffc9d1dc;
+inline constexpr QRgb trendFrontLayer = withAlpha(red, 26);
+inline constexpr QRgb trendBackLayer = withAlpha(blue, 26);
+inline constexpr QRgb trendHighlight = 0x47ffc533;
+inline constexpr QRgb trendHighlightText = 0xffa76b13;
+inline constexpr QRgb trendHover = 0x0f27334e;
+inline constexpr QRgb trendBackLine = withAlpha(blue, 179);
+
 // Dashboard page
 inline constexpr QRgb checkMark = 0xff39a974;
 inline constexpr QRgb stepDone = 0xff268e60;
 inline constexpr QRgb progressFrom = 0xffeb4050;
 inline constexpr QRgb progressTo = 0xfff47758;
-
-// Trend chart grid; the layers, the highlight and the hover lie over the rules.
-inline constexpr QRgb trendHeader = 0xfff7f9fc;
-inline constexpr QRgb trendHeaderText = 0xff778196;
-inline constexpr QRgb trendIssueText = 0xff515c6e;
-inline constexpr QRgb trendFigure = 0xffb2bac6;
-inline constexpr QRgb trendCellLine = 0xfff0f2f6;
-inline constexpr QRgb trendGroupLine = 0xffd5dbe4;
-inline constexpr QRgb trendZoneLine = 0xffc9d1dc;
-inline constexpr QRgb trendZoneTint = 0xfffafbfd;
-inline constexpr QRgb trendFrontLayer = 0x1ae43d4d;
-inline constexpr QRgb trendBackLayer = 0x1a2876dc;
-inline constexpr QRgb trendHighlight = 0x47ffc533;
-inline constexpr QRgb trendHighlightText = 0xffa76b13;
-inline constexpr QRgb trendHover = 0x0f27334e;
-inline constexpr QRgb trendBackLine = 0xb32876dc;
-inline constexpr QRgb trendFooterLabel = 0xff687487;
 
 // The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
 // translucent). A name the palette lacks is left as it is and added to unknown.

@@ -406,16 +406,15 @@ const QPixmap &TrendGrid::bodyTile(qreal ratio) const
     if (m_area == DrawArea::Front) {
         painter.fillRect(QRect(zones[1].first * width, 0,
                                (zones[1].last - zones[1].first + 1) * width, size.height()),
-                         colour(Palette::trendZoneTint));
+                         colour(Palette::surfaceHover));
     }
     for (int r = 1; r <= kGroupRows; ++r) {
-        painter.fillRect(
-            QRect(0, r * kRowHeight - 1, size.width(), 1),
-            colour(r == kGroupRows ? Palette::trendGroupLine : Palette::trendCellLine));
+        painter.fillRect(QRect(0, r * kRowHeight - 1, size.width(), 1),
+                         colour(r == kGroupRows ? Palette::trendGroupLine : Palette::rule));
     }
     for (int c = 1; c < numberCount(); ++c)
-        painter.fillRect(QRect(c * width, 0, 1, size.height()), colour(Palette::trendCellLine));
-    painter.fillRect(QRect(size.width() - 1, 0, 1, size.height()), colour(Palette::trendCellLine));
+        painter.fillRect(QRect(c * width, 0, 1, size.height()), colour(Palette::rule));
+    painter.fillRect(QRect(size.width() - 1, 0, 1, size.height()), colour(Palette::rule));
     for (const Zone &zone : zones.subspan(1))
         painter.fillRect(QRect(zone.first * width, 0, 1, size.height()),
                          colour(Palette::trendZoneLine));
@@ -594,7 +593,7 @@ void TrendGrid::paintIssues(QPainter &painter, int offsetY, const QSize &view, i
     painter.save();
     painter.setClipRect(0, kHeaderHeight, kIssueWidth, body);
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::trendIssueText));
+    painter.setPen(colour(Palette::textSecondary));
     if (rowCount() > 0 && body > 0) {
         const int firstRow = offsetY / kRowHeight;
         const int lastRow = std::min(rowCount() - 1, (offsetY + body - 1) / kRowHeight);
@@ -604,7 +603,7 @@ void TrendGrid::paintIssues(QPainter &painter, int offsetY, const QSize &view, i
                 painter.fillRect(cell, colour(Palette::trendHover));
             const bool group = (r + 1) % kGroupRows == 0 && r + 1 < rowCount();
             painter.fillRect(QRect(0, cell.bottom(), kIssueWidth, 1),
-                             colour(group ? Palette::trendGroupLine : Palette::trendCellLine));
+                             colour(group ? Palette::trendGroupLine : Palette::rule));
             painter.drawText(cell, Qt::AlignCenter, shownRow(r).issue);
         }
     }
@@ -618,10 +617,10 @@ void TrendGrid::paintHeader(QPainter &painter, int offsetX, const QSize &view) c
     const int width = cellWidth();
     painter.save();
     const int right = std::min(view.width(), contentWidth() - offsetX);
-    painter.fillRect(QRect(0, 0, right, kHeaderHeight), colour(Palette::trendHeader));
+    painter.fillRect(QRect(0, 0, right, kHeaderHeight), colour(Palette::surfaceSunken));
     painter.setClipRect(kIssueWidth, 0, view.width() - kIssueWidth, kHeaderHeight);
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::trendHeaderText));
+    painter.setPen(colour(Palette::textMuted));
     const bool front = m_area == DrawArea::Front;
     for (const Zone &zone :
          front ? std::span<const Zone>(kFrontZones) : std::span<const Zone>(kBackZones)) {
@@ -640,13 +639,12 @@ void TrendGrid::paintHeader(QPainter &painter, int offsetX, const QSize &view) c
         const bool highlighted = c + 1 == m_highlighted;
         if (highlighted)
             painter.fillRect(cell, colour(Palette::trendHighlight));
-        painter.setPen(
-            colour(highlighted ? Palette::trendHighlightText : Palette::trendHeaderText));
+        painter.setPen(colour(highlighted ? Palette::trendHighlightText : Palette::textMuted));
         painter.drawText(cell, Qt::AlignCenter, twoDigit(c + 1));
     }
     painter.restore();
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::trendHeaderText));
+    painter.setPen(colour(Palette::textMuted));
     painter.drawText(QRect(0, 0, kIssueWidth, kHeaderHeight), Qt::AlignCenter,
                      QStringLiteral("期号"));
     painter.fillRect(QRect(kIssueWidth - 1, 0, 1, kHeaderHeight), colour(Palette::trendZoneLine));
@@ -658,7 +656,7 @@ void TrendGrid::paintFooter(QPainter &painter, int offsetX, const QSize &view) c
     const int width = cellWidth();
     const int top = kHeaderHeight + bodyHeight(view.height());
     const int right = std::min(view.width(), contentWidth() - offsetX);
-    painter.fillRect(QRect(0, top, right, footerHeight()), colour(Palette::trendHeader));
+    painter.fillRect(QRect(0, top, right, footerHeight()), colour(Palette::surfaceSunken));
     painter.fillRect(QRect(0, top, right, 1), colour(Palette::trendGroupLine));
     painter.save();
     painter.setClipRect(kIssueWidth, top, view.width() - kIssueWidth, footerHeight());
@@ -670,7 +668,7 @@ void TrendGrid::paintFooter(QPainter &painter, int offsetX, const QSize &view) c
         if (c + 1 == m_highlighted)
             painter.fillRect(QRect(x, top + 1, width, footerHeight() - 1),
                              colour(Palette::trendHighlight));
-        painter.setPen(colour(Palette::trendIssueText));
+        painter.setPen(colour(Palette::textSecondary));
         for (int r = 0; r < kFooterRows; ++r) {
             const QStaticText &text = figure(footerValue(m_chart.stats.at(c), r));
             const QSizeF size = text.size();
@@ -682,7 +680,7 @@ void TrendGrid::paintFooter(QPainter &painter, int offsetX, const QSize &view) c
     }
     painter.restore();
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::trendFooterLabel));
+    painter.setPen(colour(Palette::textSoft));
     for (int r = 0; r < kFooterRows; ++r) {
         painter.drawText(QRect(0, top + r * kRowHeight, kIssueWidth, kRowHeight), Qt::AlignCenter,
                          footerLabels().at(r));

@@ -182,7 +182,7 @@ TEST_F(TrendGridTest, ClickingAHeaderHighlightsItsColumn)
     const QImage image = screen();
     EXPECT_TRUE(nearColour(backgroundOf(image, TrendCell::Part::Body, 29, 12), highlight, 2));
     EXPECT_TRUE(nearColour(backgroundOf(image, TrendCell::Part::Footer, 0, 12),
-                           over(Palette::trendHighlight, Palette::trendHeader), 2));
+                           over(Palette::trendHighlight, Palette::surfaceSunken), 2));
     EXPECT_FALSE(nearColour(backgroundOf(image, TrendCell::Part::Body, 29, 11), highlight, 2));
 
     // Another header moves the highlight; the same one again clears it.
@@ -219,7 +219,7 @@ TEST_F(TrendGridTest, TheExportedImageHoldsEveryRow)
     EXPECT_TRUE(nearColour(newest, Qt::white, 2));
     // The footer follows the last row: its first line is a grey band.
     EXPECT_TRUE(nearColour(image.pixelColor(3, header + 100 * row + 3),
-                           QColor::fromRgb(Palette::trendHeader), 2));
+                           QColor::fromRgb(Palette::surfaceSunken), 2));
 }
 
 TEST_F(TrendGridTest, AnEmptyChartPaintsItsHeaderAndFooter)
