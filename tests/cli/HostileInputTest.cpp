@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -29,7 +31,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+#ifdef Q_OS_UNIX
         ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+#endif
         QFile big(path("big.csv"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         ASSERT_TRUE(big.resize(64 * 1024 * 1024 + 1)); // holds no data: nothing is written
@@ -40,7 +44,10 @@ protected:
         write("deep.json", QByteArray(100000, '['));
     }
 
-    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString path(const char *name) const
+    {
+        return m_dir.filePath(QString::fromLatin1(name));
+    }
 
     void write(const char *name, const QByteArray &bytes) const
     {
@@ -107,14 +114,11 @@ TEST_F(HostileInputTest, NoCommandCrashesAbortsOrHangs)
 {
     const QStringList commands = commandNames();
     ASSERT_GE(commands.size(), 15);
-    const QStringList files {path("fifo"),
-                             path("big.csv"),
-                             path("junk.bin"),
-                             path("deep.json"),
-                             path("tickets.json"),
-                             m_dir.path(),
-                             QStringLiteral("/dev/zero"),
-                             path("missing")};
+    QStringList files {path("big.csv"),      path("junk.bin"), path("deep.json"),
+                       path("tickets.json"), m_dir.path(),     path("missing")};
+#ifdef Q_OS_UNIX
+    files << path("fifo") << QStringLiteral("/dev/zero");
+#endif
     QList<QStringList> argumentSets {
         {QStringLiteral("--bogus")},
         {QStringLiteral("--at"), QStringLiteral("0001-01-01T00:00:00")},
@@ -155,18 +159,23 @@ TEST_F(HostileInputTest, BoundedInputsAreRefusedWithAMessage)
 {
     const QString notRegular = QStringLiteral("无法读取 %1：它不是普通文件");
     const QString tooLarge = QStringLiteral("文件 %1 超过 64 MiB 的上限，未读取");
-    const QList<RefusedCase> cases {
-        {{"parse-csv", "/dev/zero"}, 1, notRegular.arg("/dev/zero")},
-        {{"parse-csv", "@fifo"}, 1, notRegular.arg(path("fifo"))},
-        {{"import", "@fifo"}, 1, notRegular.arg(path("fifo"))},
+    QList<RefusedCase> cases {
         {{"parse-csv", "@big.csv"}, 1, tooLarge.arg(path("big.csv"))},
         {{"import", "@big.csv"}, 1, tooLarge.arg(path("big.csv"))},
-        {{"stats", "--area", "front", "--draws", "/dev/zero"}, 1, notRegular.arg("/dev/zero")},
+        {{"import", "--overwrite", "@"}, 1, notRegular.arg(path(""))},
         {{"rng", "x", "400000000"}, 2, "N must be 0 to 1000000"},
         {{"rng", "x", "1000001"}, 2, "N must be 0 to 1000000"},
         {{"window", "--at", "0001-01-01T00:00:00"}, 2, "--at must be in the year 1005 or later"},
         {{"window", "--at", "1004-12-31T23:59:59"}, 2, "--at must be in the year 1005 or later"},
     };
+#ifdef Q_OS_UNIX
+    cases += {
+        {{"parse-csv", "/dev/zero"}, 1, notRegular.arg("/dev/zero")},
+        {{"parse-csv", "@fifo"}, 1, notRegular.arg(path("fifo"))},
+        {{"import", "@fifo"}, 1, notRegular.arg(path("fifo"))},
+        {{"stats", "--area", "front", "--draws", "/dev/zero"}, 1, notRegular.arg("/dev/zero")},
+    };
+#endif
     for (const RefusedCase &c : cases) {
         QStringList args;
         for (const QString &arg : c.args)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -46,15 +48,23 @@ TEST_F(UserFileTest, AMissingFileGivesTheSystemsReason)
               QStringLiteral("无法读取文件 %1：No such file or directory").arg(path));
 }
 
+#ifdef Q_OS_UNIX
 // A FIFO without a writer would block the open, a device would never end.
 TEST_F(UserFileTest, OnlyRegularFilesAreRead)
 {
     const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString &path : {fifo, m_dir.path(), QStringLiteral("/dev/zero")}) {
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
         EXPECT_EQ(thrownMessage([&] { readUserFile(path); }),
                   QStringLiteral("无法读取 %1：它不是普通文件").arg(path));
     }
+}
+#endif
+
+TEST_F(UserFileTest, AFolderIsNotRead)
+{
+    EXPECT_EQ(thrownMessage([&] { readUserFile(m_dir.path()); }),
+              QStringLiteral("无法读取 %1：它不是普通文件").arg(m_dir.path()));
 }
 
 TEST_F(UserFileTest, AFileAboveTheLimitIsRefusedBeforeItIsRead)
