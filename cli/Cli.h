@@ -32,6 +32,7 @@ struct UsageError
 QList<Command> dataCommands();
 QList<Command> analysisCommands();
 QList<Command> syncCommands();
+QList<Command> backupCommands();
 
 // Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line
 // end.

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/data/CompatibleDrawCsv.h"
 #include "core/data/DrawCsv.h"
 #include "core/data/Store.h"
 #include "core/data/StoreJson.h"
@@ -14,6 +15,13 @@ namespace {
 nlohmann::ordered_json drawsToJson(const QList<Draw> &draws)
 {
     return listToJson(draws, drawToJson);
+}
+
+// A file the compatible reader read says so: "reading": "compatible".
+void markCompatibleReading(nlohmann::ordered_json &result, const DrawFileReading &reading)
+{
+    if (reading.reading == CsvReading::Compatible)
+        result["reading"] = "compatible";
 }
 
 // A command that only reads or writes the store and prints what it returns.
@@ -35,12 +43,14 @@ int importCommand(const Context &context, QStringList args)
     expectOperands(args, 1);
     // Read before opening the database, so a wrong path leaves the database alone.
     const UserFile file = readUserFile(args.first());
-    const CsvParseResult parsed = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name);
+    const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), file.name);
+    const CsvParseResult &parsed = reading.result;
     Database db(context.dbPath);
     const ImportCounters counters =
         importDraws(db, parsed.draws, file.name, overwrite, parsed.errors.size());
     nlohmann::ordered_json result = importCountersToJson(counters);
     result["errors"] = textsToJson(parsed.errors);
+    markCompatibleReading(result, reading);
     printJson(result);
     return 0;
 }
@@ -50,11 +60,14 @@ int parseCsvCommand(const Context &, QStringList args)
     const QString source = takeOption(args, QStringLiteral("source"), defaultCsvSource());
     expectOperands(args, 1);
     const UserFile file = readUserFile(args.first());
-    const CsvParseResult parsed = parseDrawCsv(decodeUserFileBytes(file.bytes), source);
-    printJson({{"draws", drawsToJson(parsed.draws)},
-               {"errors", textsToJson(parsed.errors)},
-               {"totalRows", parsed.totalRows},
-               {"duplicateRows", parsed.duplicateRows}});
+    const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), source);
+    const CsvParseResult &parsed = reading.result;
+    nlohmann::ordered_json result = {{"draws", drawsToJson(parsed.draws)},
+                                     {"errors", textsToJson(parsed.errors)},
+                                     {"totalRows", parsed.totalRows},
+                                     {"duplicateRows", parsed.duplicateRows}};
+    markCompatibleReading(result, reading);
+    printJson(result);
     return 0;
 }
 

@@ -12,6 +12,7 @@ QList<Cli::Command> allCommands()
     QList<Cli::Command> commands = Cli::dataCommands();
     commands += Cli::analysisCommands();
     commands += Cli::syncCommands();
+    commands += Cli::backupCommands();
     return commands;
 }
 

@@ -154,6 +154,16 @@ Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QStri
 
 } // namespace
 
+QList<QStringView> csvContentLines(QStringView text)
+{
+    return contentLines(withoutByteOrderMark(text));
+}
+
+QStringList splitCsvCells(QStringView line)
+{
+    return splitCells(line);
+}
+
 QString defaultCsvSource()
 {
     return QStringLiteral("CSV??");

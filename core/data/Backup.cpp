@@ -1,0 +1,507 @@
+#include "core/data/Backup.h"
+
+#include "core/UserError.h"
+#include "core/data/StoreJson.h"
+#include "core/data/Transaction.h"
+#include "core/rules/DrawJson.h"
+#include "core/rules/NumberList.h"
+#include "core/rules/Ticket.h"
+
+#include <QSet>
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+using Value = BackupJson::Value;
+
+const QString kInsertDraw = QStringLiteral(
+    "INSERT INTO draws (issue, draw_date, front1, front2, front3, front4, front5, back1, back2, "
+    "source, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertPlan =
+    QStringLiteral("INSERT INTO plans (id, name, plan_type, tickets_json, bet_count, cost, note, "
+                   "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertStrategy = QStringLiteral("INSERT INTO strategy_templates (id, name, "
+                                               "constraints_json, updated_at) VALUES (?, ?, ?, ?)");
+const QString kInsertImportLog = QStringLiteral(
+    "INSERT INTO import_logs (id, source, file_name, inserted, updated, skipped, conflicts, "
+    "errors, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertAudit = QStringLiteral(
+    "INSERT INTO official_sync_audits (id, endpoint, sha256, http_status, content_type, "
+    "response_bytes, record_count, first_issue, last_issue, raw_json, inserted, updated, skipped, "
+    "conflicts, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The five lists of data, in the document's key order, with their table.
+struct ListName
+{
+    const char *key;
+    const char *table;
+};
+constexpr std::array<ListName, 5> kLists {{
+    {"draws", "draws"},
+    {"plans", "plans"},
+    {"strategies", "strategy_templates"},
+    {"importLogs", "import_logs"},
+    {"officialSyncAudits", "official_sync_audits"},
+}};
+
+struct Lists
+{
+    Value draws;
+    Value plans;
+    Value strategies;
+    Value importLogs;
+    Value audits;
+};
+
+[[noreturn]] void fail(const char *message)
+{
+    throw UserError(QString::fromUtf8(message));
+}
+
+[[noreturn]] void failAt(const char *message, qsizetype index)
+{
+    throw UserError(QString::fromUtf8(message) + QString::number(index));
+}
+
+// ---- draws and tickets
+
+// The draw, when the entry has a draw's kinds of fields and its numbers are whole numbers that
+// fit an int (every draw of a valid backup); nothing otherwise.
+std::optional<Draw> plainDraw(Value entry)
+{
+    const Value issue = entry.member("issue");
+    const Value date = entry.member("date");
+    const Value front = entry.member("front");
+    const Value back = entry.member("back");
+    const Value source = entry.member("source");
+    if (!issue.isText() || !date.isText() || !front.isArray() || !back.isArray() ||
+        !(source.isAbsent() || source.isText() || source.kind() == BackupJson::Kind::Null))
+        return std::nullopt;
+    Draw draw {issue.toQString(), date.toQString(), {}, {}, source.toQString()};
+    for (const auto &[list, numbers] :
+         {std::pair {&draw.front, front}, std::pair {&draw.back, back}}) {
+        for (Value number : numbers) {
+            const std::optional<int> whole = number.wholeInt();
+            if (!whole)
+                return std::nullopt;
+            list->append(*whole);
+        }
+    }
+    return draw;
+}
+
+// The checked draw of an entry: typed entries through validateDraw, anything else through the
+// checks written for JSON values, which give the kind message or the rule an entry breaks.
+Draw checkedDraw(Value entry)
+{
+    if (std::optional<Draw> draw = plainDraw(entry)) {
+        validateDraw(*draw);
+        return *draw;
+    }
+    const nlohmann::ordered_json tree = entry.toTree();
+    validateDraw(tree);
+    return drawFromJson(tree);
+}
+
+// Whether the value is an array of count distinct whole numbers from 1 to max.
+template<int Count>
+bool isNumberSet(Value numbers, int max)
+{
+    std::array<int, Count> values;
+    int seen = 0;
+    for (Value number : numbers) {
+        const std::optional<int> whole = number.wholeInt();
+        if (seen == Count || !whole || !isNumberInRange(*whole, max))
+            return false;
+        values[std::size_t(seen++)] = *whole;
+    }
+    return numbers.isArray() && seen == Count && hasDistinctEntries(values, Count);
+}
+
+void checkTicket(Value ticket, const QString &label)
+{
+    if (ticket.isObject() && isNumberSet<kFrontCount>(ticket.member("front"), kFrontMax) &&
+        isNumberSet<kBackCount>(ticket.member("back"), kBackMax))
+        return;
+    // Not a plain valid ticket: the ticket rule gives its message.
+    validateTicket(ticket.toTree(), label);
+}
+
+// ---- the document
+
+// Every rule of a backup document, in order; the first fault throws.
+Lists checkDocument(Value root)
+{
+    if (!root.isContainer())
+        fail("备份文件格式无效");
+    const Value format = root.member("format");
+    const Value version = root.member("version");
+    if (format.text() != "VARDELO_BACKUP" || version.kind() != BackupJson::Kind::Number ||
+        version.number() != 1)
+        fail("不支持的备份格式或版本");
+    const Value data = root.member("data");
+    if (!data.isContainer())
+        fail("备份数据区缺失");
+    std::array<Value, kLists.size()> lists;
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        lists[i] = data.member(kLists[i].key);
+        if (!lists[i].isArray())
+            fail("备份中的数据集不完整");
+    }
+    const Lists result {lists[0], lists[1], lists[2], lists[3], lists[4]};
+    if (result.draws.begin() == result.draws.end())
+        fail("备份中没有开奖记录");
+
+    QSet<QString> issues;
+    for (Value entry : result.draws) {
+        const Draw draw = checkedDraw(entry);
+        if (issues.contains(draw.issue))
+            throw UserError(QStringLiteral("Duplicate issue in backup: ") + draw.issue);
+        issues.insert(draw.issue);
+    }
+
+    qsizetype index = 0;
+    for (Value plan : result.plans) {
+        const Value tickets = plan.member("tickets");
+        if (!plan.member("name").isText() || !tickets.isArray() ||
+            !plan.member("createdAt").isText())
+            failAt("Invalid plan at index ", index);
+        qsizetype ticketIndex = 0;
+        for (Value ticket : tickets) {
+            checkTicket(ticket,
+                        QStringLiteral("Plan %1, ticket %2")
+                            .arg(QString::number(index + 1), QString::number(++ticketIndex)));
+        }
+        ++index;
+    }
+
+    index = 0;
+    for (Value strategy : result.strategies) {
+        if (!strategy.member("id").isText() || !strategy.member("name").isText() ||
+            strategy.member("constraints").isFalsy() || !strategy.member("updatedAt").isText())
+            failAt("Invalid strategy at index ", index);
+        ++index;
+    }
+
+    index = 0;
+    for (Value entry : result.importLogs) {
+        if (!entry.member("source").isText() || !entry.member("createdAt").isText())
+            failAt("Invalid import log at index ", index);
+        ++index;
+    }
+
+    index = 0;
+    for (Value audit : result.audits) {
+        if (!audit.member("endpoint").isText() || !audit.member("rawJson").isText() ||
+            !audit.member("createdAt").isText())
+            failAt("Invalid official audit at index ", index);
+        ++index;
+    }
+    return result;
+}
+
+RestoreCounts countsOf(const Lists &lists)
+{
+    return {lists.draws.size(), lists.plans.size(), lists.strategies.size(),
+            lists.importLogs.size(), lists.audits.size()};
+}
+
+// ---- reading the file
+
+struct Utf8Scan
+{
+    qsizetype utf16Units = 0;
+    bool valid = true;
+};
+
+// Length in UTF-16 code units of the text the bytes decode to, each ill-formed sequence counting
+// as the one U+FFFD a decoder puts in its place (WHATWG's rule). Stops once past limit.
+Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype limit)
+{
+    Utf8Scan scan;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    while (at < size && scan.utf16Units <= limit) {
+        // Runs of ASCII, eight bytes at a time.
+        std::uint64_t eight;
+        while (at + 8 <= size &&
+               (std::memcpy(&eight, data + at, 8), !(eight & 0x8080808080808080u))) {
+            at += 8;
+            scan.utf16Units += 8;
+        }
+        if (at >= size)
+            break;
+        const unsigned char lead = data[at++];
+        if (lead < 0x80) {
+            ++scan.utf16Units;
+            continue;
+        }
+        int needed = 0;
+        unsigned char lower = 0x80;
+        unsigned char upper = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            needed = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            needed = 2;
+            lower = lead == 0xE0 ? 0xA0 : 0x80;
+            upper = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            needed = 3;
+            lower = lead == 0xF0 ? 0x90 : 0x80;
+            upper = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        int seen = 0;
+        while (needed > 0 && seen < needed && at < size && data[at] >= lower && data[at] <= upper) {
+            ++at;
+            ++seen;
+            lower = 0x80;
+            upper = 0xBF;
+        }
+        if (needed == 0 || seen < needed) {
+            // The byte that broke the sequence, if any, starts the next one.
+            scan.valid = false;
+            ++scan.utf16Units;
+        } else {
+            scan.utf16Units += needed == 3 ? 2 : 1;
+        }
+    }
+    return scan;
+}
+
+QVariant noteValue(Value note)
+{
+    return note.isAbsent() || note.kind() == BackupJson::Kind::Null ? QVariant(QString())
+                                                                    : note.toSqlValue();
+}
+
+QString compactJson(Value value)
+{
+    QByteArray json;
+    value.writeCompact(json);
+    return QString::fromUtf8(json);
+}
+
+QVariantList fields(Value record, std::initializer_list<const char *> names)
+{
+    QVariantList values;
+    values.reserve(qsizetype(names.size()));
+    for (const char *name : names)
+        values.append(record.member(name).toSqlValue());
+    return values;
+}
+
+// The draw of an entry of a validated document.
+Draw drawOf(Value entry)
+{
+    if (std::optional<Draw> draw = plainDraw(entry))
+        return *draw;
+    return drawFromJson(entry.toTree());
+}
+
+void insertLists(SqlConnection &db, const Lists &lists, const QString &importedAt)
+{
+    for (Value entry : lists.draws) {
+        const Draw draw = drawOf(entry);
+        QVariantList params {draw.issue, normalizeDrawDate(draw.date)};
+        for (int number : draw.front)
+            params.append(number);
+        for (int number : draw.back)
+            params.append(number);
+        params << (draw.source.isEmpty() ? QStringLiteral("备份恢复") : draw.source) << importedAt;
+        db.execute(kInsertDraw, params);
+    }
+    for (Value plan : lists.plans) {
+        QVariantList params = fields(plan, {"id", "name", "type"});
+        params << compactJson(plan.member("tickets")) << plan.member("betCount").toSqlValue()
+               << plan.member("cost").toSqlValue() << noteValue(plan.member("note"))
+               << plan.member("createdAt").toSqlValue();
+        db.execute(kInsertPlan, params);
+    }
+    for (Value strategy : lists.strategies) {
+        db.execute(kInsertStrategy,
+                   {strategy.member("id").toSqlValue(), strategy.member("name").toSqlValue(),
+                    compactJson(strategy.member("constraints")),
+                    strategy.member("updatedAt").toSqlValue()});
+    }
+    for (Value entry : lists.importLogs) {
+        db.execute(kInsertImportLog,
+                   fields(entry, {"id", "source", "fileName", "inserted", "updated", "skipped",
+                                  "conflicts", "errors", "createdAt"}));
+    }
+    for (Value audit : lists.audits) {
+        db.execute(kInsertAudit, fields(audit, {"id", "endpoint", "sha256", "httpStatus",
+                                                "contentType", "responseBytes", "recordCount",
+                                                "firstIssue", "lastIssue", "rawJson", "inserted",
+                                                "updated", "skipped", "conflicts", "createdAt"}));
+    }
+}
+
+// Appends every row of a query as a JSON record.
+template<typename Mapper, typename ToJson>
+void appendRows(BackupJson::Builder &builder, SqlConnection &db, const char *sql, Mapper mapper,
+                ToJson toJson)
+{
+    builder.beginArray();
+    for (const SqlRow &row : db.select(QString::fromLatin1(sql)))
+        builder.append(toJson(mapper(row)));
+    builder.end();
+}
+
+} // namespace
+
+QString backupFormat()
+{
+    return QStringLiteral("VARDELO_BACKUP");
+}
+
+QString backupAppVersion()
+{
+    return QStringLiteral("0.1.1");
+}
+
+QString restorePhrase()
+{
+    return QStringLiteral("gdcefx");
+}
+
+QString backupMediaType()
+{
+    return QStringLiteral("application/json;charset=utf-8");
+}
+
+QString BackupDocument::createdAt() const
+{
+    return root().member("createdAt").toQString();
+}
+
+QString BackupDocument::version() const
+{
+    return QStringLiteral("1");
+}
+
+QString BackupDocument::storageMode() const
+{
+    const Value mode = root().member("storageMode");
+    if (mode.isAbsent() || mode.isText())
+        return mode.toQString();
+    return compactJson(mode);
+}
+
+RestoreCounts BackupDocument::counts() const
+{
+    const Value lists = data();
+    return {lists.member("draws").size(), lists.member("plans").size(),
+            lists.member("strategies").size(), lists.member("importLogs").size(),
+            lists.member("officialSyncAudits").size()};
+}
+
+BackupDocument buildBackup(SqlConnection &db, const StoreClock &clock)
+{
+    seedFromSnapshot(db, clock);
+    BackupJson::Builder builder;
+    builder.beginObject();
+    builder.key("format");
+    builder.text(backupFormat());
+    builder.key("version");
+    builder.integer(1);
+    builder.key("appVersion");
+    builder.text(backupAppVersion());
+    builder.key("createdAt");
+    builder.text(storeTimestamp(clock()));
+    builder.key("storageMode");
+    builder.text(QStringLiteral("sqlite"));
+    builder.key("data");
+    builder.beginObject();
+    builder.key(kLists[0].key);
+    appendRows(builder, db, "SELECT * FROM draws ORDER BY draw_date DESC, issue DESC", rowToDraw,
+               drawToJson);
+    builder.key(kLists[1].key);
+    appendRows(builder, db, "SELECT * FROM plans ORDER BY id", rowToPlan, planToJson);
+    builder.key(kLists[2].key);
+    appendRows(builder, db, "SELECT * FROM strategy_templates ORDER BY name", rowToStrategyTemplate,
+               strategyTemplateToJson);
+    builder.key(kLists[3].key);
+    appendRows(builder, db, "SELECT * FROM import_logs ORDER BY id", rowToImportLog,
+               importLogToJson);
+    builder.key(kLists[4].key);
+    appendRows(builder, db, "SELECT * FROM official_sync_audits ORDER BY id", rowToSyncAudit,
+               syncAuditToJson);
+    builder.end();
+    builder.end();
+    return validateBackup(std::make_shared<const BackupJson>(builder.finish()));
+}
+
+BackupDocument validateBackup(std::shared_ptr<const BackupJson> value)
+{
+    checkDocument(value->root());
+    return BackupDocument(std::move(value));
+}
+
+BackupDocument parseBackupText(QByteArrayView utf8)
+{
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+    const Utf8Scan scan = scanUtf8(utf8, kBackupTextLimit);
+    if (scan.utf16Units > kBackupTextLimit)
+        fail("备份文件超过 100 MB 安全上限");
+    if (!scan.valid)
+        fail("备份文件不是有效的 UTF-8 文本");
+    std::optional<BackupJson> json = BackupJson::parse(utf8);
+    if (!json)
+        fail("备份文件不是有效 JSON");
+    return validateBackup(std::make_shared<const BackupJson>(std::move(*json)));
+}
+
+BackupDocument parseBackupText(const QString &text)
+{
+    if (text.size() > kBackupTextLimit)
+        fail("备份文件超过 100 MB 安全上限");
+    return parseBackupText(QByteArrayView(text.toUtf8()));
+}
+
+void checkRestoreConfirmation(const QString &typed)
+{
+    if (typed != restorePhrase())
+        fail("恢复确认文字不匹配");
+}
+
+RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, const QString &typed,
+                            const StoreClock &clock)
+{
+    checkRestoreConfirmation(typed);
+    const Lists lists = checkDocument(document.root());
+    const RestoreCounts counts = countsOf(lists);
+    openStore(db);
+    runInTransaction(db, [&] {
+        for (const ListName &list : kLists)
+            db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(list.table));
+        insertLists(db, lists, storeTimestamp(clock()));
+    });
+    return counts;
+}
+
+QByteArray backupFileText(const BackupDocument &document)
+{
+    QByteArray text;
+    document.root().writeIndented(text);
+    return text;
+}
+
+QString backupFileName(const BackupDocument &document)
+{
+    return QStringLiteral("青岚大乐透-backup-") + document.createdAt().left(10) +
+           QStringLiteral(".json");
+}
+
+nlohmann::ordered_json restoreCountsToJson(const RestoreCounts &counts)
+{
+    return {{"draws", counts.draws},
+            {"plans", counts.plans},
+            {"strategies", counts.strategies},
+            {"importLogs", counts.importLogs},
+            {"officialSyncAudits", counts.officialSyncAudits}};
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QVariant>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A parsed JSON text held compactly, for backup files of a hundred megabytes and more: one 64-bit
+// word for each scalar, member name and container start (two words for a number that needs all
+// 64 bits), every text in one shared buffer. A backup as the program writes it takes less memory
+// here than its text; a general JSON tree takes about three times its text. Read-only once built;
+// readers walk it without recursion, so no nesting depth can exhaust the stack.
+class BackupJson
+{
+public:
+    enum class Kind { Absent, Null, Boolean, Number, Text, Array, Object };
+
+    // Deeper nesting is refused as not JSON, as JavaScript's own reader refuses it; the records
+    // of a backup nest five levels deep.
+    static constexpr int kMaxDepth = 512;
+
+    class Value;
+    class Builder;
+
+    // The value of UTF-8 JSON text (a leading byte-order mark is skipped); nothing when the text
+    // is not one JSON value or nests deeper than kMaxDepth.
+    static std::optional<BackupJson> parse(QByteArrayView utf8);
+
+    Value root() const;
+    // Bytes held, for the memory benchmark.
+    std::size_t heldBytes() const;
+
+private:
+    std::vector<std::uint64_t> m_words;
+    std::string m_texts; // each text: a 4-byte length, then its UTF-8 bytes
+};
+
+// One value inside a BackupJson (or an absent member). Cheap to copy; valid while the BackupJson
+// lives.
+class BackupJson::Value
+{
+public:
+    Value() = default;
+
+    Kind kind() const;
+    bool isAbsent() const { return m_at < 0; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isObject() const { return kind() == Kind::Object; }
+    bool isContainer() const { return isArray() || isObject(); }
+
+    bool boolean() const; // false unless a boolean true
+    double number() const; // 0 unless a number
+    // The number when it is a whole number within int's range (5 and 5.0 alike).
+    std::optional<int> wholeInt() const;
+    std::string_view text() const; // empty unless a text
+    QString toQString() const { return QString::fromUtf8(text().data(), qsizetype(text().size())); }
+
+    // JavaScript's falsiness: absent, null, false, 0 and the empty text.
+    bool isFalsy() const;
+
+    // The member's value (the last one when the name repeats, as JavaScript reads it); absent
+    // when this is not an object or has no such member.
+    Value member(std::string_view name) const;
+
+    // The elements of an array (nothing for other kinds).
+    class Iterator;
+    Iterator begin() const;
+    Iterator end() const;
+    qsizetype size() const; // number of elements of an array, 0 for other kinds
+
+    // The value as a JSON tree, for the checks written over one (a single record, never the
+    // whole document).
+    nlohmann::ordered_json toTree() const;
+    // The value as a database parameter: null for absent and null, 1 or 0 for booleans, the
+    // number, the text, and compact JSON text for arrays and objects.
+    QVariant toSqlValue() const;
+
+    // Compact JSON text, as JavaScript's JSON.stringify writes it.
+    void writeCompact(QByteArray &out) const;
+    // Indented by two spaces per level, every member and element on its own line, one space
+    // after each colon, [] and {} for empty containers: JSON.stringify(value, null, 2).
+    void writeIndented(QByteArray &out) const;
+
+private:
+    friend class BackupJson;
+    Value(const BackupJson *json, qsizetype at)
+        : m_json(json)
+        , m_at(at)
+    {
+    }
+    void write(QByteArray &out, bool indented) const;
+
+    const BackupJson *m_json = nullptr;
+    qsizetype m_at = -1; // index of the value's first word; -1 when absent
+};
+
+class BackupJson::Value::Iterator
+{
+public:
+    Value operator*() const { return {m_json, m_at}; }
+    Iterator &operator++();
+    bool operator==(const Iterator &other) const { return m_at == other.m_at; }
+
+private:
+    friend class Value;
+    Iterator(const BackupJson *json, qsizetype at)
+        : m_json(json)
+        , m_at(at)
+    {
+    }
+    const BackupJson *m_json;
+    qsizetype m_at;
+};
+
+// Builds a BackupJson in document order: a container is begun, its members (key, then value) or
+// elements added, then ended.
+class BackupJson::Builder
+{
+public:
+    void null();
+    void boolean(bool value);
+    void integer(std::int64_t value);
+    void unsignedInteger(std::uint64_t value);
+    void floating(double value);
+    void text(std::string_view value);
+    void text(const QString &value);
+    void key(std::string_view name);
+    void beginArray();
+    void beginObject();
+    void end(); // ends the innermost open container
+    // A whole JSON tree (records of the store).
+    void append(const nlohmann::ordered_json &value);
+
+    int depth() const { return int(m_open.size()); }
+    void reserveWords(std::size_t words) { m_json.m_words.reserve(words); }
+    // The finished value; every container must have been ended.
+    BackupJson finish();
+
+private:
+    void push(std::uint64_t tag, std::uint64_t payload);
+    void pushText(std::uint64_t tag, std::string_view value);
+
+    BackupJson m_json;
+    std::vector<std::size_t> m_open;
+};
