@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -93,13 +94,15 @@ void TrendGrid::setChart(const TrendChart &chart, DrawArea area)
 {
     m_chart = chart;
     m_area = area;
-    m_highlighted = 0;
+    const bool cleared = std::exchange(m_highlighted, 0) != 0;
     m_hoveredRow = -1;
     updateGeometry();
     updateScrollBars();
     scrollToNewest();
     viewport()->update();
     announceReset(this);
+    if (cleared)
+        Q_EMIT highlightChanged(0);
 }
 
 void TrendGrid::setOptions(const TrendOptions &options)

@@ -197,6 +197,12 @@ TEST_F(TrendGridTest, ClickingAHeaderHighlightsItsColumn)
                       centre(TrendCell::Part::Header, -1, 0));
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, centre(TrendCell::Part::Body, 29, 3));
     EXPECT_EQ(m_grid.highlightedNumber(), 0);
+
+    // A new chart (another area, another window) starts without a highlight.
+    m_grid.toggleHighlight(20);
+    m_grid.setChart(trendChart(trendHistory(30), DrawArea::Back, 0), DrawArea::Back);
+    EXPECT_EQ(m_grid.highlightedNumber(), 0);
+    EXPECT_EQ(changes.last().at(0).toInt(), 0);
 }
 
 TEST_F(TrendGridTest, TheExportedImageHoldsEveryRow)
