@@ -1,0 +1,5 @@
+# The draw database page and its parts.
+target_sources(vardelo_ui PRIVATE
+    history/HistoryView.h history/HistoryView.cpp
+    history/HistoryTexts.h history/HistoryTexts.cpp
+)
