@@ -5,6 +5,7 @@
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
+#include "tools/DataPageShots.h"
 #include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
@@ -72,6 +73,8 @@ int main(int argc, char *argv[])
             ok &= save(*canvas, out, item.name + QStringLiteral("-page"));
         }
     }
+    ok &= saveDataPageStates(
+        worker, [&](QWidget &widget, const QString &name) { return save(widget, out, name); });
     frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
     for (PageId id : {PageId::Dashboard, PageId::About}) {
         frame.navigate(id);

@@ -1,7 +1,9 @@
 #include "ui/frame/PageRegistry.h"
 
 #include "ui/pages/AboutPage.h"
+#include "ui/pages/AnalysisPage.h"
 #include "ui/pages/DashboardPage.h"
+#include "ui/pages/HistoryPage.h"
 #include "ui/pages/PlaceholderPage.h"
 
 #include <QWidget>
@@ -35,10 +37,17 @@ const QList<PageEntry> &pageEntries()
          DrawList | PlanList},
         {{PageId::History, QStringLiteral("history"), QStringLiteral("开奖数据库"),
           QStringLiteral("▦")},
-         {}},
+         [](const PageContext &context) {
+             auto *page = new HistoryPage(context);
+             QObject::connect(page, &HistoryPage::dataChanged, page,
+                              [reload = context.reload] { reload(Reload::Draws); });
+             return page;
+         }},
         {{PageId::Analysis, QStringLiteral("analysis"), QStringLiteral("统计分析"),
           QStringLiteral("⌁")},
-         {}},
+         [](const PageContext &context) {
+             return new AnalysisPage(context);
+         }},
         {{PageId::Backtest, QStringLiteral("backtest"), QStringLiteral("历史回测"),
           QStringLiteral("↻")},
          {}},

@@ -81,20 +81,26 @@ void paintTags(QPainter &painter, const QRect &cell, const QStringList &tags, co
     painter.restore();
 }
 
+// The "+" stands between front and back numbers, so only a cell holding both has one.
+bool hasPlus(const BallCell &balls)
+{
+    return !balls.front.isEmpty() && !balls.back.isEmpty();
+}
+
 void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
                 Qt::Alignment alignment, const QColor &plusColour)
 {
     const int d = Ball::diameter(true);
     const int count = int(balls.front.size() + balls.back.size());
     const int width =
-        count * d + std::max(0, count - 1) * kBallGap + (balls.back.isEmpty() ? 0 : kPlusWidth);
+        count * d + std::max(0, count - 1) * kBallGap + (hasPlus(balls) ? kPlusWidth : 0);
     int x = alignment & Qt::AlignHCenter ? cell.center().x() - width / 2 : cell.left() + kPaddingH;
     const int y = cell.center().y() - d / 2;
     for (int n : balls.front) {
         Ball::paint(painter, QRectF(x, y, d, d), n, BallArea::Front, true);
         x += d + kBallGap;
     }
-    if (!balls.back.isEmpty()) {
+    if (hasPlus(balls)) {
         painter.save();
         painter.setPen(plusColour);
         painter.drawText(QRect(x - kBallGap, y, kPlusWidth + kBallGap, d), Qt::AlignCenter,
@@ -162,7 +168,7 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
         const int count = int(balls.front.size() + balls.back.size());
         const int d = Ball::diameter(true);
         return {2 * kPaddingH + count * d + std::max(0, count - 1) * kBallGap +
-                    (balls.back.isEmpty() ? 0 : kPlusWidth),
+                    (hasPlus(balls) ? kPlusWidth : 0),
                 d + 2 * kPaddingV};
     }
     case CellKind::Tag:
@@ -177,15 +183,9 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
         }
         return {width, kTagHeight + 2 * kPaddingV};
     }
-    default: {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (kindOf(index) == CellKind::Strong) {
-            QFont bold = option.font;
-            bold.setBold(true);
-            size.setWidth(QFontMetrics(bold).horizontalAdvance(index.data().toString()) +
-                          2 * kPaddingH);
-        }
-        return size;
-    }
+    default:
+        // Measured in the cell's own font (bold for strong cells, see initStyleOption), with the
+        // style's margins.
+        return QStyledItemDelegate::sizeHint(option, index);
     }
 }

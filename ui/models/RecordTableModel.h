@@ -9,14 +9,29 @@
 
 // One column of a record table: its header, how it is painted and what it shows of a record.
 // Balls columns give a BallCell, Tags columns a QStringList, the others their display text.
+// (A constructor rather than default member initialisers: GCC 12 fails on those of a class
+// template's std::function members in braced lists.)
 template<typename Record>
 struct TableColumn
 {
+    using Value = std::function<QVariant(const Record &)>;
+    using Tone = std::function<QString(const Record &)>;
+
+    TableColumn(QString header, CellKind kind, Value value,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, Tone tone = Tone())
+        : header(std::move(header))
+        , kind(kind)
+        , value(std::move(value))
+        , alignment(alignment)
+        , tone(std::move(tone))
+    {
+    }
+
     QString header;
-    CellKind kind = CellKind::Text;
-    std::function<QVariant(const Record &)> value;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    std::function<QString(const Record &)> tone = {}; // Tag cells only
+    CellKind kind;
+    Value value;
+    Qt::Alignment alignment;
+    Tone tone; // Tag cells only
 };
 
 // A table over a list of records, one row each; the page names its columns once, in order, with

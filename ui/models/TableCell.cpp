@@ -8,7 +8,7 @@ QString ballCellText(const BallCell &cell)
     for (int n : cell.front) {
         parts.append(Ball::textFor(n));
     }
-    if (!cell.back.isEmpty()) {
+    if (!cell.front.isEmpty() && !cell.back.isEmpty()) {
         parts.append(QStringLiteral("+"));
     }
     for (int n : cell.back) {

@@ -150,11 +150,31 @@ constexpr Token kTokens[] = {
     {u"noticeBackground", noticeBackground},
     {u"noticeBorder", noticeBorder},
 
+    // Analysis page
+    {u"chartLegend", chartLegend},
+    {u"chartSwatch", chartSwatch},
+    {u"distributionLabel", distributionLabel},
+
     // Dashboard page
     {u"checkMark", checkMark},
     {u"stepDone", stepDone},
     {u"progressFrom", progressFrom},
     {u"progressTo", progressTo},
+
+    // History page
+    {u"refreshInfoText", refreshInfoText},
+    {u"refreshInfoBackground", refreshInfoBackground},
+    {u"refreshInfoBorder", refreshInfoBorder},
+    {u"refreshSuccessText", refreshSuccessText},
+    {u"refreshSuccessBackground", refreshSuccessBackground},
+    {u"refreshSuccessBorder", refreshSuccessBorder},
+    {u"refreshWarningText", refreshWarningText},
+    {u"refreshWarningBackground", refreshWarningBackground},
+    {u"refreshErrorText", refreshErrorText},
+    {u"refreshErrorBorder", refreshErrorBorder},
+    {u"gapCardBackground", gapCardBackground},
+    {u"gapCardBorder", gapCardBorder},
+    {u"gapCardValue", gapCardValue},
 };
 
 QString cssColour(QRgb value)

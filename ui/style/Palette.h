@@ -162,11 +162,42 @@ inline constexpr QRgb trendHighlightText = 0xffa76b13;
 inline constexpr QRgb trendHover = 0x0f27334e;
 inline constexpr QRgb trendBackLine = withAlpha(blue, 179);
 
+// Analysis page: frequency columns, the chart legend and distribution bars.
+inline constexpr QRgb chartValue = 0xff8790a0;
+inline constexpr QRgb chartLegend = 0xff7d8798;
+inline constexpr QRgb chartSwatch = 0xffe24555;
+inline constexpr QRgb frontBarLight = 0xfff06a77;
+inline constexpr QRgb frontBarDark = 0xffd93346;
+inline constexpr QRgb backBarLight = 0xff65a8f3;
+inline constexpr QRgb backBarDark = 0xff2574d7;
+inline constexpr QRgb distributionLabel = 0xff354156;
+inline constexpr QRgb distributionRedLight = 0xfff36b76;
+inline constexpr QRgb distributionRedDark = 0xffd93648;
+inline constexpr QRgb distributionBlueLight = 0xff68a9f1;
+inline constexpr QRgb distributionBlueDark = 0xff2875d5;
+inline constexpr QRgb distributionGreenLight = 0xff5dcc91;
+inline constexpr QRgb distributionGreenDark = 0xff279b66;
+
 // Dashboard page
 inline constexpr QRgb checkMark = 0xff39a974;
 inline constexpr QRgb stepDone = 0xff268e60;
 inline constexpr QRgb progressFrom = 0xffeb4050;
 inline constexpr QRgb progressTo = 0xfff47758;
+
+// History page: the refresh status by kind and the highlighted gap card.
+inline constexpr QRgb refreshInfoText = 0xff396aab;
+inline constexpr QRgb refreshInfoBackground = 0xfff2f7ff;
+inline constexpr QRgb refreshInfoBorder = 0xffd6e5fa;
+inline constexpr QRgb refreshSuccessText = 0xff28734c;
+inline constexpr QRgb refreshSuccessBackground = 0xffeff9f3;
+inline constexpr QRgb refreshSuccessBorder = 0xffcfe9da;
+inline constexpr QRgb refreshWarningText = 0xff87641c;
+inline constexpr QRgb refreshWarningBackground = 0xfffff8e9;
+inline constexpr QRgb refreshErrorText = 0xffa63745;
+inline constexpr QRgb refreshErrorBorder = 0xffefcbd0;
+inline constexpr QRgb gapCardBackground = 0xfffffaf0;
+inline constexpr QRgb gapCardBorder = 0xffedc77f;
+inline constexpr QRgb gapCardValue = 0xffa76b13;
 
 // The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
 // translucent). A name the palette lacks is left as it is and added to unknown.

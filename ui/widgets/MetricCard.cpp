@@ -1,7 +1,7 @@
 #include "ui/widgets/MetricCard.h"
 
-#include "ui/widgets/PageParts.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,14 +36,8 @@ MetricCard::MetricCard(const QString &label, const QString &value, const QString
     layout->addWidget(m_label);
     layout->addSpacing(kValueAbove);
     layout->addWidget(m_value);
-    if (!hint.isEmpty()) {
-        m_hint = makeLabel(hint, QStringLiteral("metric-hint"));
-        m_hint->setObjectName(QStringLiteral("metric-hint"));
-        m_hint->setWordWrap(true);
-        layout->addSpacing(kValueBelow);
-        layout->addWidget(m_hint);
-    }
     layout->addStretch(1);
+    setHint(hint);
 }
 
 QString MetricCard::label() const
@@ -58,7 +52,30 @@ QString MetricCard::value() const
 
 QString MetricCard::hint() const
 {
-    return m_hint ? m_hint->text() : QString();
+    return m_hint && !m_hint->isHidden() ? m_hint->text() : QString();
+}
+
+void MetricCard::setValue(const QString &value)
+{
+    m_value->setText(value);
+}
+
+void MetricCard::setHint(const QString &hint)
+{
+    if (!m_hint) {
+        if (hint.isEmpty()) {
+            return;
+        }
+        m_hint = makeLabel(hint, QStringLiteral("metric-hint"));
+        m_hint->setObjectName(QStringLiteral("metric-hint"));
+        m_hint->setWordWrap(true);
+        // Between the value and the closing stretch.
+        auto *column = static_cast<QVBoxLayout *>(layout());
+        column->insertSpacing(column->count() - 1, kValueBelow);
+        column->insertWidget(column->count() - 1, m_hint);
+    }
+    m_hint->setText(hint);
+    m_hint->setVisible(!hint.isEmpty());
 }
 
 QString MetricCard::toneName() const

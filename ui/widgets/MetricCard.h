@@ -20,6 +20,9 @@ public:
     QString label() const;
     QString value() const;
     QString hint() const; // empty when the card has no hint line
+    // For a card whose figure follows the page's choices.
+    void setValue(const QString &value);
+    void setHint(const QString &hint);
     MetricTone tone() const { return m_tone; }
     QString toneName() const;
 

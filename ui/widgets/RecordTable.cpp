@@ -60,6 +60,10 @@ void RecordTable::relayout()
         verticalHeader()->setDefaultSectionSize(sizeHintForRow(0));
         // Columns as wide as their content in the first rows; the last one takes the rest.
         resizeColumnsToContents();
+        // Resizing fixed the last column at its content's width until the next resize; it
+        // stretches again once asked anew.
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setStretchLastSection(true);
     }
     updateGeometry();
     if (m_maxHeight == 0) {

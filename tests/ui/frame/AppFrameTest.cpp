@@ -187,8 +187,6 @@ TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
 {
     startLoaded();
     const QList<std::pair<PageId, QString>> pending {
-        {PageId::History, QStringLiteral("「开奖数据库」页面暂未开放")},
-        {PageId::Analysis, QStringLiteral("「统计分析」页面暂未开放")},
         {PageId::Backtest, QStringLiteral("「历史回测」页面暂未开放")},
         {PageId::Generator, QStringLiteral("「选号中心」页面暂未开放")},
         {PageId::Plans, QStringLiteral("「号码方案」页面暂未开放")},

@@ -1,0 +1,125 @@
+#include "tools/DataPageShots.h"
+
+#include "shell/DatabaseWorker.h"
+#include "shell/Identity.h"
+#include "shell/SyncService.h"
+#include "tools/EventLoopWait.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/frame/AppWindow.h"
+#include "ui/frame/PageCanvas.h"
+#include "ui/welcome/WelcomeDialog.h"
+
+#include <QLineEdit>
+#include <QPromise>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// A refresh that runs until the tool ends it with two conflicts. No page shown here syncs the
+// latest 100 draws; that run ends cancelled at once.
+class ScriptedSync : public SyncService
+{
+public:
+    QFuture<ImportCounters> syncRecent() override
+    {
+        QPromise<ImportCounters> cancelled;
+        return cancelled.future();
+    }
+    QFuture<RefreshResult> refreshFiveYears(const QDateTime &) override
+    {
+        m_refresh = std::make_shared<QPromise<RefreshResult>>();
+        m_refresh->start();
+        return m_refresh->future();
+    }
+    void finish()
+    {
+        m_refresh->addResult(RefreshResult {3, 0, 749, 2, QStringLiteral("2021-12-20"),
+                                            QStringLiteral("2026-12-20"), 752, 8});
+        m_refresh->finish();
+    }
+
+private:
+    std::shared_ptr<QPromise<RefreshResult>> m_refresh;
+};
+
+template<typename T = QPushButton>
+T *control(AppFrame &frame, const char *name)
+{
+    return frame.content()->findChild<T *>(QString::fromLatin1(name));
+}
+
+bool clickThen(AppFrame &frame, const char *name)
+{
+    QPushButton *button = control(frame, name);
+    if (!button)
+        return false;
+    button->click();
+    settle(300);
+    return true;
+}
+
+bool shoot(AppFrame &frame, const SaveShot &save, const QString &name, bool wholePage)
+{
+    bool ok = save(frame, name);
+    if (wholePage) {
+        if (auto *canvas = frame.findChild<PageCanvas *>())
+            ok &= save(*canvas, name + QStringLiteral("-page"));
+    }
+    return ok;
+}
+
+bool states(AppFrame &frame, ScriptedSync &sync, const SaveShot &save, const QString &size)
+{
+    const bool wide = size.isEmpty();
+    bool ok = true;
+    frame.navigate(PageId::History);
+    settle(300);
+    if (!wide)
+        ok &= save(frame, size + QStringLiteral("history"));
+    if (auto *search = control<QLineEdit>(frame, "history-search")) {
+        search->setText(QStringLiteral("08"));
+        settle(200);
+        ok &= shoot(frame, save, size + QStringLiteral("history-search-08"), false);
+        search->clear();
+    }
+    ok &= clickThen(frame, "history-refresh");
+    Q_EMIT sync.pageRequested(3);
+    settle(200);
+    ok &= shoot(frame, save, size + QStringLiteral("history-refreshing"), false);
+    sync.finish();
+    settle(600);
+    ok &= shoot(frame, save, size + QStringLiteral("history-refreshed"), false);
+
+    frame.navigate(PageId::Analysis);
+    settle(300);
+    if (!wide)
+        ok &= save(frame, size + QStringLiteral("analysis"));
+    ok &= clickThen(frame, "analysis-area-back");
+    ok &= shoot(frame, save, size + QStringLiteral("analysis-back"), wide);
+    ok &= clickThen(frame, "analysis-view-structure");
+    ok &= shoot(frame, save, size + QStringLiteral("analysis-structure"), wide);
+    return ok;
+}
+
+} // namespace
+
+bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save)
+{
+    ScriptedSync sync;
+    AppFrame frame(worker, sync);
+    configureMainWindow(frame);
+    frame.show();
+    if (!waitUntil([&] { return !frame.isLoading(); }, 20000))
+        return false;
+    if (frame.welcomeDialog())
+        frame.welcomeDialog()->closeDialog();
+    settle(200);
+    bool ok = states(frame, sync, save, {});
+    frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
+    frame.navigate(PageId::Dashboard);
+    settle(200);
+    ok &= states(frame, sync, save, QStringLiteral("frame-1100x720-"));
+    return ok;
+}

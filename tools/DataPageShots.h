@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class DatabaseWorker;
+class QWidget;
+
+// Writes one PNG of widget under name; false when it cannot.
+using SaveShot = std::function<bool(QWidget &widget, const QString &name)>;
+
+// The states of the draw database and statistics pages beyond their first look: a search, the
+// refresh running and finished, the structure view and the back area, each at the frame's size.
+// They are shown in a frame of their own over worker's database, whose refresh answers from a
+// script, so no request leaves the machine.
+bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save);
