@@ -11,12 +11,17 @@
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/BacktestPeriodModel.h"
+#include "ui/pages/BacktestPeriodView.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -71,6 +76,28 @@ int main(int argc, char *argv[])
         ok &= save(frame, out, item.name);
         if (auto *canvas = frame.findChild<PageCanvas *>()) {
             ok &= save(*canvas, out, item.name + QStringLiteral("-page"));
+        }
+    }
+    // The backtest after a run with the newest period opened.
+    frame.navigate(PageId::Backtest);
+    settle(200);
+    if (auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"))) {
+        run->click();
+        waitUntil([&] { return frame.findChild<BacktestPeriodView *>() != nullptr; });
+        auto *periods = frame.findChild<BacktestPeriodView *>();
+        if (periods) {
+            periods->togglePeriod(periods->periodModel()->index(0, 0));
+        }
+        settle(400);
+        ok &= save(frame, out, QStringLiteral("backtest-result"));
+        if (auto *canvas = frame.findChild<PageCanvas *>()) {
+            ok &= save(*canvas, out, QStringLiteral("backtest-result-page"));
+        }
+        if (auto *scroll = frame.findChild<QScrollArea *>(); scroll && periods) {
+            scroll->ensureWidgetVisible(periods, 0, 0);
+            settle(200);
+            ok &= save(frame, out, QStringLiteral("backtest-periods"));
+            scroll->verticalScrollBar()->setValue(0);
         }
     }
     ok &= saveDataPageStates(

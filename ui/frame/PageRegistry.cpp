@@ -2,6 +2,7 @@
 
 #include "ui/pages/AboutPage.h"
 #include "ui/pages/AnalysisPage.h"
+#include "ui/pages/BacktestPage.h"
 #include "ui/pages/DashboardPage.h"
 #include "ui/pages/HistoryPage.h"
 #include "ui/pages/PlaceholderPage.h"
@@ -50,7 +51,9 @@ const QList<PageEntry> &pageEntries()
          }},
         {{PageId::Backtest, QStringLiteral("backtest"), QStringLiteral("历史回测"),
           QStringLiteral("↻")},
-         {}},
+         [](const PageContext &context) {
+             return new BacktestPage(context);
+         }},
         {{PageId::Generator, QStringLiteral("generator"), QStringLiteral("选号中心"),
           QStringLiteral("◎")},
          {}},

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kBallsAbove = 9;
 constexpr int kBallsBelow = 15;
-constexpr int kCheckIndent = 25;
-constexpr int kCheckPaddingV = 8;
 constexpr int kRoadmapGap = 22;
 constexpr int kRoadmapAbove = 16;
 constexpr int kTwoColumnLeft = 13; // 1.3 : 1
@@ -43,21 +41,6 @@ QFrame *latestDrawCard(const Draw &draw)
     return panel;
 }
 
-QWidget *checkItem(const QString &text)
-{
-    auto *item = new QWidget;
-    auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, kCheckPaddingV, 0, kCheckPaddingV);
-    row->setSpacing(0);
-    auto *mark = makeLabel(QStringLiteral("✓"), QStringLiteral("check-mark"));
-    mark->setFixedWidth(kCheckIndent);
-    row->addWidget(mark, 0, Qt::AlignTop);
-    auto *label = makeLabel(text, QStringLiteral("check-item"));
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    return item;
-}
-
 QFrame *reminderCard()
 {
     QFrame *panel = makePanel();
@@ -68,7 +51,7 @@ QFrame *reminderCard()
     for (const QString &text : {QStringLiteral("每期开奖均为独立随机事件。"),
                                 QStringLiteral("冷热、遗漏和趋势不代表未来概率提高。"),
                                 QStringLiteral("软件只用于数据整理和号码组合，不提供中奖承诺。")}) {
-        column->addWidget(checkItem(text));
+        column->addWidget(makeCheckItem(text));
     }
     column->addStretch(1);
     return panel;

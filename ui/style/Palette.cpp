@@ -155,6 +155,21 @@ constexpr Token kTokens[] = {
     {u"chartSwatch", chartSwatch},
     {u"distributionLabel", distributionLabel},
 
+    // Backtest page
+    {u"methodNoteBackground", methodNoteBackground},
+    {u"methodNoteText", methodNoteText},
+    {u"methodNoteLabel", methodNoteLabel},
+    {u"riskText", riskText},
+    {u"riskBackground", riskBackground},
+    {u"riskBorder", riskBorder},
+    {u"gainText", gainText},
+    {u"lossText", lossText},
+    {u"prizeHeader", prizeHeader},
+    {u"prizeStrategy", prizeStrategy},
+    {u"prizeBaseline", prizeBaseline},
+    {u"periodHover", periodHover},
+    {u"periodDetail", periodDetail},
+
     // Dashboard page
     {u"checkMark", checkMark},
     {u"stepDone", stepDone},

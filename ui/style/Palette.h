@@ -178,6 +178,21 @@ inline constexpr QRgb distributionBlueDark = 0xff2875d5;
 inline constexpr QRgb distributionGreenLight = 0xff5dcc91;
 inline constexpr QRgb distributionGreenDark = 0xff279b66;
 
+// Backtest page
+inline constexpr QRgb methodNoteBackground = 0xfff6f8fb;
+inline constexpr QRgb methodNoteText = 0xff657185;
+inline constexpr QRgb methodNoteLabel = 0xff29364b;
+inline constexpr QRgb riskText = 0xff85651f;
+inline constexpr QRgb riskBackground = 0xfffff8e9;
+inline constexpr QRgb riskBorder = 0xfff1d59d;
+inline constexpr QRgb gainText = 0xff258359; // a difference above 0
+inline constexpr QRgb lossText = 0xffc63d4d; // a difference below 0
+inline constexpr QRgb prizeHeader = 0xff7b8698;
+inline constexpr QRgb prizeStrategy = 0xffc83245;
+inline constexpr QRgb prizeBaseline = 0xff3779c6;
+inline constexpr QRgb periodHover = 0xfffaf4f5;
+inline constexpr QRgb periodDetail = 0xfff8fafc; // an open period's tickets
+
 // Dashboard page
 inline constexpr QRgb checkMark = 0xff39a974;
 inline constexpr QRgb stepDone = 0xff268e60;

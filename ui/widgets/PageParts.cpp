@@ -1,7 +1,7 @@
 #include "ui/widgets/PageParts.h"
 
-#include "ui/widgets/PanelShadow.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/PanelShadow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,6 +17,8 @@ constexpr int kEmptyPaddingV = 80;
 constexpr int kLargeEmptyPaddingV = 110;
 constexpr int kEmptyPaddingH = 20;
 constexpr int kEmptyGap = 10;
+constexpr int kCheckIndent = 25;
+constexpr int kCheckPaddingV = 8;
 
 } // namespace
 
@@ -92,6 +94,21 @@ QLabel *makeStatusPill(const QString &text, const QString &tone)
     auto *pill = makeLabel(text, QStringLiteral("status-pill ") + tone);
     pill->setObjectName(QStringLiteral("status-pill"));
     return pill;
+}
+
+QWidget *makeCheckItem(const QString &text)
+{
+    auto *item = new QWidget;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, kCheckPaddingV, 0, kCheckPaddingV);
+    row->setSpacing(0);
+    auto *mark = makeLabel(QStringLiteral("✓"), QStringLiteral("check-mark"));
+    mark->setFixedWidth(kCheckIndent);
+    row->addWidget(mark, 0, Qt::AlignTop);
+    auto *label = makeLabel(text, QStringLiteral("check-item"));
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    return item;
 }
 
 QFrame *makeEmptyState(const QString &sign, const QString &heading, const QString &text, bool large)

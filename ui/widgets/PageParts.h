@@ -29,6 +29,9 @@ QWidget *makePanelTitle(const QString &caption, const QString &heading,
 // A pill such as "● 数据就绪"; tone is "ok" or "danger".
 QLabel *makeStatusPill(const QString &text, const QString &tone);
 
+// One item of a check-mark list: a bold "✓" and the text beside it, wrapping.
+QWidget *makeCheckItem(const QString &text);
+
 // A centred notice for nothing to show: a large faint sign, a heading and a line of text (may be
 // empty). The large form has more room above and below.
 QFrame *makeEmptyState(const QString &sign, const QString &heading, const QString &text,

@@ -1,0 +1,582 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/data/Snapshot.h"
+#include "ui/pages/BacktestPage.h"
+#include "ui/pages/BacktestPeriodModel.h"
+#include "ui/pages/BacktestPeriodView.h"
+#include "ui/widgets/MetricCard.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace {
+
+// The built-in history, newest first, or its newest count draws.
+QList<Draw> history(qsizetype count = -1)
+{
+    QList<Draw> draws = loadSnapshotDraws();
+    sortDraws(draws);
+    return count < 0 ? draws : draws.first(count);
+}
+
+struct Tile
+{
+    QString label, value, hint, trend;
+    friend bool operator==(const Tile &, const Tile &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const Tile &t)
+    {
+        return out << t.label.toStdString() << "|" << t.value.toStdString() << "|"
+                   << t.hint.toStdString() << "|" << t.trend.toStdString();
+    }
+};
+
+// Everything a run shows, as the user reads it.
+struct Shown
+{
+    std::vector<Tile> tiles;
+    QStringList prizes; // the visible labels of the prize panel
+    QStringList rules;
+    QList<QStringList> rows; // per period: the seven cells and the small line
+    QStringList details; // per period: its draw and tickets
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+class BacktestPageTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_fixture.lists.setDraws(history());
+    }
+
+    BacktestPage &page()
+    {
+        if (!m_page) {
+            m_page = std::make_unique<BacktestPage>(m_fixture.context());
+            m_page->resize(1200, 900);
+            m_page->show();
+        }
+        return *m_page;
+    }
+
+    template<typename T>
+    T *child(const char *name)
+    {
+        T *found = page().findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QPushButton *runButton() { return child<QPushButton>("backtest-run"); }
+    BacktestPeriodView *periods() { return page().findChild<BacktestPeriodView *>(); }
+    QWidget *result() { return page().findChild<QWidget *>(QStringLiteral("backtest-result")); }
+
+    void choose(const char *combo, const QString &text)
+    {
+        QComboBox *box = child<QComboBox>(combo);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << qPrintable(text);
+        box->setCurrentIndex(index);
+    }
+
+    // Presses the button and waits until the run has ended.
+    void press()
+    {
+        QTest::mouseClick(runButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
+    }
+
+    Tile tile(const char *name)
+    {
+        const MetricCard *card = child<MetricCard>(name);
+        return card ? Tile {card->label(), card->value(), card->hint(),
+                            card->property("trend").toString()}
+                    : Tile {};
+    }
+
+    Shown shown()
+    {
+        Shown s;
+        for (const char *name : {"summary-draws", "summary-tickets", "summary-winning-draws",
+                                 "summary-ticket-difference", "summary-draw-difference"}) {
+            s.tiles.push_back(tile(name));
+        }
+        s.prizes = visibleLabelTexts(child<QWidget>("backtest-prizes"));
+        s.rules = visibleLabelTexts(child<QWidget>("backtest-rules"));
+        const BacktestPeriodModel *model = periods()->periodModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < BacktestPeriodModel::ColumnCount; ++column) {
+                cells.append(model->index(row, column).data().toString());
+            }
+            cells.append(model->index(row, BacktestPeriodModel::Training)
+                             .data(BacktestPeriodModel::SmallLineRole)
+                             .toString());
+            s.rows.append(cells);
+            s.details.append(model->index(0, 0, model->index(row, 0)).data().toString());
+        }
+        return s;
+    }
+
+    void clickRow(int row)
+    {
+        BacktestPeriodView *view = periods();
+        view->scrollTo(view->periodModel()->index(row, 1));
+        const QRect cell = view->visualRect(view->periodModel()->index(row, 1));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // The issues whose detail rows are open.
+    QStringList openIssues()
+    {
+        QStringList issues;
+        const BacktestPeriodModel *model = periods()->periodModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (periods()->isExpanded(model->index(row, 0))) {
+                issues.append(model->periods().at(row).draw.issue);
+            }
+        }
+        return issues;
+    }
+
+    PageFixture m_fixture;
+    std::unique_ptr<BacktestPage> m_page;
+};
+
+const QStringList kFixedRules {QStringLiteral("随机种子固定，相同设置可复现相同结果。"),
+                               QStringLiteral("不计算奖金、追加投注或派奖。")};
+
+QStringList rulesWith(int tickets, int runs, int total)
+{
+    QStringList rules {QStringLiteral("FAIR COMPARISON"), QStringLiteral("对比口径")};
+    for (const QString &rule :
+         QStringList {QStringLiteral("策略和基准每期都使用 %1 注。").arg(tickets),
+                      QStringLiteral("随机基准独立重复 %1 次后取平均。").arg(runs),
+                      QStringLiteral("共评估 %1 注策略号码。").arg(total)} +
+             kFixedRules) {
+        rules << QStringLiteral("✓") << rule;
+    }
+    return rules;
+}
+
+} // namespace
+
+TEST_F(BacktestPageTest, OpensWithTheSettingsTheirOptionsAndNoResult)
+{
+    EXPECT_EQ(visibleLabelTexts(&page()),
+              (QStringList {
+                  QStringLiteral("WALK-FORWARD BACKTEST"),
+                  QStringLiteral("历史回测"),
+                  QStringLiteral("每期只使用该期开奖前的数据生成号码，并与等注数纯随机基准比较。"),
+                  QStringLiteral("无未来数据泄漏"),
+                  QStringLiteral("CONFIGURATION"),
+                  QStringLiteral("回测设置"),
+                  QStringLiteral("策略类型"),
+                  QStringLiteral("训练窗口"),
+                  QStringLiteral("验证区间"),
+                  QStringLiteral("每期注数"),
+                  QStringLiteral("随机基准重复"),
+                  QStringLiteral("可复现种子"),
+                  QStringLiteral("频次加权"),
+                  QStringLiteral("根据当期之前训练窗口内的出现次数设置抽样权重。"),
+                  QStringLiteral("回测结果只是历史模拟。统计差异可能由随机波动产生，不能证明或预测"
+                                 "未来优势。"),
+              }));
+    EXPECT_EQ(runButton()->text(), QStringLiteral("开始回测"));
+    EXPECT_TRUE(runButton()->isEnabled());
+    EXPECT_EQ(result(), nullptr);
+
+    struct Case
+    {
+        const char *name;
+        QStringList texts;
+        QVariantList values;
+        QString current;
+        QString accessibleName;
+    };
+    const QList<Case> cases {
+        {"backtest-strategy",
+         {QStringLiteral("频次加权"), QStringLiteral("遗漏加权"), QStringLiteral("结构均衡")},
+         {QStringLiteral("frequency"), QStringLiteral("omission"), QStringLiteral("balanced")},
+         QStringLiteral("频次加权"),
+         QStringLiteral("策略类型")},
+        {"backtest-training-window",
+         {QStringLiteral("前50期"), QStringLiteral("前100期"), QStringLiteral("前200期"),
+          QStringLiteral("前300期"), QStringLiteral("所有已知期次")},
+         {50, 100, 200, 300, 0},
+         QStringLiteral("前100期"),
+         QStringLiteral("训练窗口")},
+        {"backtest-validation-count",
+         {QStringLiteral("最近30期"), QStringLiteral("最近50期"), QStringLiteral("最近100期"),
+          QStringLiteral("最近200期")},
+         {30, 50, 100, 200},
+         QStringLiteral("最近100期"),
+         QStringLiteral("验证区间")},
+        {"backtest-tickets-per-draw",
+         {QStringLiteral("1注"), QStringLiteral("5注"), QStringLiteral("10注"),
+          QStringLiteral("20注")},
+         {1, 5, 10, 20},
+         QStringLiteral("5注"),
+         QStringLiteral("每期注数")},
+        {"backtest-baseline-runs",
+         {QStringLiteral("10次"), QStringLiteral("30次"), QStringLiteral("50次"),
+          QStringLiteral("100次")},
+         {10, 30, 50, 100},
+         QStringLiteral("30次"),
+         QStringLiteral("随机基准重复")},
+    };
+    for (const Case &c : cases) {
+        QComboBox *box = child<QComboBox>(c.name);
+        QStringList texts;
+        QVariantList values;
+        for (int i = 0; i < box->count(); ++i) {
+            texts.append(box->itemText(i));
+            values.append(box->itemData(i));
+        }
+        EXPECT_EQ(texts, c.texts) << c.name;
+        EXPECT_EQ(values, c.values) << c.name;
+        EXPECT_EQ(box->currentText(), c.current) << c.name;
+        EXPECT_EQ(box->accessibleName(), c.accessibleName) << c.name;
+    }
+    QLineEdit *seed = child<QLineEdit>("backtest-seed");
+    EXPECT_EQ(seed->text(), QStringLiteral("QINGLAN-2026"));
+    EXPECT_EQ(seed->accessibleName(), QStringLiteral("可复现种子"));
+    EXPECT_EQ(page().config(), BacktestConfig {});
+}
+
+TEST_F(BacktestPageTest, TheMethodNoteFollowsTheStrategy)
+{
+    const QList<std::pair<QString, QString>> notes {
+        {QStringLiteral("遗漏加权"), QStringLiteral("根据当期之前各号码的当前遗漏设置抽样权重。")},
+        {QStringLiteral("结构均衡"),
+         QStringLiteral("使用当期之前的和值、奇偶和后区和值平均水平选择结构接近的样本。")},
+        {QStringLiteral("频次加权"),
+         QStringLiteral("根据当期之前训练窗口内的出现次数设置抽样权重。")},
+    };
+    for (const auto &[label, text] : notes) {
+        choose("backtest-strategy", label);
+        EXPECT_EQ(child<QLabel>("backtest-method-label")->text(), label);
+        EXPECT_EQ(child<QLabel>("backtest-method-text")->text(), text);
+    }
+}
+
+TEST_F(BacktestPageTest, TheDefaultsOnTheBuiltInHistory)
+{
+    QTest::mouseClick(runButton(), Qt::LeftButton);
+    // Busy at once; the run goes on off the interface thread.
+    EXPECT_EQ(runButton()->text(), QStringLiteral("计算中…"));
+    EXPECT_FALSE(runButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
+    EXPECT_EQ(runButton()->text(), QStringLiteral("开始回测"));
+    EXPECT_TRUE(child<QLabel>("backtest-error")->isHidden());
+    ASSERT_NE(result(), nullptr);
+
+    const Shown s = shown();
+    EXPECT_EQ(s.tiles, (std::vector<Tile> {
+                           {QStringLiteral("验证期次"), QStringLiteral("100"),
+                            QStringLiteral("2026-04-08 — 2026-12-05"), QString()},
+                           {QStringLiteral("策略中奖注数"), QStringLiteral("40"),
+                            QStringLiteral("随机平均 34.97"), QString()},
+                           {QStringLiteral("策略中奖期数"), QStringLiteral("33"),
+                            QStringLiteral("随机平均 30.40"), QString()},
+                           {QStringLiteral("中奖注数差"), QStringLiteral("+5.03"),
+                            QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("positive")},
+                           {QStringLiteral("中奖期数差"), QStringLiteral("+2.60"),
+                            QStringLiteral("不代表未来收益"), QStringLiteral("positive")},
+                       }));
+    // First won first for the strategy, then what only the baseline won.
+    EXPECT_EQ(
+        s.prizes,
+        (QStringList {QStringLiteral("PRIZE DISTRIBUTION"), QStringLiteral("历史命中奖级"),
+                      QStringLiteral("奖级"), QStringLiteral("策略"), QStringLiteral("随机平均"),
+                      QStringLiteral("七等奖"), QStringLiteral("35"), QStringLiteral("30.83"),
+                      QStringLiteral("六等奖"), QStringLiteral("5"), QStringLiteral("3.67"),
+                      QStringLiteral("五等奖"), QStringLiteral("0"), QStringLiteral("0.33"),
+                      QStringLiteral("四等奖"), QStringLiteral("0"), QStringLiteral("0.13")}));
+    EXPECT_EQ(s.rules, rulesWith(5, 30, 500));
+    ASSERT_EQ(s.rows.size(), 100);
+    EXPECT_EQ(s.rows.first(),
+              (QStringList {QStringLiteral("26139"), QStringLiteral("2026-12-05"),
+                            QStringLiteral("2026-04-06 — 2026-11-25"), QStringLiteral("0"),
+                            QStringLiteral("0.40"), QStringLiteral("1+1"),
+                            QStringLiteral("1.63+0.57"), QStringLiteral("100期")}));
+    EXPECT_EQ(s.rows.last().first(), QStringLiteral("26037"));
+    EXPECT_EQ(periods()->periodModel()->headerData(6, Qt::Horizontal).toString(),
+              QStringLiteral("随机平均最佳"));
+}
+
+TEST_F(BacktestPageTest, TwoPressesShowTheSameFiguresAndTickets)
+{
+    choose("backtest-strategy", QStringLiteral("结构均衡"));
+    choose("backtest-tickets-per-draw", QStringLiteral("10注"));
+    press();
+    const Shown first = shown();
+    ASSERT_EQ(first.rows.size(), 100);
+    EXPECT_TRUE(first.details.first().contains(QStringLiteral("策略 10 ")));
+
+    QTest::mouseClick(runButton(), Qt::LeftButton);
+    // The old result goes as the run starts.
+    EXPECT_EQ(result(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
+    EXPECT_EQ(shown(), first);
+}
+
+TEST_F(BacktestPageTest, ASeedIsUsedTrimmedAndShownTrimmedOnceCommitted)
+{
+    press();
+    const Shown plain = shown();
+
+    QLineEdit *seed = child<QLineEdit>("backtest-seed");
+    seed->setText(QStringLiteral(" \t\u3000QINGLAN-2026\u00A0 \u2029"));
+    EXPECT_EQ(page().config().seed, QStringLiteral("QINGLAN-2026"));
+    press();
+    EXPECT_EQ(shown(), plain);
+
+    seed->setFocus();
+    QTest::keyClick(seed, Qt::Key_Return);
+    EXPECT_EQ(seed->text(), QStringLiteral("QINGLAN-2026"));
+
+    // Another seed gives other tickets; at most 60 code units are taken.
+    seed->setText(QString(70, u'x'));
+    EXPECT_EQ(seed->text(), QString(60, u'x'));
+    press();
+    EXPECT_NE(shown().details, plain.details);
+}
+
+TEST_F(BacktestPageTest, DifferencesOfZeroAndBelowZero)
+{
+    choose("backtest-validation-count", QStringLiteral("最近30期"));
+    choose("backtest-tickets-per-draw", QStringLiteral("1注"));
+    choose("backtest-baseline-runs", QStringLiteral("10次"));
+    QLineEdit *seed = child<QLineEdit>("backtest-seed");
+
+    seed->setText(QStringLiteral("s1"));
+    press();
+    EXPECT_EQ(tile("summary-ticket-difference"),
+              (Tile {QStringLiteral("中奖注数差"), QStringLiteral("0"),
+                     QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("neutral")}));
+    EXPECT_EQ(tile("summary-draw-difference").value, QStringLiteral("0"));
+    EXPECT_EQ(tile("summary-draw-difference").trend, QStringLiteral("neutral"));
+    const auto valueColour = [&](const char *name) {
+        auto *value = child<QWidget>(name)->findChild<QLabel *>(QStringLiteral("metric-value"));
+        value->ensurePolished();
+        return value->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(valueColour("summary-ticket-difference"), QColor(0x17, 0x20, 0x33));
+
+    seed->setText(QStringLiteral("s3"));
+    press();
+    EXPECT_EQ(tile("summary-tickets").hint, QStringLiteral("随机平均 1.80"));
+    EXPECT_EQ(tile("summary-ticket-difference"),
+              (Tile {QStringLiteral("中奖注数差"), QStringLiteral("-0.80"),
+                     QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("negative")}));
+    EXPECT_EQ(tile("summary-draw-difference").value, QStringLiteral("-0.80"));
+    EXPECT_EQ(valueColour("summary-ticket-difference"), QColor(0xc6, 0x3d, 0x4d));
+    EXPECT_EQ(valueColour("summary-draw-difference"), QColor(0xc6, 0x3d, 0x4d));
+    EXPECT_EQ(
+        visibleLabelTexts(child<QWidget>("backtest-prizes")).mid(5),
+        (QStringList {QStringLiteral("七等奖"), QStringLiteral("1"), QStringLiteral("1.80")}));
+
+    // Integral averages are plain in the table, the best hits always have two decimals.
+    const Shown s = shown();
+    ASSERT_EQ(s.rows.size(), 30);
+    EXPECT_EQ(s.rows.at(12),
+              (QStringList {QStringLiteral("26124"), QStringLiteral("2026-10-31"),
+                            QStringLiteral("2026-03-09 — 2026-10-28"), QStringLiteral("0"),
+                            QStringLiteral("0.10"), QStringLiteral("0+0"),
+                            QStringLiteral("1.00+0.20"), QStringLiteral("100期")}));
+    EXPECT_EQ(s.rows.at(1).at(BacktestPeriodModel::BaselineWinners), QStringLiteral("0"));
+}
+
+TEST_F(BacktestPageTest, FewDrawsClampTheValidationRange)
+{
+    m_fixture.lists.setDraws(history(50));
+    press();
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("30"));
+    EXPECT_EQ(visibleLabelTexts(child<QWidget>("backtest-rules")), rulesWith(5, 30, 150));
+    const Shown s = shown();
+    ASSERT_EQ(s.rows.size(), 30);
+    // With 20 earlier draws at the oldest, the training lists grow by one per period.
+    EXPECT_EQ(s.rows.last().last(), QStringLiteral("20期"));
+    EXPECT_EQ(s.rows.first().last(), QStringLiteral("49期"));
+}
+
+TEST_F(BacktestPageTest, TwentyDrawsAreTooFewAndTheNextRunClearsTheError)
+{
+    m_fixture.lists.setDraws(history(20));
+    press();
+    QLabel *error = child<QLabel>("backtest-error");
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text(), QStringLiteral("开奖数据不足，至少需要 21 期"));
+    EXPECT_EQ(result(), nullptr);
+    EXPECT_EQ(runButton()->text(), QStringLiteral("开始回测"));
+
+    m_fixture.lists.setDraws(history(21));
+    QTest::mouseClick(runButton(), Qt::LeftButton);
+    EXPECT_TRUE(error->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("1"));
+    EXPECT_EQ(shown().rows.first().last(), QStringLiteral("20期"));
+}
+
+TEST_F(BacktestPageTest, ARunWithoutAnyPrizeSaysSo)
+{
+    m_fixture.lists.setDraws(history(21));
+    choose("backtest-tickets-per-draw", QStringLiteral("1注"));
+    choose("backtest-baseline-runs", QStringLiteral("10次"));
+    child<QLineEdit>("backtest-seed")->setText(QStringLiteral("n0"));
+    press();
+    EXPECT_EQ(visibleLabelTexts(child<QWidget>("backtest-prizes")),
+              (QStringList {QStringLiteral("PRIZE DISTRIBUTION"), QStringLiteral("历史命中奖级"),
+                            QStringLiteral("当前回测区间未命中基础奖级。")}));
+    EXPECT_EQ(tile("summary-tickets").value, QStringLiteral("0"));
+    EXPECT_EQ(tile("summary-tickets").hint, QStringLiteral("随机平均 0"));
+}
+
+TEST_F(BacktestPageTest, ARowOpensItsTicketsAndStaysOpenAcrossRuns)
+{
+    press();
+    EXPECT_TRUE(openIssues().isEmpty());
+    clickRow(1);
+    const QString second = periods()->periodModel()->periods().at(1).draw.issue;
+    EXPECT_EQ(openIssues(), QStringList {second});
+    EXPECT_EQ(page().expandedIssue(), second);
+
+    // One open at a time; a click on the open row closes it.
+    clickRow(0);
+    const QString first = periods()->periodModel()->periods().at(0).draw.issue;
+    EXPECT_EQ(openIssues(), QStringList {first});
+    clickRow(0);
+    EXPECT_TRUE(openIssues().isEmpty());
+    EXPECT_TRUE(page().expandedIssue().isEmpty());
+
+    // The open issue survives a run, also one that does not show it.
+    clickRow(40);
+    const QString older = periods()->periodModel()->periods().at(40).draw.issue;
+    press();
+    EXPECT_EQ(openIssues(), QStringList {older});
+    choose("backtest-validation-count", QStringLiteral("最近30期"));
+    press();
+    EXPECT_TRUE(openIssues().isEmpty());
+    EXPECT_EQ(page().expandedIssue(), older);
+    choose("backtest-validation-count", QStringLiteral("最近50期"));
+    press();
+    EXPECT_EQ(openIssues(), QStringList {older});
+}
+
+TEST_F(BacktestPageTest, TheOpenRowShowsTheDrawAndEveryTicketAsBadges)
+{
+    press();
+    clickRow(0);
+    const BacktestPeriodModel *model = periods()->periodModel();
+    const BacktestPeriod &period = model->periods().first();
+    ASSERT_EQ(period.strategyTickets.size(), 5);
+    QStringList expected {QStringLiteral("当期开奖 03 13 17 29 32 + 04 05")};
+    for (int i = 0; i < 5; ++i) {
+        const Ticket &ticket = period.strategyTickets.at(i);
+        QStringList numbers;
+        for (int n : ticket.front) {
+            numbers << twoDigit(n);
+        }
+        numbers << QStringLiteral("+");
+        for (int n : ticket.back) {
+            numbers << twoDigit(n);
+        }
+        expected << QStringLiteral("策略 %1 ").arg(i + 1) + numbers.join(u' ');
+    }
+    const QModelIndex detail = model->index(0, 0, model->index(0, 0));
+    EXPECT_EQ(detail.data().toString(), expected.join(QStringLiteral("；")));
+    EXPECT_EQ(detail.data(Qt::AccessibleTextRole).toString(), expected.join(QStringLiteral("；")));
+
+    // Painted: front badges red and back badges blue on the detail row's ground, which spans
+    // the table.
+    BacktestPeriodView *view = periods();
+    const QRect row = view->visualRect(detail);
+    ASSERT_GT(row.height(), 60);
+    EXPECT_GE(row.width(), view->header()->length() - 1);
+    const QImage image = view->viewport()->grab().toImage();
+    int front = 0, back = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            front += nearColour(c, QColor(0xdf, 0x3b, 0x4c), 2) ? 1 : 0;
+            back += nearColour(c, QColor(0x28, 0x78, 0xda), 2) ? 1 : 0;
+        }
+    }
+    // 6 x 5 front and 6 x 2 back badges of about 28 px.
+    EXPECT_GT(front, 30 * 300);
+    EXPECT_GT(back, 12 * 300);
+    EXPECT_TRUE(
+        nearColour(image.pixelColor(row.left() + 5, row.top() + 3), QColor(0xf8, 0xfa, 0xfc), 1));
+}
+
+TEST_F(BacktestPageTest, LeavingDuringARunDropsItsResult)
+{
+    press();
+    QTest::mouseClick(runButton(), Qt::LeftButton);
+    ASSERT_FALSE(runButton()->isEnabled());
+    // Left while the run is going: the page is gone before its result comes.
+    m_page.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    settle(50);
+    EXPECT_TRUE(m_fixture.reloads.isEmpty());
+
+    // Coming back starts from the defaults.
+    EXPECT_EQ(result(), nullptr);
+    EXPECT_EQ(page().config(), BacktestConfig {});
+    press();
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("100"));
+}
+
+TEST_F(BacktestPageTest, KeysAndTheAccessibleToggleOpenRowsAsAClickDoes)
+{
+    press();
+    BacktestPeriodView *view = periods();
+    const BacktestPeriodModel *model = view->periodModel();
+    view->setFocus();
+    view->setCurrentIndex(model->index(2, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(openIssues(), QStringList {model->periods().at(2).draw.issue});
+    // Moving through the rows opens nothing.
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(openIssues(), QStringList {model->periods().at(2).draw.issue});
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(openIssues(), QStringList {page().expandedIssue()});
+    EXPECT_NE(page().expandedIssue(), model->periods().at(2).draw.issue);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(openIssues().isEmpty());
+
+    // A screen reader finds the period's cells and toggles them.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface *issueCell = nullptr;
+    for (int i = 0; i < table->childCount() && !issueCell; ++i) {
+        QAccessibleInterface *cell = table->child(i);
+        if (cell && cell->text(QAccessible::Name) == model->periods().at(3).draw.issue) {
+            issueCell = cell;
+        }
+    }
+    ASSERT_NE(issueCell, nullptr);
+    ASSERT_NE(issueCell->actionInterface(), nullptr);
+    EXPECT_TRUE(issueCell->state().expandable);
+    issueCell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(openIssues(), QStringList {model->periods().at(3).draw.issue});
+    EXPECT_EQ(page().expandedIssue(), model->periods().at(3).draw.issue);
+    EXPECT_TRUE(issueCell->state().expanded);
+    issueCell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(openIssues().isEmpty());
+}
