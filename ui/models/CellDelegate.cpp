@@ -36,10 +36,10 @@ TagColours tagColours(const QString &tone)
     if (tone == u"blue")
         return {Palette::tagBlueText, Palette::tagBlueBackground};
     if (tone == u"green")
-        return {Palette::okText, Palette::okBackground};
+        return {Palette::okPillText, Palette::okPillBackground};
     if (tone == u"amber")
         return {Palette::amberText, Palette::tagAmberBackground};
-    return {Palette::textSoft, Palette::surfaceMuted};
+    return {Palette::tagText, Palette::surfaceMuted};
 }
 
 QFont tagFont(const QFont &base)

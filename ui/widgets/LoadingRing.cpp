@@ -51,7 +51,7 @@ void LoadingRing::paintEvent(QPaintEvent *)
     painter.translate(ring.center());
     painter.rotate(m_angle);
     painter.translate(-ring.center());
-    painter.setPen(QPen(QColor::fromRgb(Palette::red), kBorder));
+    painter.setPen(QPen(QColor::fromRgb(Palette::ringArc), kBorder));
     painter.drawArc(ring, 45 * 16, 90 * 16); // the top quarter
 }
 
