@@ -17,6 +17,7 @@
 #include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -33,6 +34,35 @@ bool save(QWidget &widget, const QString &dir, const QString &name)
     const QString path = dir + u'/' + name + QStringLiteral(".png");
     const bool ok = widget.grab().save(path);
     std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
+    return ok;
+}
+
+// The trend chart, front and back, over the newest 30 and 100 draws; the window and the whole
+// page for each, their names after prefix.
+bool saveTrendStates(AppFrame &frame, const QString &dir, const QString &prefix)
+{
+    frame.navigate(PageId::Analysis);
+    settle(200);
+    auto *trend = frame.content()->findChild<QPushButton *>(QStringLiteral("analysis-view-trend"));
+    auto *sample = frame.content()->findChild<QComboBox *>(QStringLiteral("analysis-sample"));
+    if (!trend || !sample)
+        return false;
+    trend->click();
+    bool ok = true;
+    for (const char *area : {"front", "back"}) {
+        if (auto *button = frame.content()->findChild<QPushButton *>(
+                QStringLiteral("analysis-area-") + QLatin1String(area)))
+            button->click();
+        for (const int size : {30, 100}) {
+            sample->setCurrentIndex(sample->findData(size));
+            settle(300);
+            const QString name =
+                prefix + QStringLiteral("analysis-trend-%1-%2").arg(QLatin1String(area)).arg(size);
+            ok &= save(frame, dir, name);
+            if (auto *canvas = frame.findChild<PageCanvas *>())
+                ok &= save(*canvas, dir, name + QStringLiteral("-page"));
+        }
+    }
     return ok;
 }
 
@@ -100,6 +130,7 @@ int main(int argc, char *argv[])
             scroll->verticalScrollBar()->setValue(0);
         }
     }
+    ok &= saveTrendStates(frame, out, {});
     ok &= saveDataPageStates(
         worker, [&](QWidget &widget, const QString &name) { return save(widget, out, name); });
     frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
@@ -108,6 +139,7 @@ int main(int argc, char *argv[])
         settle(400);
         ok &= save(frame, out, QStringLiteral("frame-1100x720-") + navigationItem(id).name);
     }
+    ok &= saveTrendStates(frame, out, QStringLiteral("frame-1100x720-"));
 
     // A database that cannot be opened: a plain file stands where its folder should be.
     QFile blocker(data.filePath(QStringLiteral("blocked")));

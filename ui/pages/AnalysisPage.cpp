@@ -52,7 +52,7 @@ AnalysisPage::AnalysisPage(const PageContext &context, QWidget *parent)
     column->addSpacing(kToolbarBelow);
     // Every view is built now, hidden, and computed only when it is shown.
     for (const AnalysisViewEntry &entry : analysisViews()) {
-        AnalysisView *view = entry.create();
+        AnalysisView *view = entry.create(context);
         view->hide();
         column->addWidget(view);
         m_views.append(view);
@@ -77,7 +77,8 @@ QWidget *AnalysisPage::buildToolbar()
                             kToolbarPaddingV + 1);
     row->setSpacing(kToolbarGap);
 
-    m_areaSwitch = new SegmentedSwitch({QStringLiteral("前区 01—35"), QStringLiteral("后区 01—12")});
+    m_areaSwitch =
+        new SegmentedSwitch({QStringLiteral("前区 01—35"), QStringLiteral("后区 01—12")});
     m_areaSwitch->setObjectName(QStringLiteral("analysis-areas"));
     m_areaSwitch->setAccessibleName(QStringLiteral("号码区"));
     m_areaSwitch->button(0)->setObjectName(QStringLiteral("analysis-area-front"));

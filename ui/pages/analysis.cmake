@@ -8,4 +8,5 @@ target_sources(vardelo_ui PRIVATE
     analysis/FrequencyChart.h analysis/FrequencyChart.cpp
     analysis/NumbersView.h analysis/NumbersView.cpp
     analysis/StructureView.h analysis/StructureView.cpp
+    analysis/TrendView.h analysis/TrendView.cpp
 )

@@ -2,14 +2,21 @@
 #include "tests/ui/TrendHistory.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/frame/PageRegistry.h"
+#include "ui/pages/AnalysisPage.h"
 #include "ui/pages/PageAction.h"
-#include "ui/pages/TrendView.h"
+#include "ui/pages/analysis/TrendView.h"
+#include "ui/widgets/SegmentedSwitch.h"
 #include "ui/widgets/TrendGrid.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -159,4 +166,51 @@ TEST_F(TrendViewTest, AnImageTooTallIsRefusedBeforeTheDialog)
     EXPECT_EQ(label("trend-error")->text(),
               QStringLiteral("图片过大：最多可导出 %1 期，请选择较小的统计窗口。").arg(most));
     EXPECT_FALSE(QFile::exists(*m_fixture.savePath));
+}
+
+TEST_F(TrendViewTest, TheThirdViewOfTheAnalysisPageWithTheSampleAsItsWindow)
+{
+    m_fixture.lists.setDraws(trendHistory(150));
+    std::unique_ptr<AnalysisPage> page(
+        static_cast<AnalysisPage *>(createPage(PageId::Analysis, m_fixture.context())));
+    page->resize(1100, 900);
+    page->show();
+    const auto child = [&](const char *name) {
+        QWidget *widget = page->findChild<QWidget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    };
+    auto *trendButton = static_cast<QPushButton *>(child("analysis-view-trend"));
+    EXPECT_EQ(trendButton->text(), "走势图");
+    EXPECT_EQ(page->findChild<SegmentedSwitch *>("analysis-views")->button(2), trendButton);
+    // The page still opens on the number frequencies; the chart is not computed until shown.
+    EXPECT_EQ(page->currentView(), 0);
+    auto *view = static_cast<TrendView *>(page->view(2));
+    ASSERT_EQ(view, child("trend"));
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->grid()->rowCount(), 0);
+
+    QTest::mouseClick(trendButton, Qt::LeftButton);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(child("analysis-areas")->isVisible());
+    // The newest 100 of 150 draws; 10 was never drawn, so the first row carries in 51.
+    ASSERT_EQ(view->grid()->rowCount(), 100);
+    EXPECT_EQ(view->grid()->shownRow(0).issue, "26051");
+    EXPECT_EQ(view->grid()->cellText({TrendCell::Part::Body, 0, 9}), "51");
+
+    auto *sample = static_cast<QComboBox *>(child("analysis-sample"));
+    sample->setCurrentIndex(sample->findText(QStringLiteral("最近30期")));
+    EXPECT_EQ(view->grid()->rowCount(), 30);
+    sample->setCurrentIndex(sample->findText(QStringLiteral("全部数据")));
+    EXPECT_EQ(view->grid()->rowCount(), 150);
+    EXPECT_EQ(view->grid()->shownRow(0).issue, "26001");
+
+    QTest::mouseClick(child("analysis-area-back"), Qt::LeftButton);
+    EXPECT_EQ(view->grid()->area(), DrawArea::Back);
+    EXPECT_EQ(view->grid()->numberCount(), 12);
+    EXPECT_TRUE(view->findChild<QPushButton *>("trend-lines")->isEnabled());
+
+    // New draws from the frame are taken in place.
+    m_fixture.lists.setDraws(trendHistory(160));
+    EXPECT_EQ(view->grid()->rowCount(), 160);
 }

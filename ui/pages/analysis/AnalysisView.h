@@ -2,6 +2,7 @@
 
 #include "core/analysis/DrawArea.h"
 #include "core/rules/Draw.h"
+#include "ui/pages/PageContext.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,7 @@ struct AnalysisViewEntry
     QString caption; // of its button in the view switch
     bool usesArea = true; // the area switch shows with it; otherwise the note stands in its place
     QString note;
-    std::function<AnalysisView *()> create;
+    std::function<AnalysisView *(const PageContext &context)> create;
 };
 
 // The views in the order of the switch; the first is shown when the page opens.

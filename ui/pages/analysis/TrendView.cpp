@@ -1,4 +1,4 @@
-#include "ui/pages/TrendView.h"
+#include "ui/pages/analysis/TrendView.h"
 
 #include "core/UserError.h"
 #include "shell/FileSaving.h"
@@ -57,7 +57,7 @@ QFuture<void> writePng(const QImage &image, const QString &path)
 } // namespace
 
 TrendView::TrendView(const PageContext &context, QWidget *parent)
-    : QWidget(parent)
+    : AnalysisView(parent)
     , m_context(context)
     , m_grid(new TrendGrid)
     , m_omission(toggle(QStringLiteral("显示遗漏"), QStringLiteral("trend-omission"), true))
@@ -68,7 +68,7 @@ TrendView::TrendView(const PageContext &context, QWidget *parent)
     , m_error(makeLabel(QString(), QStringLiteral("alert error")))
     , m_saved(makeLabel(QString(), QStringLiteral("alert success")))
 {
-    setObjectName(QStringLiteral("trend-view"));
+    setObjectName(QStringLiteral("trend"));
     m_export->setObjectName(QStringLiteral("trend-export"));
     Style::setRole(m_export, QStringLiteral("ghost"));
     m_error->setObjectName(QStringLiteral("trend-error"));
@@ -117,6 +117,12 @@ TrendView::TrendView(const PageContext &context, QWidget *parent)
 int TrendView::maxExportRows() const
 {
     return m_grid->rowsWithin(kMaxImageHeight);
+}
+
+void TrendView::showSample(const QList<Draw> &sample, DrawArea area)
+{
+    // The sample is the newest draws of the stored list, so its length is the window.
+    setChart(trendChart(m_context.lists.draws(), area, int(sample.size())), area);
 }
 
 void TrendView::setChart(const TrendChart &chart, DrawArea area)

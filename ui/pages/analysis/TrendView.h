@@ -2,8 +2,7 @@
 
 #include "core/analysis/TrendChart.h"
 #include "ui/pages/PageContext.h"
-
-#include <QWidget>
+#include "ui/pages/analysis/AnalysisView.h"
 
 class PageAction;
 class QLabel;
@@ -12,13 +11,15 @@ class TrendGrid;
 
 // The trend chart of the Analysis page: its toggles, the grid, the export of the whole grid as a
 // PNG image through the save dialog, and the empty state when there are no draws.
-class TrendView : public QWidget
+class TrendView : public AnalysisView
 {
     Q_OBJECT
 
 public:
     explicit TrendView(const PageContext &context, QWidget *parent = nullptr);
 
+    // The sample's draws are the rows; their omissions run on from the oldest stored draw.
+    void showSample(const QList<Draw> &sample, DrawArea area) override;
     void setChart(const TrendChart &chart, DrawArea area);
     TrendGrid *grid() const { return m_grid; }
 
