@@ -623,7 +623,7 @@ void TrendGrid::paintHeader(QPainter &painter, int offsetX, const QSize &view) c
     painter.fillRect(QRect(0, 0, right, kHeaderHeight), colour(Palette::surfaceSunken));
     painter.setClipRect(kIssueWidth, 0, view.width() - kIssueWidth, kHeaderHeight);
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::textMuted));
+    painter.setPen(colour(Palette::tableHeaderText));
     const bool front = m_area == DrawArea::Front;
     for (const Zone &zone :
          front ? std::span<const Zone>(kFrontZones) : std::span<const Zone>(kBackZones)) {
@@ -642,12 +642,12 @@ void TrendGrid::paintHeader(QPainter &painter, int offsetX, const QSize &view) c
         const bool highlighted = c + 1 == m_highlighted;
         if (highlighted)
             painter.fillRect(cell, colour(Palette::trendHighlight));
-        painter.setPen(colour(highlighted ? Palette::trendHighlightText : Palette::textMuted));
+        painter.setPen(colour(highlighted ? Palette::trendHighlightText : Palette::tableHeaderText));
         painter.drawText(cell, Qt::AlignCenter, twoDigit(c + 1));
     }
     painter.restore();
     painter.setFont(pixelFont(font(), kTextPx));
-    painter.setPen(colour(Palette::textMuted));
+    painter.setPen(colour(Palette::tableHeaderText));
     painter.drawText(QRect(0, 0, kIssueWidth, kHeaderHeight), Qt::AlignCenter,
                      QStringLiteral("期号"));
     painter.fillRect(QRect(kIssueWidth - 1, 0, 1, kHeaderHeight), colour(Palette::trendZoneLine));
