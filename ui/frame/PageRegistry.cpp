@@ -4,6 +4,7 @@
 #include "ui/pages/AnalysisPage.h"
 #include "ui/pages/BacktestPage.h"
 #include "ui/pages/DashboardPage.h"
+#include "ui/pages/GeneratorPage.h"
 #include "ui/pages/HistoryPage.h"
 #include "ui/pages/PlaceholderPage.h"
 
@@ -56,7 +57,12 @@ const QList<PageEntry> &pageEntries()
          }},
         {{PageId::Generator, QStringLiteral("generator"), QStringLiteral("选号中心"),
           QStringLiteral("◎")},
-         {}},
+         [](const PageContext &context) {
+             auto *page = new GeneratorPage(context);
+             QObject::connect(page, &GeneratorPage::saved, page,
+                              [reload = context.reload] { reload(Reload::Plans); });
+             return page;
+         }},
         {{PageId::Plans, QStringLiteral("plans"), QStringLiteral("号码方案"), QStringLiteral("◇")},
          {}},
         {{PageId::Settings, QStringLiteral("settings"), QStringLiteral("设置与数据"),

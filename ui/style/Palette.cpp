@@ -193,6 +193,19 @@ constexpr Token kTokens[] = {
     {u"progressFrom", progressFrom},
     {u"progressTo", progressTo},
 
+    // Generator page
+    {u"helpStrong", helpStrong},
+    {u"fieldCaption", fieldCaption},
+    {u"fieldBackground", fieldBackground},
+    {u"fieldHint", fieldHint},
+    {u"entryArrowOff", entryArrowOff},
+    {u"summaryText", summaryText},
+    {u"summaryWord", summaryWord},
+    {u"summaryBackground", summaryBackground},
+    {u"summaryBorder", summaryBorder},
+    {u"betNumber", betNumber},
+    {u"betNote", betNote},
+
     // History page
     {u"refreshInfoText", refreshInfoText},
     {u"refreshInfoBackground", refreshInfoBackground},
@@ -207,6 +220,14 @@ constexpr Token kTokens[] = {
     {u"gapCardBackground", gapCardBackground},
     {u"gapCardBorder", gapCardBorder},
     {u"gapCardValue", gapCardValue},
+
+    // Plans page
+    {u"hitTagText", hitTagText},
+    {u"hitTagBackground", hitTagBackground},
+    {u"tileValue", tileValue},
+    {u"tileLabel", tileLabel},
+    {u"metaValue", metaValue},
+    {u"metaText", metaText},
 };
 
 QString cssColour(QRgb value)

@@ -216,6 +216,19 @@ inline constexpr QRgb stepDone = 0xff268e60;
 inline constexpr QRgb progressFrom = 0xffeb4050;
 inline constexpr QRgb progressTo = 0xfff47758;
 
+// Generator page
+inline constexpr QRgb helpStrong = 0xff3f4d63; // the bold part of the marking help
+inline constexpr QRgb fieldCaption = 0xff354156;
+inline constexpr QRgb fieldBackground = 0xfff8fafc;
+inline constexpr QRgb fieldHint = emptyText;
+inline constexpr QRgb entryArrowOff = 0xffd6dbe3;
+inline constexpr QRgb summaryText = 0xff52637a;
+inline constexpr QRgb summaryWord = 0xff2469bd;
+inline constexpr QRgb summaryBackground = 0xfff3f8ff;
+inline constexpr QRgb summaryBorder = 0xffdce8f8;
+inline constexpr QRgb betNumber = 0xffd82f42;
+inline constexpr QRgb betNote = 0xffd4404d;
+
 // History page: the refresh status by kind and the highlighted gap card.
 inline constexpr QRgb refreshInfoText = 0xff396aab;
 inline constexpr QRgb refreshInfoBackground = 0xfff2f7ff;
@@ -230,6 +243,14 @@ inline constexpr QRgb refreshErrorBorder = 0xffefcbd0;
 inline constexpr QRgb gapCardBackground = 0xfffffaf0;
 inline constexpr QRgb gapCardBorder = 0xffedc77f;
 inline constexpr QRgb gapCardValue = 0xffa76b13;
+
+// Plans page
+inline constexpr QRgb hitTagText = 0xff26754c;
+inline constexpr QRgb hitTagBackground = 0xffeff7f2;
+inline constexpr QRgb tileValue = 0xff293448;
+inline constexpr QRgb tileLabel = 0xff808a9a;
+inline constexpr QRgb metaValue = 0xff273246;
+inline constexpr QRgb metaText = 0xff788294;
 
 // The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
 // translucent). A name the palette lacks is left as it is and added to unknown.

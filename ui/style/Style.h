@@ -13,8 +13,7 @@ class QWidget;
 // metric-card (MetricCard), primary / ghost / danger-ghost / retry (QPushButton),
 // segmented (QFrame of checkable QPushButtons), alert error / alert success, help,
 // status-pill ok / status-pill danger, source-tag, toolbar (QFrame) with search (QLineEdit),
-// toolbar-note and field-label, mini-number front / back, pick-ball (QPushButton; property "mark":
-// front-selected, back-selected, excluded, front-dan, front-drag, back-dan, back-drag),
+// toolbar-note and field-label, mini-number front / back,
 // empty-state [large] (makeEmptyState), table-empty, ticket-row, ticket-index, sticky-actions,
 // check-mark / check-item, progress (QProgressBar), roadmap-step [done], tag, kicker, notice.
 // Entry fields, drop-downs, tables and their headers are styled by type.

@@ -3,11 +3,10 @@
 #include <QGridLayout>
 
 #include <algorithm>
-#include <climits>
 
 ReflowGrid::ReflowGrid(int columns, int horizontalGap, int verticalGap, QWidget *parent)
     : QWidget(parent)
-    , m_columns(columns)
+    , m_reflow(columns)
     , m_current(columns)
     , m_grid(new QGridLayout(this))
 {
@@ -19,7 +18,7 @@ ReflowGrid::ReflowGrid(int columns, int horizontalGap, int verticalGap, QWidget 
 
 void ReflowGrid::addReflow(int maxWindowWidth, int columns)
 {
-    m_reflows.append({maxWindowWidth, columns});
+    m_reflow.add(maxWindowWidth, columns);
 }
 
 void ReflowGrid::addWidget(QWidget *widget)
@@ -31,19 +30,6 @@ void ReflowGrid::addWidget(QWidget *widget)
     m_widgets.append(widget);
     const int at = int(m_widgets.size()) - 1;
     m_grid->addWidget(widget, at / m_current, at % m_current);
-}
-
-int ReflowGrid::columnsFor(int windowWidth) const
-{
-    int columns = m_columns;
-    int narrowest = INT_MAX;
-    for (const Reflow &r : m_reflows) {
-        if (windowWidth <= r.maxWindowWidth && r.maxWindowWidth < narrowest) {
-            narrowest = r.maxWindowWidth;
-            columns = r.columns;
-        }
-    }
-    return columns;
 }
 
 void ReflowGrid::relayout(int columns)
@@ -62,7 +48,7 @@ void ReflowGrid::relayout(int columns)
 
 void ReflowGrid::followWindow()
 {
-    const int columns = columnsFor(window()->width());
+    const int columns = m_reflow.columnsFor(window()->width());
     if (columns != m_current) {
         relayout(columns);
     }

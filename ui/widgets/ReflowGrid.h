@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/WindowReflow.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -23,19 +25,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int columnsFor(int windowWidth) const;
     void relayout(int columns);
     // Relays the cells out when the window's width calls for another column count.
     void followWindow();
 
-    struct Reflow
-    {
-        int maxWindowWidth;
-        int columns;
-    };
-    int m_columns;
+    WindowReflow m_reflow;
     int m_current;
-    QList<Reflow> m_reflows;
     QList<QWidget *> m_widgets;
     QGridLayout *m_grid;
 };

@@ -187,7 +187,6 @@ TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
 {
     startLoaded();
     const QList<std::pair<PageId, QString>> pending {
-        {PageId::Generator, QStringLiteral("「选号中心」页面暂未开放")},
         {PageId::Plans, QStringLiteral("「号码方案」页面暂未开放")},
         {PageId::Settings, QStringLiteral("「设置与数据」页面暂未开放")},
     };

@@ -1,0 +1,507 @@
+#include "tests/support/LocalZone.h"
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/data/Store.h"
+#include "ui/pages/GeneratorPage.h"
+#include "ui/pages/generator/ActionBar.h"
+#include "ui/pages/generator/DantuoMode.h"
+#include "ui/pages/generator/ManualMode.h"
+#include "ui/pages/generator/NumberEntry.h"
+#include "ui/pages/generator/NumberPicker.h"
+#include "ui/pages/generator/PickBall.h"
+#include "ui/pages/generator/RandomMode.h"
+#include "ui/pages/plans/TicketRow.h"
+#include "ui/widgets/SegmentedSwitch.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class GeneratorPageTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_page = std::make_unique<GeneratorPage>(m_fixture.context());
+        m_page->resize(1116, 1400);
+        m_page->show();
+        settle(0);
+    }
+
+    GeneratorPage &page() { return *m_page; }
+
+    QString text(const char *name) const
+    {
+        auto *label = m_page->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    }
+    bool shown(const char *name) const
+    {
+        auto *widget = m_page->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible();
+    }
+    QString barText() const { return m_page->actionBar()->summary()->text(); }
+
+    void chooseMode(int index)
+    {
+        QTest::mouseClick(page().modeSwitch()->button(index), Qt::LeftButton);
+    }
+
+    // Clicks the numbers on the picker of area in the shown mode.
+    void click(BallArea area, const QList<int> &numbers)
+    {
+        const char *name = area == BallArea::Front ? "front-picker" : "back-picker";
+        QWidget *mode = page().currentMode();
+        auto *picker = mode->findChild<NumberPicker *>(QString::fromLatin1(name));
+        ASSERT_NE(picker, nullptr);
+        for (int number : numbers)
+            QTest::mouseClick(picker->ball(number), Qt::LeftButton);
+    }
+    PickBall *ball(GeneratorMode *mode, BallArea area, int number) const
+    {
+        const char *name = area == BallArea::Front ? "front-picker" : "back-picker";
+        return mode->findChild<NumberPicker *>(QString::fromLatin1(name))->ball(number);
+    }
+
+    void pressGenerate()
+    {
+        QTest::mouseClick(page().findChild<QPushButton *>(QStringLiteral("generate")),
+                          Qt::LeftButton);
+    }
+    void pressSave() { QTest::mouseClick(page().actionBar()->saveButton(), Qt::LeftButton); }
+
+    QList<Plan> storedPlans()
+    {
+        return m_fixture.onDatabase([](SqlConnection &db) { return listPlans(db); }).result();
+    }
+
+    // Saves and waits for the store to answer; the plans stored afterwards.
+    QList<Plan> saveAndWait()
+    {
+        QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
+        pressSave();
+        waitUntil([&] { return saved.count() > 0 || shown("generator-error"); });
+        return storedPlans();
+    }
+
+    QStringList ticketRows() const
+    {
+        QStringList rows;
+        for (const TicketRow *row : m_page->randomMode()->findChildren<TicketRow *>())
+            rows.append(row->text());
+        return rows;
+    }
+
+    LocalZone m_zone {"CST-8"};
+    PageFixture m_fixture;
+    std::unique_ptr<GeneratorPage> m_page;
+};
+
+QString entryText(GeneratorPage &page, const char *name)
+{
+    return page.findChild<NumberEntry *>(QString::fromLatin1(name))->value();
+}
+
+} // namespace
+
+TEST_F(GeneratorPageTest, OpensInRandomModeWithTheDefaultsAndAnEmptyBar)
+{
+    EXPECT_EQ(page().modeSwitch()->currentText(), QStringLiteral("条件随机"));
+    EXPECT_TRUE(page().randomMode()->isVisible());
+    EXPECT_FALSE(page().manualMode()->isVisible());
+    EXPECT_EQ(entryText(page(), "count"), QStringLiteral("5"));
+    EXPECT_EQ(entryText(page(), "odd-min"), QStringLiteral("1"));
+    EXPECT_EQ(entryText(page(), "odd-max"), QStringLiteral("4"));
+    EXPECT_EQ(entryText(page(), "sum-min"), QStringLiteral("60"));
+    EXPECT_EQ(entryText(page(), "sum-max"), QStringLiteral("130"));
+    EXPECT_EQ(entryText(page(), "max-consecutive"), QStringLiteral("2"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+    EXPECT_EQ(text("result-title"), QStringLiteral("等待生成"));
+    EXPECT_TRUE(shown("result-empty"));
+    EXPECT_FALSE(page().findChild<QPushButton *>(QStringLiteral("clear-tickets"))->isEnabled());
+    EXPECT_FALSE(shown("generator-error"));
+    EXPECT_FALSE(shown("generator-success"));
+    EXPECT_EQ(text("condition-summary-text"),
+              QStringLiteral("生成 5 注；每注前区奇数 1—4 个；前区 5 个号码之和为 60—130；"
+                             "连续号码最多 2 个。"));
+}
+
+TEST_F(GeneratorPageTest, TheSummaryFollowsTheEntriesAsTyped)
+{
+    auto *sumMax = page().findChild<NumberEntry *>(QStringLiteral("sum-max"));
+    sumMax->setFocus();
+    sumMax->selectAll();
+    QTest::keyClick(sumMax, Qt::Key_Backspace);
+    EXPECT_EQ(sumMax->value(), QString());
+    QTest::keyClicks(page().findChild<NumberEntry *>(QStringLiteral("count")), QStringLiteral("0"));
+    EXPECT_EQ(text("condition-summary-text"),
+              QStringLiteral("生成 50 注；每注前区奇数 1—4 个；前区 5 个号码之和为 60—；"
+                             "连续号码最多 2 个。"));
+}
+
+TEST_F(GeneratorPageTest, StepsStayWithinTheBoundsButTypedValuesPass)
+{
+    auto *odd = page().findChild<NumberEntry *>(QStringLiteral("odd-max"));
+    odd->stepBy(10);
+    EXPECT_EQ(odd->value(), QStringLiteral("5"));
+    odd->setValue(QStringLiteral("9")); // beyond the bounds: kept, and judged when generating
+    EXPECT_EQ(odd->value(), QStringLiteral("9"));
+    odd->stepBy(-1);
+    EXPECT_EQ(odd->value(), QStringLiteral("5"));
+    odd->setValue(QStringLiteral("1.5"));
+    odd->stepBy(1);
+    EXPECT_EQ(odd->value(), QStringLiteral("2"));
+    auto *count = page().findChild<NumberEntry *>(QStringLiteral("count"));
+    count->setValue(QString());
+    count->stepBy(1);
+    EXPECT_EQ(count->value(), QStringLiteral("1"));
+    QTest::keyClicks(count, QStringLiteral("x"));
+    EXPECT_EQ(count->value(), QStringLiteral("1"));
+}
+
+TEST_F(GeneratorPageTest, AClickCyclesRequiredExcludedUnmarked)
+{
+    PickBall *seven = ball(page().randomMode(), BallArea::Front, 7);
+    QTest::mouseClick(seven, Qt::LeftButton);
+    EXPECT_EQ(seven->state(), PickState::Required);
+    EXPECT_EQ(seven->markName(), QStringLiteral("front-selected"));
+    QTest::mouseClick(seven, Qt::LeftButton);
+    EXPECT_EQ(seven->state(), PickState::Excluded);
+    EXPECT_EQ(page().randomMode()->frontMarks().excluded, QList<int>({7}));
+    QTest::mouseClick(seven, Qt::LeftButton);
+    EXPECT_EQ(seven->state(), PickState::Unmarked);
+    EXPECT_FALSE(hasMarks(page().randomMode()->frontMarks()));
+}
+
+TEST_F(GeneratorPageTest, EveryGeneratedTicketHoldsTheRequiredNumbers)
+{
+    click(BallArea::Front, {7});
+    click(BallArea::Back, {12});
+    pressGenerate();
+    EXPECT_EQ(text("generator-success"), QStringLiteral("已生成 5 注不重复号码。"));
+    const QList<Ticket> &tickets = page().randomMode()->tickets();
+    ASSERT_EQ(tickets.size(), 5);
+    for (const Ticket &ticket : tickets) {
+        EXPECT_TRUE(ticket.front.contains(7));
+        EXPECT_TRUE(ticket.back.contains(12));
+    }
+    EXPECT_EQ(text("result-title"), QStringLiteral("5 注"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：5 注 / ¥ 10"));
+    const QStringList rows = ticketRows();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("01 "))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("05 ")));
+    EXPECT_FALSE(shown("result-empty"));
+}
+
+TEST_F(GeneratorPageTest, SavingBeforeGeneratingIsRefused)
+{
+    EXPECT_TRUE(saveAndWait().isEmpty());
+    EXPECT_EQ(text("generator-error"), QStringLiteral("请先生成或选择号码。"));
+}
+
+TEST_F(GeneratorPageTest, SavesFiveRandomTicketsAsAPlan)
+{
+    pressGenerate();
+    QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(saved.count(), 1);
+    const Plan &plan = plans.first();
+    EXPECT_EQ(plan.type, QStringLiteral("随机"));
+    EXPECT_EQ(plan.name, QStringLiteral("随机方案 2026/12/20 09:30:00"));
+    EXPECT_EQ(plan.tickets, page().randomMode()->tickets());
+    EXPECT_EQ(plan.betCount, 5);
+    EXPECT_EQ(plan.cost, 10);
+    EXPECT_EQ(plan.note, QString());
+    EXPECT_EQ(plan.createdAt, QStringLiteral("2026-12-20T01:30:00.000Z"));
+    EXPECT_EQ(text("generator-success"), QStringLiteral("方案已保存到本机。"));
+    EXPECT_FALSE(shown("generator-error"));
+
+    // Nothing on the page changes, so saving again stores a second plan.
+    EXPECT_EQ(saveAndWait().size(), 2);
+}
+
+TEST_F(GeneratorPageTest, AMarkAtSavingMakesTheRandomPlanConditional)
+{
+    pressGenerate();
+    click(BallArea::Back, {3, 3}); // excluded after generating
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().type, QStringLiteral("条件随机"));
+    EXPECT_EQ(plans.first().name, QStringLiteral("条件随机方案 2026/12/20 09:30:00"));
+}
+
+TEST_F(GeneratorPageTest, AFailedGenerationKeepsTheList)
+{
+    pressGenerate();
+    const QList<Ticket> before = page().randomMode()->tickets();
+    page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("0"));
+    pressGenerate();
+    EXPECT_EQ(text("generator-error"), QStringLiteral("生成注数需在1?100之间"));
+    EXPECT_FALSE(shown("generator-success"));
+    EXPECT_EQ(page().randomMode()->tickets(), before);
+    EXPECT_EQ(ticketRows().size(), 5);
+
+    page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("5"));
+    page().findChild<NumberEntry *>(QStringLiteral("odd-max"))->setValue(QString());
+    pressGenerate();
+    EXPECT_EQ(text("generator-error"), QStringLiteral("条件上下限设置不合法"));
+}
+
+TEST_F(GeneratorPageTest, ClearEmptiesTheListAndKeepsTheNotices)
+{
+    pressGenerate();
+    QTest::mouseClick(page().findChild<QPushButton *>(QStringLiteral("clear-tickets")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(page().randomMode()->tickets().isEmpty());
+    EXPECT_EQ(text("result-title"), QStringLiteral("等待生成"));
+    EXPECT_TRUE(shown("result-empty"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+    EXPECT_EQ(text("generator-success"), QStringLiteral("已生成 5 注不重复号码。"));
+}
+
+TEST_F(GeneratorPageTest, ManualSixPlusTwoIsACompoundOfSixTickets)
+{
+    chooseMode(1);
+    EXPECT_TRUE(page().manualMode()->isVisible());
+    EXPECT_FALSE(page().randomMode()->isVisible());
+    click(BallArea::Front, {6, 1, 2, 3, 4, 5});
+    click(BallArea::Back, {1, 2});
+    EXPECT_EQ(page().manualMode()->selection().front, QList<int>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(text("selection-title"), QStringLiteral("前区 6 个 · 后区 2 个"));
+    EXPECT_EQ(text("bet-count"), QStringLiteral("6"));
+    EXPECT_EQ(text("bet-cost"), QStringLiteral("12"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：6 注 / ¥ 12"));
+    EXPECT_EQ(ball(page().manualMode(), BallArea::Front, 6)->markName(),
+              QStringLiteral("front-selected"));
+    EXPECT_EQ(ball(page().manualMode(), BallArea::Back, 2)->markName(),
+              QStringLiteral("back-selected"));
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().type, QStringLiteral("复式"));
+    EXPECT_EQ(plans.first().tickets.size(), 6);
+    EXPECT_EQ(plans.first().cost, 12);
+}
+
+TEST_F(GeneratorPageTest, ManualFivePlusTwoIsASingleBet)
+{
+    chooseMode(1);
+    click(BallArea::Front, {3, 8, 15, 22, 31});
+    click(BallArea::Back, {4, 11});
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().type, QStringLiteral("手动"));
+    EXPECT_EQ(plans.first().tickets, QList<Ticket>({{{3, 8, 15, 22, 31}, {4, 11}}}));
+}
+
+TEST_F(GeneratorPageTest, ManualFourPlusTwoIsRefused)
+{
+    chooseMode(1);
+    click(BallArea::Front, {1, 2, 3, 4});
+    click(BallArea::Back, {1, 2});
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+    EXPECT_TRUE(saveAndWait().isEmpty());
+    EXPECT_EQ(text("generator-error"), QStringLiteral("手动选号至少需要前区5个、后区2个号码。"));
+}
+
+TEST_F(GeneratorPageTest, TwelvePlusFiveCounts7920AtOnceAndIsRefused)
+{
+    chooseMode(1);
+    click(BallArea::Front, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    click(BallArea::Back, {1, 2, 3, 4, 5});
+    EXPECT_EQ(text("bet-count"), QStringLiteral("7920"));
+    EXPECT_EQ(text("bet-cost"), QStringLiteral("15840"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：7920 注 / ¥ 15840"));
+    EXPECT_TRUE(shown("bet-note"));
+    EXPECT_EQ(text("bet-note"), QStringLiteral("超过5000注安全上限，无法保存展开。"));
+    EXPECT_TRUE(saveAndWait().isEmpty());
+    EXPECT_EQ(text("generator-error"), QStringLiteral("超过5000注安全上限，无法保存展开。"));
+
+    QTest::mouseClick(
+        page().manualMode()->findChild<QPushButton *>(QStringLiteral("clear-selection")),
+        Qt::LeftButton);
+    EXPECT_EQ(text("selection-title"), QStringLiteral("前区 0 个 · 后区 0 个"));
+    EXPECT_EQ(ball(page().manualMode(), BallArea::Front, 12)->state(), PickState::Unmarked);
+    EXPECT_FALSE(page().manualMode()->findChild<QLabel *>(QStringLiteral("bet-note"))->isVisible());
+}
+
+TEST_F(GeneratorPageTest, DanTuoWithNothingMarkedShowsTheRuleNote)
+{
+    chooseMode(2);
+    DantuoMode *mode = page().dantuoMode();
+    auto *note = mode->findChild<QLabel *>(QStringLiteral("bet-note"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("请按规则选择：前区固定5个或至少6个（含1—4胆）；"
+                                           "后区固定2个或1胆+至少2拖。"));
+    EXPECT_EQ(mode->findChild<QLabel *>(QStringLiteral("bet-count"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(mode->findChild<QLabel *>(QStringLiteral("selection-title"))->text(),
+              QStringLiteral("前区胆码 0 · 拖码 0；后区胆码 0 · 拖码 0"));
+}
+
+TEST_F(GeneratorPageTest, SavesADanTuoPlanWithItsNote)
+{
+    chooseMode(2);
+    click(BallArea::Front, {3});
+    click(BallArea::Front, {1, 1, 2, 2, 4, 4, 5, 5, 6, 6}); // two clicks: drag
+    click(BallArea::Back, {7, 7, 8, 8});
+    DantuoMode *mode = page().dantuoMode();
+    EXPECT_EQ(ball(mode, BallArea::Front, 3)->markName(), QStringLiteral("front-dan"));
+    EXPECT_EQ(ball(mode, BallArea::Front, 1)->markName(), QStringLiteral("front-drag"));
+    EXPECT_EQ(ball(mode, BallArea::Back, 8)->markName(), QStringLiteral("back-drag"));
+    EXPECT_EQ(mode->findChild<QLabel *>(QStringLiteral("selection-title"))->text(),
+              QStringLiteral("前区胆码 1 · 拖码 5；后区胆码 0 · 拖码 2"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：5 注 / ¥ 10"));
+    EXPECT_FALSE(mode->findChild<QLabel *>(QStringLiteral("bet-note"))->isVisible());
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().type, QStringLiteral("胆拖"));
+    EXPECT_EQ(plans.first().betCount, 5);
+    EXPECT_EQ(plans.first().note, QStringLiteral("前区胆码:3 拖码:1,2,4,5,6；后区胆码: 拖码:7,8"));
+}
+
+TEST_F(GeneratorPageTest, ABackDanIsDarkBlueAndAThirdClickClearsIt)
+{
+    chooseMode(2);
+    PickBall *two = ball(page().dantuoMode(), BallArea::Back, 2);
+    QTest::mouseClick(two, Qt::LeftButton);
+    EXPECT_EQ(two->markName(), QStringLiteral("back-dan"));
+    QTest::mouseClick(two, Qt::LeftButton);
+    QTest::mouseClick(two, Qt::LeftButton);
+    EXPECT_EQ(two->state(), PickState::Unmarked);
+    EXPECT_TRUE(page().dantuoMode()->selection().back.drag.isEmpty());
+}
+
+TEST_F(GeneratorPageTest, TheLargestExpansionSavesFromTheWorker)
+{
+    chooseMode(2);
+    click(BallArea::Front, {1});
+    QList<int> drag;
+    for (int n = 2; n <= 21; ++n)
+        drag << n << n; // 20 drag numbers: C(20, 4) = 4845 bets
+    click(BallArea::Front, drag);
+    click(BallArea::Back, {1, 1, 2, 2});
+    EXPECT_EQ(barText(), QStringLiteral("当前：4845 注 / ¥ 9690"));
+    pressSave();
+    // The store works on the worker: the page answers before it is done.
+    EXPECT_FALSE(page().actionBar()->saveButton()->isEnabled());
+    EXPECT_TRUE(page().modeSwitch()->button(0)->isEnabled());
+    QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
+    ASSERT_TRUE(waitUntil([&] { return saved.count() == 1; }));
+    EXPECT_TRUE(page().actionBar()->saveButton()->isEnabled());
+    const QList<Plan> plans = storedPlans();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().tickets.size(), 4845);
+    EXPECT_EQ(plans.first().cost, 9690);
+}
+
+TEST_F(GeneratorPageTest, AStoreFailureShowsItsMessage)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        openStore(db);
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON plans "
+                                  "BEGIN SELECT RAISE(ABORT, '磁盘已满'); END"));
+    });
+    pressGenerate();
+    QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
+    pressSave();
+    ASSERT_TRUE(waitUntil([&] { return shown("generator-error"); }));
+    EXPECT_TRUE(text("generator-error").contains(QStringLiteral("磁盘已满")))
+        << text("generator-error").toStdString();
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_FALSE(shown("generator-success"));
+}
+
+TEST_F(GeneratorPageTest, EachModeKeepsItsSelectionsWhileSwitching)
+{
+    click(BallArea::Front, {9});
+    chooseMode(1);
+    click(BallArea::Front, {1, 2, 3, 4, 5});
+    click(BallArea::Back, {1, 2});
+    chooseMode(2);
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+    chooseMode(0);
+    EXPECT_EQ(ball(page().randomMode(), BallArea::Front, 9)->state(), PickState::Required);
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+    chooseMode(1);
+    EXPECT_EQ(barText(), QStringLiteral("当前：1 注 / ¥ 2"));
+    EXPECT_EQ(ball(page().manualMode(), BallArea::Back, 2)->state(), PickState::Selected);
+}
+
+TEST_F(GeneratorPageTest, PickerBallsTellScreenReadersTheirStateAndAnswerPress)
+{
+    PickBall *seven = ball(page().randomMode(), BallArea::Front, 7);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(seven);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("07"));
+    EXPECT_EQ(node->text(QAccessible::Description), QString());
+    QAccessibleActionInterface *actions = node->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // The press action clicks the way a pressed button does, a moment later.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return seven->state() == PickState::Required; }));
+    EXPECT_EQ(node->text(QAccessible::Description), QStringLiteral("必选"));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return seven->state() == PickState::Excluded; }));
+    EXPECT_EQ(node->text(QAccessible::Description), QStringLiteral("排除"));
+
+    chooseMode(2);
+    PickBall *dan = ball(page().dantuoMode(), BallArea::Front, 3);
+    QAccessible::queryAccessibleInterface(dan)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return dan->state() == PickState::Dan; }));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dan)->text(QAccessible::Description),
+              QStringLiteral("胆码"));
+}
+
+TEST_F(GeneratorPageTest, PickersAndPanelsReflowAt1250)
+{
+    auto *front = page().randomMode()->findChild<NumberPicker *>(QStringLiteral("front-picker"));
+    auto *back = page().randomMode()->findChild<NumberPicker *>(QStringLiteral("back-picker"));
+    auto *conditions = page().findChild<QWidget *>(QStringLiteral("conditions-panel"));
+    auto *result = page().findChild<QWidget *>(QStringLiteral("result-panel"));
+    page().resize(1360, 1400);
+    settle(0);
+    EXPECT_EQ(front->columnCount(), 10);
+    EXPECT_EQ(back->columnCount(), 12);
+    EXPECT_EQ(conditions->y(), result->y());
+    EXPECT_LT(conditions->x(), result->x());
+    // Balls are round: as high as wide.
+    EXPECT_EQ(front->ball(1)->width(), front->ball(1)->height());
+    EXPECT_EQ(front->ball(11)->y(), front->ball(1)->y() + front->ball(1)->height() + 8);
+
+    page().resize(1250, 1400);
+    settle(0);
+    EXPECT_EQ(front->columnCount(), 9);
+    EXPECT_EQ(front->ball(10)->y(), front->ball(1)->y() + front->ball(1)->height() + 8);
+    EXPECT_EQ(back->columnCount(), 12);
+    EXPECT_EQ(conditions->x(), result->x());
+    EXPECT_GT(result->y(), conditions->y());
+}
+
+TEST_F(GeneratorPageTest, TheActionBarStaysAtTheLowerRightOfTheWindow)
+{
+    ActionBar *bar = page().actionBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QWidget *host = bar->parentWidget();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(bar->geometry().right() + 1, host->width() - 38);
+    EXPECT_EQ(bar->geometry().bottom() + 1, host->height() - 20);
+    page().resize(1300, 900);
+    settle(0);
+    EXPECT_EQ(bar->geometry().right() + 1, host->width() - 38);
+    EXPECT_EQ(bar->geometry().bottom() + 1, host->height() - 20);
+    QAccessibleInterface *save = QAccessible::queryAccessibleInterface(bar->saveButton());
+    EXPECT_EQ(save->text(QAccessible::Name), QStringLiteral("保存当前方案"));
+}

@@ -1,0 +1,151 @@
+#include "ui/pages/GeneratorPage.h"
+
+#include "core/UserError.h"
+#include "core/data/Store.h"
+#include "core/rules/BetCount.h"
+#include "ui/pages/Formatting.h"
+#include "ui/pages/PageAction.h"
+#include "ui/pages/generator/ActionBar.h"
+#include "ui/pages/generator/DantuoMode.h"
+#include "ui/pages/generator/ManualMode.h"
+#include "ui/pages/generator/RandomMode.h"
+#include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
+#include "ui/widgets/SegmentedSwitch.h"
+
+#include "shell/DatabaseWorker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_switch(new SegmentedSwitch(
+          {QStringLiteral("条件随机"), QStringLiteral("手动 / 复式"), QStringLiteral("胆拖")}))
+    , m_random(new RandomMode)
+    , m_manual(new ManualMode)
+    , m_dantuo(new DantuoMode)
+    , m_error(makeLabel(QString(), QStringLiteral("alert error")))
+    , m_success(makeLabel(QString(), QStringLiteral("alert success")))
+    , m_bar(new ActionBar(this))
+{
+    m_switch->setObjectName(QStringLiteral("generator-mode"));
+    m_error->setObjectName(QStringLiteral("generator-error"));
+    m_success->setObjectName(QStringLiteral("generator-success"));
+    for (QLabel *notice : {m_error, m_success}) {
+        notice->setWordWrap(true);
+        notice->hide();
+    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makePageHeading(QStringLiteral("GENERATOR"), QStringLiteral("选号中心"),
+                                      QStringLiteral("支持条件随机、手动复式与胆拖组合。"),
+                                      m_switch));
+    column->addSpacing(Style::kHeadingGap);
+    for (GeneratorMode *mode :
+         {static_cast<GeneratorMode *>(m_random), static_cast<GeneratorMode *>(m_manual),
+          static_cast<GeneratorMode *>(m_dantuo)}) {
+        column->addWidget(mode);
+        connect(mode, &GeneratorMode::changed, this, &GeneratorPage::showCount);
+    }
+    for (QLabel *notice : {m_error, m_success}) {
+        column->addSpacing(Style::kAlertGap);
+        column->addWidget(notice);
+    }
+    column->addStretch(1);
+
+    m_saving =
+        new PageAction(m_bar->saveButton(), m_bar->saveButton()->text(), errorLine(m_error), this);
+    connect(m_switch, &SegmentedSwitch::currentChanged, this, &GeneratorPage::showMode);
+    connect(m_random, &RandomMode::generateRequested, this, &GeneratorPage::generate);
+    connect(m_bar->saveButton(), &QPushButton::clicked, this, &GeneratorPage::save);
+    showMode(0);
+}
+
+GeneratorPage::~GeneratorPage()
+{
+    delete m_bar; // it sits on the content area, outside the page
+}
+
+GeneratorMode *GeneratorPage::currentMode() const
+{
+    switch (m_switch->currentIndex()) {
+    case 1:
+        return m_manual;
+    case 2:
+        return m_dantuo;
+    default:
+        return m_random;
+    }
+}
+
+void GeneratorPage::showMode(int index)
+{
+    m_random->setVisible(index == 0);
+    m_manual->setVisible(index == 1);
+    m_dantuo->setVisible(index == 2);
+    showCount();
+}
+
+void GeneratorPage::showCount()
+{
+    if (!m_bar)
+        return;
+    const qint64 count = currentMode()->betCount();
+    m_bar->summary()->setText(
+        QStringLiteral("当前：%1 注 / %2").arg(QString::number(count), yuanText(betCost(count))));
+}
+
+void GeneratorPage::generate()
+{
+    setNotices({}, {});
+    try {
+        const qsizetype count = m_random->generate();
+        setNotices({}, QStringLiteral("已生成 %1 注不重复号码。").arg(count));
+    } catch (const UserError &error) {
+        setNotices(error.message(), {});
+    }
+}
+
+void GeneratorPage::save()
+{
+    setNotices({}, {});
+    Plan plan;
+    try {
+        plan = currentMode()->plan(m_context.shell.now());
+    } catch (const UserError &error) {
+        setNotices(error.message(), {});
+        return;
+    }
+    m_saving->run(m_context.worker.run([plan](SqlConnection &db) { addPlan(db, plan); }),
+                  [this] {
+                      setNotices({}, QStringLiteral("方案已保存到本机。"));
+                      Q_EMIT saved();
+                  },
+                  {&m_context, Reload::Plans});
+}
+
+void GeneratorPage::setNotices(const QString &error, const QString &success)
+{
+    m_error->setText(error);
+    m_error->setVisible(!error.isEmpty());
+    m_success->setText(success);
+    m_success->setVisible(!success.isEmpty());
+}
+
+void GeneratorPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_bar)
+        m_bar->attach();
+}
+
+void GeneratorPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_bar)
+        m_bar->detach();
+}

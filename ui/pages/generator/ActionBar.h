@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+// The generator's action bar: the current count and cost and the save button, fixed 20 px above
+// the bottom and 38 px from the right edge of the content area (the window's right edge), above
+// the page, staying there while the page scrolls and the window is resized. The page owns it;
+// once shown it sits on the nearest scroll area's viewport (or the page's window).
+class ActionBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ActionBar(QWidget *page);
+    ~ActionBar() override;
+
+    QLabel *summary() const { return m_summary; }
+    QPushButton *saveButton() const { return m_save; }
+
+    // Moves onto the host above the page and follows it; hides with the page.
+    void attach();
+    void detach();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+
+    QWidget *m_page;
+    QPointer<QWidget> m_host;
+    QLabel *m_summary;
+    QPushButton *m_save;
+};

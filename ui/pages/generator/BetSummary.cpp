@@ -1,0 +1,58 @@
+#include "ui/pages/generator/BetSummary.h"
+
+#include "core/rules/BetCount.h"
+#include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr int kPadding = 16;
+constexpr int kGap = 30;
+
+// "拆分单式 " + bold number + " 注", as one row of labels.
+QWidget *figure(const QString &before, QLabel *number, const QString &after)
+{
+    auto *item = new QWidget;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(makeLabel(before, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
+    row->addWidget(number, 0, Qt::AlignBaseline);
+    if (!after.isEmpty())
+        row->addWidget(makeLabel(after, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
+    return item;
+}
+
+} // namespace
+
+BetSummary::BetSummary(QWidget *parent)
+    : QFrame(parent)
+    , m_count(makeLabel(QStringLiteral("0"), QStringLiteral("bet-number")))
+    , m_cost(makeLabel(QStringLiteral("0"), QStringLiteral("bet-number")))
+    , m_note(makeLabel(QString(), QStringLiteral("bet-note")))
+{
+    setObjectName(QStringLiteral("bet-summary"));
+    Style::setRole(this, QStringLiteral("bet-summary"));
+    m_count->setObjectName(QStringLiteral("bet-count"));
+    m_cost->setObjectName(QStringLiteral("bet-cost"));
+    m_note->setObjectName(QStringLiteral("bet-note"));
+    m_note->setWordWrap(true);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    row->setSpacing(kGap);
+    row->addWidget(figure(QStringLiteral("拆分单式 "), m_count, QStringLiteral(" 注")));
+    row->addWidget(figure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
+    row->addWidget(m_note, 1);
+    m_note->hide();
+}
+
+void BetSummary::show(qint64 betCount, const QString &note)
+{
+    m_count->setText(QString::number(betCount));
+    m_cost->setText(QString::number(betCost(betCount)));
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
