@@ -25,17 +25,24 @@ namespace {
 QIcon programIcon()
 {
 #ifdef Q_OS_WIN
-    // The icon group 32512 of the executable, at the system's icon size (32 px when none is given).
-    int side = GetSystemMetrics(SM_CXICON);
-    if (side <= 0) {
-        side = 32;
+    // The icon group 32512 of the executable, at the system's icon size (32 px when none is given)
+    // and at its small size, so that the taskbar and the title bar each show an image made for
+    // their size rather than one Qt scales.
+    const int large = GetSystemMetrics(SM_CXICON);
+    QIcon group;
+    for (int side : {large > 0 ? large : 32, GetSystemMetrics(SM_CXSMICON)}) {
+        if (side <= 0) {
+            continue;
+        }
+        if (HICON handle =
+                static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(32512),
+                                              IMAGE_ICON, side, side, LR_DEFAULTCOLOR))) {
+            group.addPixmap(QPixmap::fromImage(QImage::fromHICON(handle)));
+            DestroyIcon(handle);
+        }
     }
-    if (HICON handle =
-            static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(32512),
-                                          IMAGE_ICON, side, side, LR_DEFAULTCOLOR))) {
-        QIcon icon(QPixmap::fromImage(QImage::fromHICON(handle)));
-        DestroyIcon(handle);
-        return icon;
+    if (!group.isNull()) {
+        return group;
     }
 #endif
     UiResources::registerResources();

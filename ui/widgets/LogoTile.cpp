@@ -34,6 +34,7 @@ bool LogoTile::isPlaying() const
 
 void LogoTile::paintEvent(QPaintEvent *)
 {
+    followPixelRatio();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -51,9 +52,17 @@ void LogoTile::paintEvent(QPaintEvent *)
 void LogoTile::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    const qreal dpr = devicePixelRatioF();
-    m_movie->setScaledSize(QSize(m_side, m_side) * dpr);
+    followPixelRatio();
     m_movie->start();
+}
+
+void LogoTile::followPixelRatio()
+{
+    // The frames are decoded at the device pixels the tile covers; those change when the window
+    // moves to a screen of another scale, and the next frame then comes at the new size.
+    const QSize device = QSize(m_side, m_side) * devicePixelRatioF();
+    if (m_movie->scaledSize() != device)
+        m_movie->setScaledSize(device);
 }
 
 void LogoTile::hideEvent(QHideEvent *event)

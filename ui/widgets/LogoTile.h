@@ -21,6 +21,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void followPixelRatio();
+
     int m_side;
     int m_radius;
     QMovie *m_movie;
