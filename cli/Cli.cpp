@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,29 @@ namespace Cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A JSON text: plain ASCII as it stands (the common case, written without the library's
+// serializer); anything else through the library, bytes that are no UTF-8 (an exception's
+// what()) replaced.
+void writeString(const std::string &text, std::string &out)
+{
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+template<typename Integer>
+void writeInteger(Integer number, std::string &out)
+{
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
 
 // Compact JSON, with every double in its shortest form that reads back as the same double (the
 // JSON library's own form is sometimes a digit longer).
@@ -22,7 +46,7 @@ void writeJson(const Json &value, std::string &out)
             if (!first)
                 out += ',';
             first = false;
-            out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            writeString(key, out);
             out += ':';
             writeJson(member, out);
         }
@@ -50,9 +74,17 @@ void writeJson(const Json &value, std::string &out)
         out.append(text, end);
         return;
     }
+    case Json::value_t::string:
+        writeString(value.get_ref<const std::string &>(), out);
+        return;
+    case Json::value_t::number_integer:
+        writeInteger(value.get<std::int64_t>(), out);
+        return;
+    case Json::value_t::number_unsigned:
+        writeInteger(value.get<std::uint64_t>(), out);
+        return;
     default:
-        // Texts from outside (an exception's what()) may hold bytes that are no UTF-8.
-        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += value.dump();
     }
 }
 
@@ -65,6 +97,46 @@ void printJson(const nlohmann::ordered_json &value)
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+}
+
+JsonWriter::~JsonWriter()
+{
+    m_buffer += '\n';
+    std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout);
+    std::fflush(stdout);
+}
+
+void JsonWriter::raw(std::string_view text)
+{
+    m_buffer += text;
+    flushIfFull();
+}
+
+void JsonWriter::value(const nlohmann::ordered_json &value)
+{
+    writeJson(value, m_buffer);
+    flushIfFull();
+}
+
+void JsonWriter::text(const QString &text)
+{
+    writeString(text.toStdString(), m_buffer);
+    flushIfFull();
+}
+
+void JsonWriter::integer(qint64 number)
+{
+    writeInteger(number, m_buffer);
+    flushIfFull();
+}
+
+void JsonWriter::flushIfFull()
+{
+    constexpr std::size_t chunk = 1 << 20;
+    if (m_buffer.size() >= chunk) {
+        std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout);
+        m_buffer.clear();
+    }
 }
 
 QString takeOption(QStringList &args, const QString &name, const QString &fallback)

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace Cli {
 
@@ -37,6 +39,40 @@ QList<Command> backupCommands();
 // Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line
 // end.
 void printJson(const nlohmann::ordered_json &value);
+
+// Writes compact JSON to stdout piece by piece, in the form printJson gives the whole value, for
+// results too large to build as one value first. The line end follows when it is destroyed.
+class JsonWriter
+{
+public:
+    JsonWriter() = default;
+    JsonWriter(const JsonWriter &) = delete;
+    JsonWriter &operator=(const JsonWriter &) = delete;
+    ~JsonWriter();
+
+    // Text written as it stands: brackets, commas, "key": parts.
+    void raw(std::string_view text);
+    void value(const nlohmann::ordered_json &value);
+    void text(const QString &text);
+    void integer(qint64 number);
+
+    template<typename Record, typename ToJson>
+    void list(const QList<Record> &records, ToJson toJson)
+    {
+        raw("[");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (i > 0)
+                raw(",");
+            value(toJson(records.at(i)));
+        }
+        raw("]");
+    }
+
+private:
+    void flushIfFull();
+
+    std::string m_buffer;
+};
 
 // Value of "--name VALUE" in args (removed from args), or fallback when absent.
 QString takeOption(QStringList &args, const QString &name, const QString &fallback = {});

@@ -55,19 +55,58 @@ int importCommand(const Context &context, QStringList args)
     return 0;
 }
 
+// A draw in the form of drawToJson, written straight out: the draws of a large file go by the
+// million, and building a JSON value for each would cost more than reading it.
+void writeDraw(JsonWriter &out, const Draw &draw)
+{
+    const auto numbers = [&out](const QList<int> &list) {
+        out.raw("[");
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (i > 0)
+                out.raw(",");
+            out.integer(list.at(i));
+        }
+        out.raw("]");
+    };
+    out.raw("{\"issue\":");
+    out.text(draw.issue);
+    out.raw(",\"date\":");
+    out.text(draw.date);
+    out.raw(",\"front\":");
+    numbers(draw.front);
+    out.raw(",\"back\":");
+    numbers(draw.back);
+    out.raw(",\"source\":");
+    out.text(draw.source);
+    out.raw("}");
+}
+
 int parseCsvCommand(const Context &, QStringList args)
 {
     const QString source = takeOption(args, QStringLiteral("source"), defaultCsvSource());
     expectOperands(args, 1);
-    const UserFile file = readUserFile(args.first());
-    const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), source);
+    // The file's bytes go once decoded, the text once read; the draws are printed one by one,
+    // never held as one JSON value.
+    QString text = decodeUserFileBytes(readUserFile(args.first()).bytes);
+    const DrawFileReading reading = readDrawFile(text, source);
+    text = QString();
     const CsvParseResult &parsed = reading.result;
-    nlohmann::ordered_json result = {{"draws", drawsToJson(parsed.draws)},
-                                     {"errors", textsToJson(parsed.errors)},
-                                     {"totalRows", parsed.totalRows},
-                                     {"duplicateRows", parsed.duplicateRows}};
-    markCompatibleReading(result, reading);
-    printJson(result);
+    JsonWriter out;
+    out.raw("{\"draws\":[");
+    for (qsizetype i = 0; i < parsed.draws.size(); ++i) {
+        if (i > 0)
+            out.raw(",");
+        writeDraw(out, parsed.draws.at(i));
+    }
+    out.raw("],\"errors\":");
+    out.list(parsed.errors, utf8);
+    out.raw(",\"totalRows\":");
+    out.integer(parsed.totalRows);
+    out.raw(",\"duplicateRows\":");
+    out.integer(parsed.duplicateRows);
+    if (reading.reading == CsvReading::Compatible)
+        out.raw(",\"reading\":\"compatible\"");
+    out.raw("}");
     return 0;
 }
 

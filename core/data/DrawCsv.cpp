@@ -1,6 +1,7 @@
 #include "core/data/DrawCsv.h"
 
 #include "core/UserError.h"
+#include "core/rules/DrawRules.h"
 #include "core/rules/Text.h"
 
 #include <QHash>
@@ -8,6 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+// Large files are read in one pass that keeps only a compact record per row, then turned into the
+// result with every list allocated once at its final size: no exceptions per bad row, no text
+// copied per cell.
 
 namespace {
 
@@ -32,7 +38,8 @@ const std::array<HeaderField, 9> kFields {{
     {"back2", {u"back2", u"后区2", u"后2", nullptr}},
 }};
 enum FieldIndex { Issue, Date, Front1, Back1 = 7 };
-using FieldColumns = std::array<qsizetype, kFields.size()>;
+constexpr size_t kFieldCount = kFields.size();
+using FieldColumns = std::array<qsizetype, kFieldCount>;
 
 QStringView withoutByteOrderMark(QStringView text)
 {
@@ -44,37 +51,41 @@ bool isBlank(QStringView line)
     return std::all_of(line.begin(), line.end(), isWhiteSpace);
 }
 
-// Non-blank lines; a line ends at a line feed, a carriage return before it belongs to the end.
-QList<QStringView> contentLines(QStringView text)
+// The non-blank lines of a text, one after the other; a line ends at a line feed, a carriage
+// return before it belongs to the end.
+class LineReader
 {
-    QList<QStringView> lines;
-    for (QStringView line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (!isBlank(line))
-            lines.append(line);
+public:
+    explicit LineReader(QStringView text)
+        : m_text(text)
+    {
     }
-    return lines;
-}
+
+    bool next(QStringView &line)
+    {
+        while (m_at <= m_text.size()) {
+            const qsizetype end = m_text.indexOf(u'\n', m_at);
+            const qsizetype stop = end < 0 ? m_text.size() : end;
+            line = m_text.sliced(m_at, stop - m_at);
+            m_at = stop + 1;
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (!isBlank(line))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+};
 
 // A quote toggles quoted mode wherever it stands; inside it, a comma is part of the cell and two
 // quotes give one literal quote.
-QStringList splitCells(QStringView line)
+QStringList splitQuotedCells(QStringView line)
 {
     QStringList cells;
-    if (!line.contains(u'"')) {
-        // The common case, trimmed in place so that each cell costs one allocation.
-        cells.reserve(line.count(u',') + 1);
-        qsizetype start = 0;
-        while (true) {
-            const qsizetype comma = line.indexOf(u',', start);
-            const QStringView cell = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
-            cells.append(trimmedView(cell).toString());
-            if (comma < 0)
-                return cells;
-            start = comma + 1;
-        }
-    }
     QString cell;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -104,7 +115,7 @@ FieldColumns findColumns(const QStringList &headerCells)
     for (const QString &cell : headerCells)
         normalized.append(normalizeHeader(cell));
     FieldColumns columns {};
-    for (size_t f = 0; f < kFields.size(); ++f) {
+    for (size_t f = 0; f < kFieldCount; ++f) {
         columns[f] = -1;
         for (qsizetype c = 0; c < normalized.size() && columns[f] < 0; ++c) {
             for (const char16_t *alias : kFields[f].aliases) {
@@ -118,50 +129,242 @@ FieldColumns findColumns(const QStringList &headerCells)
     return columns;
 }
 
-// The cell of a field; a short row lacks its last cells.
-QString cellOf(const QStringList &cells, const FieldColumns &columns, int field)
+// The trimmed cells of the fields in one line, viewed in place; a short row lacks its last cells.
+// A line with a quote among the cells read is unquoted into texts of its own.
+class RowCells
 {
-    const qsizetype column = columns[size_t(field)];
-    return column < cells.size() ? cells.at(column) : QString();
+public:
+    explicit RowCells(const FieldColumns &columns)
+    {
+        for (size_t f = 0; f < kFieldCount; ++f) {
+            const qsizetype column = columns[f];
+            if (column >= qsizetype(m_fieldsOf.size()))
+                m_fieldsOf.resize(size_t(column) + 1);
+            m_fieldsOf[size_t(column)].push_back(int(f));
+        }
+    }
+
+    void read(QStringView line)
+    {
+        m_cells.fill(QStringView());
+        qsizetype start = 0;
+        for (size_t column = 0; column < m_fieldsOf.size(); ++column) {
+            qsizetype end = start;
+            while (end < line.size() && line[end] != u',') {
+                if (line[end] == u'"') {
+                    readQuoted(line);
+                    return;
+                }
+                ++end;
+            }
+            const QStringView cell = trimmedView(line.sliced(start, end - start));
+            for (int field : m_fieldsOf[column])
+                m_cells[size_t(field)] = cell;
+            if (end >= line.size())
+                return;
+            start = end + 1;
+        }
+    }
+
+    QStringView operator[](int field) const { return m_cells[size_t(field)]; }
+
+private:
+    void readQuoted(QStringView line)
+    {
+        m_unquoted = splitQuotedCells(line);
+        m_cells.fill(QStringView());
+        for (size_t column = 0; column < m_fieldsOf.size(); ++column) {
+            if (qsizetype(column) >= m_unquoted.size())
+                return;
+            for (int field : m_fieldsOf[column])
+                m_cells[size_t(field)] = m_unquoted.at(qsizetype(column));
+        }
+    }
+
+    std::vector<std::vector<int>> m_fieldsOf; // by column: the fields read from it
+    std::array<QStringView, kFieldCount> m_cells;
+    QStringList m_unquoted;
+};
+
+// An accepted row before it becomes a Draw: its issue as (digit count, value), its date and its
+// numbers, sorted.
+struct RowDraw
+{
+    quint32 issue = 0;
+    DrawDate date;
+    std::array<quint8, kFrontCount> front {};
+    std::array<quint8, kBackCount> back {};
+
+    friend bool operator==(const RowDraw &, const RowDraw &) = default;
+};
+
+// An issue of 5 to 7 ASCII digits as one number: the digit count in the top bits keeps 026139
+// apart from 26139.
+quint32 issueKey(QStringView issue)
+{
+    quint32 value = 0;
+    for (QChar c : issue)
+        value = value * 10 + (c.unicode() - u'0');
+    return quint32(issue.size()) << 24 | value;
 }
 
-QList<int> readNumbers(const QStringList &cells, const FieldColumns &columns, int firstField,
-                       int count)
+QString issueText(quint32 key)
+{
+    QString text(qsizetype(key >> 24), Qt::Uninitialized);
+    quint32 value = key & 0xFFFFFF;
+    for (qsizetype i = text.size() - 1; i >= 0; --i, value /= 10)
+        text[i] = QChar(u'0' + value % 10);
+    return text;
+}
+
+// The issues seen so far: one bit per possible issue of each length, a bit set of 1.4 MB at most
+// and 12.5 KB for five-digit issues.
+class IssueSet
+{
+public:
+    // Whether the issue was there already.
+    bool insert(quint32 key)
+    {
+        const int length = int(key >> 24);
+        std::vector<quint64> &bits = m_bits[size_t(length - 5)];
+        if (bits.empty())
+            bits.resize(size_t(kPowersOfTen[length - 5] / 64 + 1));
+        const quint32 value = key & 0xFFFFFF;
+        quint64 &word = bits[value / 64];
+        const quint64 bit = quint64(1) << (value % 64);
+        const bool seen = word & bit;
+        word |= bit;
+        return seen;
+    }
+
+private:
+    static constexpr quint32 kPowersOfTen[] = {100000, 1000000, 10000000};
+    std::array<std::vector<quint64>, 3> m_bits;
+};
+
+// A row that was not taken: its number, and the problem, or for a repeated issue that differs
+// from the accepted one, that issue.
+struct RowError
+{
+    qsizetype row = 0;
+    QString problem;
+    quint32 repeatedIssue = 0;
+};
+
+// Appends in blocks that never move; taken in order, each block freed once read.
+template<typename T>
+class Blocks
+{
+public:
+    void append(T value)
+    {
+        if (m_blocks.empty() || m_blocks.back().size() == kBlockSize) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(kBlockSize);
+        }
+        m_blocks.back().push_back(std::move(value));
+        ++m_size;
+    }
+
+    qsizetype size() const { return m_size; }
+    const T &at(qsizetype index) const
+    {
+        return m_blocks[size_t(index / kBlockSize)][size_t(index % kBlockSize)];
+    }
+
+    template<typename F>
+    void drain(F &&take)
+    {
+        for (std::vector<T> &block : m_blocks) {
+            for (T &value : block)
+                take(std::move(value));
+            std::vector<T>().swap(block);
+        }
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr qsizetype kBlockSize = 16384;
+    std::vector<std::vector<T>> m_blocks;
+    qsizetype m_size = 0;
+};
+
+template<size_t N>
+void sortSmall(std::array<int, N> &numbers)
+{
+    for (size_t i = 1; i < N; ++i) {
+        for (size_t j = i; j > 0 && numbers[j] < numbers[j - 1]; --j)
+            std::swap(numbers[j], numbers[j - 1]);
+    }
+}
+
+template<size_t N>
+QString readNumbers(const RowCells &cells, int firstField, std::array<int, N> &numbers)
 {
     // "??" and the cell's position in its area; front and back labels look alike.
-    static const QStringList labels {QStringLiteral("??1"), QStringLiteral("??2"),
-                                     QStringLiteral("??3"), QStringLiteral("??4"),
-                                     QStringLiteral("??5")};
-    QList<int> numbers;
-    numbers.reserve(count);
-    for (int k = 0; k < count; ++k)
-        numbers.append(parseNumberCell(cellOf(cells, columns, firstField + k), labels.at(k)));
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
+    static const std::array<QString, 5> labels {QStringLiteral("??1"), QStringLiteral("??2"),
+                                                QStringLiteral("??3"), QStringLiteral("??4"),
+                                                QStringLiteral("??5")};
+    for (size_t k = 0; k < N; ++k) {
+        QString problem = numberCellProblem(cells[firstField + int(k)], labels[k], &numbers[k]);
+        if (!problem.isNull())
+            return problem;
+    }
+    sortSmall(numbers);
+    return {};
 }
 
-Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QString &source)
+// Reads the row in the order date, front cells, back cells, then checks the draw rules; the
+// first problem ends it.
+QString readRow(const RowCells &cells, RowDraw &row)
 {
-    Draw draw;
-    draw.issue = cellOf(cells, columns, Issue);
-    draw.date = normalizeDrawDate(cellOf(cells, columns, Date));
-    draw.front = readNumbers(cells, columns, Front1, kFrontCount);
-    draw.back = readNumbers(cells, columns, Back1, kBackCount);
-    draw.source = source;
-    validateDraw(draw);
-    return draw;
+    if (QString problem = drawDateProblem(cells[Date], &row.date); !problem.isNull())
+        return problem;
+    std::array<int, kFrontCount> front {};
+    if (QString problem = readNumbers(cells, Front1, front); !problem.isNull())
+        return problem;
+    std::array<int, kBackCount> back {};
+    if (QString problem = readNumbers(cells, Back1, back); !problem.isNull())
+        return problem;
+    const QStringView issue = cells[Issue];
+    if (QString problem = drawRulesProblem(issue, row.date, front, back); !problem.isNull())
+        return problem;
+    row.issue = issueKey(issue);
+    std::copy(front.begin(), front.end(), row.front.begin());
+    std::copy(back.begin(), back.end(), row.back.begin());
+    return {};
+}
+
+template<size_t N>
+QList<int> numberList(const std::array<quint8, N> &numbers)
+{
+    return QList<int>(numbers.begin(), numbers.end());
+}
+
+QString errorText(const RowError &error)
+{
+    const QString row = QString::number(error.row);
+    if (error.repeatedIssue)
+        return QStringLiteral("第 %1 行：期号 %2 重复且内容不一致")
+            .arg(row, issueText(error.repeatedIssue));
+    return QStringLiteral("Row ") + row + QStringLiteral(": ") + error.problem;
 }
 
 } // namespace
 
 QList<QStringView> csvContentLines(QStringView text)
 {
-    return contentLines(withoutByteOrderMark(text));
+    QList<QStringView> lines;
+    LineReader reader(withoutByteOrderMark(text));
+    for (QStringView line; reader.next(line);)
+        lines.append(line);
+    return lines;
 }
 
 QStringList splitCsvCells(QStringView line)
 {
-    return splitCells(line);
+    return splitQuotedCells(line);
 }
 
 QString defaultCsvSource()
@@ -179,46 +382,74 @@ QString normalizeHeader(const QString &text)
 CsvParseResult parseDrawCsv(const QString &text, const QString &source)
 {
     CsvParseResult result;
-    const QList<QStringView> lines = contentLines(withoutByteOrderMark(text));
-    if (lines.isEmpty()) {
+    LineReader lines(withoutByteOrderMark(text));
+    QStringView line;
+    if (!lines.next(line)) {
         result.errors.append(QStringLiteral("文件为空"));
         return result;
     }
-    result.totalRows = int(lines.size() - 1);
 
-    const auto columns = findColumns(splitCells(lines.first()));
+    const FieldColumns columns = findColumns(splitQuotedCells(line));
     QStringList missing;
-    for (size_t f = 0; f < kFields.size(); ++f) {
+    for (size_t f = 0; f < kFieldCount; ++f) {
         if (columns[f] < 0)
             missing.append(QString::fromLatin1(kFields[f].name));
     }
     if (!missing.isEmpty()) {
+        while (lines.next(line))
+            ++result.totalRows;
         result.errors.append(QStringLiteral("缺少必要表头?") + missing.join(QStringLiteral(", ")));
         return result;
     }
 
-    QHash<QString, qsizetype> accepted; // issue -> index in result.draws
-    accepted.reserve(lines.size());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype rowNumber = i + 1;
-        try {
-            const Draw draw = readDraw(splitCells(lines.at(i)), columns, source);
-            const auto earlier = accepted.constFind(draw.issue);
-            if (earlier != accepted.constEnd()) {
-                ++result.duplicateRows;
-                if (!sameDraw(result.draws.at(*earlier), draw)) {
-                    result.errors.append(QStringLiteral("第 %1 行：期号 %2 重复且内容不一致")
-                                             .arg(QString::number(rowNumber), draw.issue));
-                }
-                continue;
-            }
-            accepted.insert(draw.issue, result.draws.size());
-            result.draws.append(draw);
-        } catch (const UserError &error) {
-            result.errors.append(
-                QStringLiteral("Row %1: %2").arg(QString::number(rowNumber), error.message()));
+    RowCells cells(columns);
+    Blocks<RowDraw> accepted;
+    Blocks<RowError> errors;
+    IssueSet issues;
+    // Issue key -> index in accepted, built when the first repeated issue turns up.
+    QHash<quint32, qsizetype> acceptedByIssue;
+    bool repeats = false;
+    qsizetype rowNumber = 1;
+    while (lines.next(line)) {
+        ++rowNumber;
+        cells.read(line);
+        RowDraw row;
+        QString problem = readRow(cells, row);
+        if (!problem.isNull()) {
+            errors.append({rowNumber, std::move(problem), 0});
+            continue;
         }
+        if (issues.insert(row.issue)) {
+            if (!repeats) {
+                repeats = true;
+                for (qsizetype i = 0; i < accepted.size(); ++i)
+                    acceptedByIssue.insert(accepted.at(i).issue, i);
+            }
+            ++result.duplicateRows;
+            if (!(accepted.at(acceptedByIssue.value(row.issue)) == row))
+                errors.append({rowNumber, QString(), row.issue});
+            continue;
+        }
+        if (repeats)
+            acceptedByIssue.insert(row.issue, accepted.size());
+        accepted.append(row);
     }
+    result.totalRows = int(rowNumber - 1);
+    acceptedByIssue = {};
+    issues = {};
+
+    result.draws.reserve(accepted.size());
+    // At most 66 back pairs: each list is made once and shared.
+    QHash<int, QList<int>> backLists;
+    accepted.drain([&](RowDraw &&row) {
+        QList<int> &back = backLists[row.back[0] << 8 | row.back[1]];
+        if (back.isEmpty())
+            back = numberList(row.back);
+        result.draws.append(
+            {issueText(row.issue), drawDateText(row.date), numberList(row.front), back, source});
+    });
+    result.errors.reserve(errors.size());
+    errors.drain([&](RowError &&error) { result.errors.append(errorText(error)); });
     return result;
 }
 

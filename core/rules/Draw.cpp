@@ -23,14 +23,14 @@ int daysInMonth(int year, int month)
 
 } // namespace
 
-bool isValidIssue(const QString &issue)
+bool isValidIssue(QStringView issue)
 {
     const QStringView text = trimmedView(issue);
     return text.size() >= 5 && text.size() <= 7 && isAsciiDigits(text);
 }
 
 // Parsed in place: every CSV row and every validation goes through here.
-QString normalizeDrawDate(const QString &text)
+QString drawDateProblem(QStringView text, DrawDate *result)
 {
     const QStringView date = trimmedView(text);
     qsizetype at = 0;
@@ -58,22 +58,78 @@ QString normalizeDrawDate(const QString &text)
     const bool secondSeparator = month >= 0 && readSeparator();
     const int day = secondSeparator ? readNumber(1, 2) : -1;
     if (day < 0 || at != date.size()) {
-        throw UserError(QStringLiteral("开奖日期必须为 YYYY-MM-DD"));
+        return QStringLiteral("开奖日期必须为 YYYY-MM-DD");
     }
     if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
-        throw UserError(QStringLiteral("开奖日期无效"));
+        return QStringLiteral("开奖日期无效");
     }
-    return QString::number(year) + u'-' + twoDigit(month) + u'-' + twoDigit(day);
+    if (result) {
+        *result = {year, month, day};
+    }
+    return {};
+}
+
+QString drawDateProblem(const DrawDate &date)
+{
+    // Years 100 to 999 are written with three digits, which the date rule refuses.
+    if (date.year < 1000 || date.year > 9999) {
+        return QStringLiteral("开奖日期必须为 YYYY-MM-DD");
+    }
+    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > daysInMonth(date.year, date.month)) {
+        return QStringLiteral("开奖日期无效");
+    }
+    return {};
+}
+
+QString drawDateText(const DrawDate &date)
+{
+    // Written straight into its buffer: one allocation for each date of a large file.
+    int yearDigits = 1;
+    for (int rest = date.year / 10; rest > 0; rest /= 10) {
+        ++yearDigits;
+    }
+    QString text(yearDigits + 6, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int i = yearDigits - 1, rest = date.year; i >= 0; --i, rest /= 10) {
+        out[i] = QChar(u'0' + rest % 10);
+    }
+    out += yearDigits;
+    for (const int value : {date.month, date.day}) {
+        *out++ = u'-';
+        *out++ = QChar(u'0' + value / 10);
+        *out++ = QChar(u'0' + value % 10);
+    }
+    return text;
+}
+
+QString normalizeDrawDate(const QString &text)
+{
+    DrawDate date;
+    if (QString problem = drawDateProblem(text, &date); !problem.isNull()) {
+        throw UserError(problem);
+    }
+    return drawDateText(date);
+}
+
+QString numberCellProblem(QStringView cell, const QString &label, int *value)
+{
+    const QStringView text = trimmedView(cell);
+    if (text.isEmpty() || text.size() > 2 || !isAsciiDigits(text)) {
+        return label + QStringLiteral("不是整整");
+    }
+    *value = text.size() == 1 ? text[0].unicode() - u'0'
+                              : (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
+    return {};
 }
 
 int parseNumberCell(const QString &cell, const QString &label)
 {
-    const QStringView text = trimmedView(cell);
-    if (text.isEmpty() || text.size() > 2 || !isAsciiDigits(text)) {
-        throw UserError(label + QStringLiteral("不是整整"));
+    int value = 0;
+    if (QString problem = numberCellProblem(cell, label, &value); !problem.isNull()) {
+        throw UserError(problem);
     }
-    return text.size() == 1 ? text[0].unicode() - u'0'
-                            : (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
+    return value;
 }
 
 void validateDraw(const Draw &draw)

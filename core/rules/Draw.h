@@ -35,13 +35,30 @@ struct DrawClassification
 };
 
 // Whether the trimmed text is 5 to 7 ASCII digits.
-bool isValidIssue(const QString &issue);
+bool isValidIssue(QStringView issue);
 
 // Normalised "YYYY-MM-DD" text of a date; throws UserError on a bad date.
 QString normalizeDrawDate(const QString &text);
 
 // Integer value of one or two ASCII digits; throws UserError "{label}不是整整" otherwise.
 int parseNumberCell(const QString &cell, const QString &label);
+
+// The same checks without throwing, for readers of many rows, where a throw per bad row would
+// cost more than the row: each gives the message the throwing form raises, or a null text.
+struct DrawDate
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend bool operator==(const DrawDate &, const DrawDate &) = default;
+};
+QString drawDateProblem(QStringView text, DrawDate *date = nullptr);
+// The problem of the normalised text of a date read by drawDateProblem, found without writing it.
+QString drawDateProblem(const DrawDate &date);
+// The normalised text: the year without leading zeros, month and day with two digits.
+QString drawDateText(const DrawDate &date);
+QString numberCellProblem(QStringView cell, const QString &label, int *value);
 
 // Throws UserError with the first rule that fails. A draw read from JSON, whose fields may be of
 // the wrong kind, is checked with the overload in DrawJson.h.

@@ -130,6 +130,12 @@ TEST_F(DataCommandsTest, ParseCsvPrintsTheParseResult)
         run({QStringLiteral("parse-csv"), csv, QStringLiteral("--source"), QStringLiteral("mine")})
             .json()["draws"][0]["source"],
         "mine");
+    // A label that JSON must escape, and one beyond ASCII.
+    for (const QString &label : {QStringLiteral("a\"b\\c\td"), QStringLiteral("我的\u0001")}) {
+        const CliRun labelled =
+            run({QStringLiteral("parse-csv"), csv, QStringLiteral("--source"), label});
+        EXPECT_EQ(labelled.json()["draws"][0]["source"], label.toStdString()) << labelled.out;
+    }
     EXPECT_FALSE(QFile::exists(inTemp("config/com.local.vardelo/vardelo.db")));
 }
 

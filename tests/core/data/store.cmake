@@ -5,6 +5,9 @@ vardelo_add_test(test_store
         ${CMAKE_CURRENT_LIST_DIR}/StoreTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CsvTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SnapshotTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CsvEquivalenceTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.h
+        ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.cpp
     LIBS vardelo_shell vardelo_core
 )
 target_compile_definitions(test_store PRIVATE VARDELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
