@@ -4,6 +4,7 @@
 #include "ui/style/Palette.h"
 #include "ui/widgets/Ball.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -87,6 +88,27 @@ bool hasPlus(const BallCell &balls)
     return !balls.front.isEmpty() && !balls.back.isEmpty();
 }
 
+// A small ball as an image, painted once per number, area and pixel ratio: a page of 30 rows
+// shows 210 of them, and their gradients are costly to fill each time.
+const QImage &smallBall(int number, BallArea area, qreal ratio)
+{
+    static QHash<quint64, QImage> cache; // the interface thread's only
+    const quint64 key = quint64(quint32(number)) << 32 | quint64(qRound(ratio * 100)) << 1 |
+                        (area == BallArea::Back ? 1 : 0);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        const int d = Ball::diameter(true);
+        QImage image(QSize(d, d) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Ball::paint(painter, QRectF(0, 0, d, d), number, area, true);
+        painter.end();
+        found = cache.insert(key, image);
+    }
+    return *found;
+}
+
 void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
                 Qt::Alignment alignment, const QColor &plusColour)
 {
@@ -96,8 +118,9 @@ void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
         count * d + std::max(0, count - 1) * kBallGap + (hasPlus(balls) ? kPlusWidth : 0);
     int x = alignment & Qt::AlignHCenter ? cell.center().x() - width / 2 : cell.left() + kPaddingH;
     const int y = cell.center().y() - d / 2;
+    const qreal ratio = painter.device()->devicePixelRatioF();
     for (int n : balls.front) {
-        Ball::paint(painter, QRectF(x, y, d, d), n, BallArea::Front, true);
+        painter.drawImage(QPoint(x, y), smallBall(n, BallArea::Front, ratio));
         x += d + kBallGap;
     }
     if (hasPlus(balls)) {
@@ -109,7 +132,7 @@ void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
         x += kPlusWidth;
     }
     for (int n : balls.back) {
-        Ball::paint(painter, QRectF(x, y, d, d), n, BallArea::Back, true);
+        painter.drawImage(QPoint(x, y), smallBall(n, BallArea::Back, ratio));
         x += d + kBallGap;
     }
 }
@@ -184,8 +207,24 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
         return {width, kTagHeight + 2 * kPaddingV};
     }
     default:
-        // Measured in the cell's own font (bold for strong cells, see initStyleOption), with the
-        // style's margins.
-        return QStyledItemDelegate::sizeHint(option, index);
+        break;
     }
+    // Measured in the cell's own font (bold for strong cells, see initStyleOption), with the
+    // style's margins.
+    if (option.font != m_measuredFont) {
+        m_textSizes.clear();
+        m_measuredFont = option.font;
+    }
+    const QPair<int, QString> key(int(kindOf(index)), index.data().toString());
+    const auto known = m_textSizes.constFind(key);
+    if (known != m_textSizes.constEnd()) {
+        return *known;
+    }
+    constexpr qsizetype kMaxRemembered = 4096;
+    if (m_textSizes.size() >= kMaxRemembered) {
+        m_textSizes.clear();
+    }
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    m_textSizes.insert(key, size);
+    return size;
 }

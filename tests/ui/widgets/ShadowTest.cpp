@@ -1,9 +1,13 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelShadow.h"
+#include "ui/widgets/Shadow.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +44,57 @@ TEST_F(ShadowTest, APanelCastsAFaintShadowBelowItself)
     EXPECT_LT(qAlpha(image.pixel(x, box.top() - 6)), below);
     EXPECT_EQ(qAlpha(image.pixel(x, box.top() - 30)), 0);
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+}
+
+// The shadow of a panel of this size painted whole: blurred at half size and drawn twice as large.
+QImage wholeShadow(QSize canvas, QRect panel)
+{
+    constexpr int margin = 30;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(margin, margin, panel.width(), panel.height()), Style::kPanelRadius,
+                         Style::kPanelRadius);
+    const QSize full = panel.size() + QSize(2 * margin, 2 * margin);
+    const QImage blurred =
+        blurredShape(shape, QColor::fromRgb(Palette::panelShadow), full / 2, 2, 28);
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(qAlpha(Palette::panelShadow) / 255.0);
+    painter.drawImage(panel.adjusted(-margin, -margin, margin, margin).translated(0, 8), blurred);
+    return image;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                          std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+TEST_F(ShadowTest, TallAndSmallPanelsCastTheWholeBlurredShadow)
+{
+    for (const QSize size : {QSize(700, 900), QSize(126, 126), QSize(300, 90), QSize(80, 60)}) {
+        QWidget host;
+        host.resize(size + QSize(120, 120));
+        auto *panel = new QWidget(&host); // paints nothing: only its shadow shows
+        panel->setGeometry(QRect(QPoint(60, 60), size));
+        new PanelShadow(panel);
+        host.show();
+        settle();
+        const QImage painted = paintedImage(host);
+        // Only rounding apart, where the parts of a nine-part shadow meet.
+        EXPECT_LE(largestDifference(painted, wholeShadow(host.size(), panel->geometry())), 1)
+            << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(ShadowTest, APrimaryButtonCastsARedShadow)

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,7 +57,9 @@ NumbersView::NumbersView(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_chart);
-    scroll->setMinimumHeight(m_chart->minimumSizeHint().height());
+    // Room for the sideways scroll bar below the chart, which it would otherwise cover.
+    scroll->setFixedHeight(m_chart->minimumSizeHint().height() +
+                           scroll->horizontalScrollBar()->sizeHint().height());
     Style::setRole(scroll, QStringLiteral("chart-scroll"));
     chartColumn->addWidget(scroll);
     column->addWidget(chartPanel);
