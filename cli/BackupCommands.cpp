@@ -12,14 +12,12 @@ namespace Cli {
 
 namespace {
 
-// A backup file's bytes, read as the user's other files are (regular files only). One larger than
-// three bytes for each code unit of the limit cannot be within it, so it is refused unread.
+// A backup file's bytes, read as the user's other files are (regular files only); one too large
+// to be within the limit is refused unread.
 QByteArray readBackupFile(const QString &path)
 {
-    constexpr qint64 maxBytes = 3 * kBackupTextLimit + 3; // with a byte-order mark
-    if (QFileInfo(path).size() > maxBytes)
-        throw UserError(QStringLiteral("备份文件超过 100 MB 安全上限"));
-    return readUserFile(path, maxBytes).bytes;
+    checkBackupFileSize(QFileInfo(path).size());
+    return readUserFile(path, kBackupFileByteLimit).bytes;
 }
 
 // Writes a file that does not exist yet; an existing file is never replaced, and a file left

@@ -2,6 +2,7 @@
 // (the window and the whole scrolled page), the frame at 1100 x 720, the loading and error
 // screens and the welcome dialog.
 //   vardelo-screenshots <output-dir>
+#include "core/data/Backup.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
@@ -13,6 +14,7 @@
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/BacktestPeriodModel.h"
 #include "ui/pages/BacktestPeriodView.h"
+#include "ui/pages/SettingsPage.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
 
@@ -28,6 +30,13 @@
 #include <cstdio>
 
 namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
 
 bool save(QWidget &widget, const QString &dir, const QString &name)
 {
@@ -63,6 +72,45 @@ bool saveTrendStates(AppFrame &frame, const QString &dir, const QString &prefix)
                 ok &= save(*canvas, dir, name + QStringLiteral("-page"));
         }
     }
+    return ok;
+}
+
+// The settings page with the preview of a CSV file (new, same, conflicting and bad rows) and of a
+// backup of the store.
+bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTemporaryDir &data,
+                          const QString &out)
+{
+    frame.navigate(PageId::Settings);
+    settle(200);
+    auto *page = frame.findChild<SettingsPage *>();
+    if (!page)
+        return false;
+    QByteArray csv = "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\n"
+                     "27001,2027-01-02,1,8,16,24,35,3,11\n"
+                     "27002,2027-01-04,2,9,17,25,33,4,12\n"
+                     "26139,2026-12-05,1,8,16,24,35,3,11\n"
+                     "26135,2026-11-25,1,8,20,24,33,3,4\n";
+    for (int n = 3; n <= 12; ++n)
+        csv += QByteArray::number(27000 + n) + ",2027-02-" + QByteArray::number(n) +
+               ",1,2,3,4,36,1,2\n";
+    const QString csvPath = data.filePath(QStringLiteral("历史开奖.csv"));
+    writeFile(csvPath, csv);
+    auto backup = worker.run([](SqlConnection &db) { return backupFileText(buildBackup(db)); });
+    backup.waitForFinished();
+    const QString backupPath = data.filePath(QStringLiteral("青岚大乐透-backup.json"));
+    writeFile(backupPath, backup.result());
+    page->chooseCsvFile(csvPath);
+    page->chooseBackupFile(backupPath);
+    waitUntil(
+        [&] {
+            return page->findChild<QWidget *>(QStringLiteral("csv-preview")) &&
+                   page->findChild<QWidget *>(QStringLiteral("restore-preview"));
+        },
+        10000);
+    settle(300);
+    bool ok = save(frame, out, QStringLiteral("settings-previews"));
+    if (auto *canvas = frame.findChild<PageCanvas *>())
+        ok &= save(*canvas, out, QStringLiteral("settings-previews-page"));
     return ok;
 }
 
@@ -133,6 +181,7 @@ int main(int argc, char *argv[])
     ok &= saveTrendStates(frame, out, {});
     ok &= saveDataPageStates(
         worker, [&](QWidget &widget, const QString &name) { return save(widget, out, name); });
+    ok &= saveSettingsPreviews(frame, worker, data, out);
     frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
     for (PageId id : {PageId::Dashboard, PageId::About}) {
         frame.navigate(id);

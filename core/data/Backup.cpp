@@ -61,6 +61,11 @@ struct Lists
     throw UserError(QString::fromUtf8(message));
 }
 
+[[noreturn]] void failTooLarge()
+{
+    fail("备份文件超过 100 MB 安全上限");
+}
+
 [[noreturn]] void failAt(const char *message, qsizetype index)
 {
     throw UserError(QString::fromUtf8(message) + QString::number(index));
@@ -447,7 +452,7 @@ BackupDocument parseBackupText(QByteArrayView utf8)
         utf8 = utf8.sliced(3);
     const Utf8Scan scan = scanUtf8(utf8, kBackupTextLimit);
     if (scan.utf16Units > kBackupTextLimit)
-        fail("备份文件超过 100 MB 安全上限");
+        failTooLarge();
     if (!scan.valid)
         fail("备份文件不是有效的 UTF-8 文本");
     std::optional<BackupJson> json = BackupJson::parse(utf8);
@@ -459,8 +464,14 @@ BackupDocument parseBackupText(QByteArrayView utf8)
 BackupDocument parseBackupText(const QString &text)
 {
     if (text.size() > kBackupTextLimit)
-        fail("备份文件超过 100 MB 安全上限");
+        failTooLarge();
     return parseBackupText(QByteArrayView(text.toUtf8()));
+}
+
+void checkBackupFileSize(qint64 bytes)
+{
+    if (bytes > kBackupFileByteLimit)
+        failTooLarge();
 }
 
 void checkRestoreConfirmation(const QString &typed)

@@ -30,6 +30,11 @@ struct RestoreCounts
 
 // The largest backup text accepted, in UTF-16 code units of the decoded text (not bytes).
 inline constexpr qsizetype kBackupTextLimit = 104857600;
+// No file of more bytes can hold a text within that limit (three bytes per code unit at most,
+// and a byte-order mark).
+inline constexpr qint64 kBackupFileByteLimit = 3 * qint64(kBackupTextLimit) + 3;
+// Throws the size message for a file of more bytes than that, so it is refused before reading.
+void checkBackupFileSize(qint64 bytes);
 
 QString backupFormat(); // "VARDELO_BACKUP"
 QString backupAppVersion(); // "0.1.1", the program's version

@@ -7,6 +7,7 @@
 #include "ui/pages/GeneratorPage.h"
 #include "ui/pages/HistoryPage.h"
 #include "ui/pages/PlaceholderPage.h"
+#include "ui/pages/SettingsPage.h"
 
 #include <QWidget>
 
@@ -67,7 +68,12 @@ const QList<PageEntry> &pageEntries()
          {}},
         {{PageId::Settings, QStringLiteral("settings"), QStringLiteral("设置与数据"),
           QStringLiteral("⚙")},
-         {}},
+         [](const PageContext &context) {
+             auto *page = new SettingsPage(context);
+             QObject::connect(page, &SettingsPage::dataChanged, page,
+                              [reload = context.reload] { reload(Reload::DrawsAndPlans); });
+             return page;
+         }},
         {{PageId::About, QStringLiteral("about"), QStringLiteral("关于我们"), QStringLiteral("ⓘ")},
          [](const PageContext &context) {
              return new AboutPage(context);

@@ -228,6 +228,22 @@ constexpr Token kTokens[] = {
     {u"tileLabel", tileLabel},
     {u"metaValue", metaValue},
     {u"metaText", metaText},
+
+    // Settings page
+    {u"fileFieldBackground", fileFieldBackground},
+    {u"fileFieldBorder", fileFieldBorder},
+    {u"fileFieldHint", fileFieldHint},
+    {u"integrityBadBorder", integrityBadBorder},
+    {u"integrityBadValue", integrityBadValue},
+    {u"issueNoteText", issueNoteText},
+    {u"issueNoteBackground", issueNoteBackground},
+    {u"conflictNoteText", conflictNoteText},
+    {u"conflictNoteBackground", conflictNoteBackground},
+    {u"restoreWarningText", restoreWarningText},
+    {u"restoreWarningBorder", restoreWarningBorder},
+    {u"auditRawText", auditRawText},
+    {u"disclaimerRule", disclaimerRule},
+    {u"disclaimerText", disclaimerText},
 };
 
 QString cssColour(QRgb value)

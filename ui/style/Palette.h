@@ -252,6 +252,23 @@ inline constexpr QRgb tileLabel = 0xff808a9a;
 inline constexpr QRgb metaValue = 0xff273246;
 inline constexpr QRgb metaText = 0xff788294;
 
+// Settings page: file fields, integrity tiles, the notes of the import and backup previews, the
+// audit's raw text and the disclaimer
+inline constexpr QRgb fileFieldBackground = 0xfff8fafc;
+inline constexpr QRgb fileFieldBorder = 0xffcbd3df;
+inline constexpr QRgb fileFieldHint = 0xff7b8698;
+inline constexpr QRgb integrityBadBorder = 0xfff5ccd1;
+inline constexpr QRgb integrityBadValue = 0xffc92e40;
+inline constexpr QRgb issueNoteText = 0xff8a641c;
+inline constexpr QRgb issueNoteBackground = 0xfffff5e3;
+inline constexpr QRgb conflictNoteText = 0xff84313a;
+inline constexpr QRgb conflictNoteBackground = 0xfffff2f3;
+inline constexpr QRgb restoreWarningText = 0xff9e3341;
+inline constexpr QRgb restoreWarningBorder = 0xfff1cdd2;
+inline constexpr QRgb auditRawText = 0xffdce5f4;
+inline constexpr QRgb disclaimerRule = 0xffe14a58;
+inline constexpr QRgb disclaimerText = 0xff707b8d;
+
 // The sheet with every "$name" replaced by that colour ("#rrggbb", or "rgba(r, g, b, a)" when
 // translucent). A name the palette lacks is left as it is and added to unknown.
 QString substituteTokens(const QString &sheet, QStringList *unknown);

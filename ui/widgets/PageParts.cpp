@@ -56,14 +56,19 @@ QWidget *makePageHeading(const QString &eyebrow, const QString &title, const QSt
 QFrame *makePanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
-    Style::setRole(panel, QStringLiteral("panel"));
-    new PanelShadow(panel);
-    auto *layout = new QVBoxLayout(panel);
+    setUpPanel(panel);
+    return panel;
+}
+
+void setUpPanel(QFrame *frame)
+{
+    Style::setRole(frame, QStringLiteral("panel"));
+    new PanelShadow(frame);
+    auto *layout = new QVBoxLayout(frame);
     // 1 px border plus the panel's padding.
     const int p = Style::kPanelPadding + 1;
     layout->setContentsMargins(p, p, p, p);
     layout->setSpacing(0);
-    return panel;
 }
 
 QVBoxLayout *panelLayout(QFrame *panel)

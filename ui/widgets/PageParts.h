@@ -19,6 +19,8 @@ QWidget *makePageHeading(const QString &eyebrow, const QString &title, const QSt
 
 // A white rounded panel over its soft shadow; its layout is the panel's padded column.
 QFrame *makePanel(QWidget *parent = nullptr);
+// Makes an existing frame (a panel class of its own) such a panel.
+void setUpPanel(QFrame *frame);
 QVBoxLayout *panelLayout(QFrame *panel);
 
 // The row at the top of a panel: caption over heading on the left, controls (may be null) on the

@@ -188,7 +188,6 @@ TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
     startLoaded();
     const QList<std::pair<PageId, QString>> pending {
         {PageId::Plans, QStringLiteral("「号码方案」页面暂未开放")},
-        {PageId::Settings, QStringLiteral("「设置与数据」页面暂未开放")},
     };
     for (const auto &[id, message] : pending) {
         QTest::mouseClick(navButton(id), Qt::LeftButton);

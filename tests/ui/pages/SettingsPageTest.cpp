@@ -1,0 +1,570 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/DateTimeText.h"
+#include "core/data/Backup.h"
+#include "core/data/Snapshot.h"
+#include "core/data/Store.h"
+#include "core/data/SyncDigest.h"
+#include "shell/Database.h"
+#include "ui/frame/PageRegistry.h"
+#include "ui/pages/SettingsPage.h"
+#include "ui/pages/SettingsPageImport.h"
+#include "ui/widgets/RecordTable.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QStringDecoder>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace {
+
+const QString kHeader =
+    QStringLiteral("issue,date,front1,front2,front3,front4,front5,back1,back2\n");
+
+class SettingsPageTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        // The lists as the frame loads them: the seeded store.
+        m_fixture.lists.setDraws(
+            m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result());
+    }
+
+    void TearDown() override
+    {
+        // Leave nothing running on the worker past the page.
+        m_page.reset();
+        m_fixture.onDatabase([](SqlConnection &) {});
+    }
+
+    SettingsPage *open()
+    {
+        m_page.reset(createPage(PageId::Settings, m_fixture.context()));
+        m_page->resize(1100, 2400);
+        m_page->show();
+        auto *page = qobject_cast<SettingsPage *>(m_page.get());
+        settle(20);
+        return page;
+    }
+
+    template<typename T = QWidget>
+    T *find(const char *name) const
+    {
+        return m_page->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+
+    bool shown(const char *name) const
+    {
+        const QWidget *widget = find(name);
+        return widget && widget->isVisible();
+    }
+
+    QString lineText(const char *name) const
+    {
+        const QLabel *line = find<QLabel>(name);
+        return line && line->isVisible() ? line->text() : QString();
+    }
+
+    // The figures of the import preview, as "caption value".
+    QStringList figures(const char *container = "import-figures") const
+    {
+        QStringList texts;
+        if (const QWidget *grid = find(container)) {
+            for (const QFrame *frame : grid->findChildren<QFrame *>()) {
+                if (!frame->accessibleName().isEmpty())
+                    texts.append(frame->accessibleName());
+            }
+        }
+        return texts;
+    }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = m_fixture.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray read(const QString &path) const
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    void chooseCsv(const QString &path)
+    {
+        qobject_cast<SettingsPage *>(m_page.get())->chooseCsvFile(path);
+        ASSERT_TRUE(
+            waitUntil([&] { return shown("csv-preview") || !lineText("data-error").isEmpty(); }));
+    }
+
+    void chooseBackup(const QString &path)
+    {
+        qobject_cast<SettingsPage *>(m_page.get())->chooseBackupFile(path);
+        ASSERT_TRUE(waitUntil(
+            [&] { return shown("restore-preview") || !lineText("backup-error").isEmpty(); }));
+    }
+
+    void clickAndWaitFor(const char *buttonName, const char *line)
+    {
+        QPushButton *pressed = button(buttonName);
+        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(pressed->isEnabled()) << buttonName;
+        pressed->click();
+        ASSERT_TRUE(waitUntil([&] { return !lineText(line).isEmpty(); })) << line;
+    }
+
+    int logRows() const { return find<RecordTable>("log-table")->model()->rowCount(); }
+
+    PageFixture m_fixture;
+    std::unique_ptr<QWidget> m_page;
+};
+
+QByteArray gb18030(const QString &text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+// A row of the template's shape for a new issue of 2030.
+QString newRow(int n, const QString &front = QStringLiteral("1,2,3,4,5"))
+{
+    return QStringLiteral("%1,2030-01-%2,%3,1,2\n")
+        .arg(30000 + n)
+        .arg(n, 2, 10, QChar(u'0'))
+        .arg(front);
+}
+
+} // namespace
+
+TEST_F(SettingsPageTest, ImportsAGb18030FileWithChineseHeaders)
+{
+    const QString path =
+        write(QStringLiteral("开奖.csv"),
+              gb18030(QStringLiteral("期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n"
+                                     "27001,2027/1/2,5,4,3,2,1,2,1\r\n"
+                                     "27002,2027-01-04,1,2,3,4,40,1,2\r\n")));
+    open();
+    chooseCsv(path);
+    EXPECT_EQ(find<QLabel>("file-name")->text(), QStringLiteral("开奖.csv"));
+    EXPECT_EQ(figures(), QStringList({"文件数据行 2", "有效期数 1", "可新增 1", "相同记录 0",
+                                      "冲突记录 0", "错误行 1"}));
+    EXPECT_TRUE(visibleLabelTexts(find("preview-errors"))
+                    .contains(QStringLiteral("• Row 3: 27002 前区号码超出 01?35")));
+    EXPECT_FALSE(find("preview-conflicts"));
+    EXPECT_FALSE(find("compatible-note"));
+
+    clickAndWaitFor("import-add-only", "data-notice");
+    EXPECT_EQ(lineText("data-notice"),
+              QStringLiteral("导入完成：新增 1 期，更新 0 期，跳过 0 期。"));
+    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    ASSERT_TRUE(waitUntil([&] { return !shown("csv-preview"); }));
+    EXPECT_EQ(find<QLabel>("file-name")->text(), QStringLiteral("点击选择需要导入的开奖文件"));
+    ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
+    const QAbstractItemModel *log = find<RecordTable>("log-table")->model();
+    EXPECT_EQ(log->index(0, 1).data().toString(), QStringLiteral("开奖.csv"));
+    EXPECT_EQ(log->index(0, 2).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(log->index(0, 6).data().toString(), QStringLiteral("1"));
+    const QList<Draw> stored =
+        m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result();
+    EXPECT_EQ(stored.first().issue, QStringLiteral("27001"));
+    EXPECT_EQ(stored.first().front, QList<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(stored.first().source, QStringLiteral("开奖.csv"));
+}
+
+TEST_F(SettingsPageTest, AcceptsUpperCaseCsvAndRefusesOtherFilesKeepingTheirName)
+{
+    const QByteArray content = (kHeader + newRow(1)).toUtf8();
+    open();
+    chooseCsv(write(QStringLiteral("DRAWS.CSV"), content));
+    EXPECT_TRUE(shown("csv-preview"));
+    EXPECT_EQ(lineText("data-error"), QString());
+
+    chooseCsv(write(QStringLiteral("draws.txt"), content));
+    EXPECT_EQ(lineText("data-error"), QStringLiteral("当前阶段只支持 CSV 文件。"));
+    EXPECT_FALSE(shown("csv-preview"));
+    EXPECT_EQ(find<QLabel>("file-name")->text(), QStringLiteral("draws.txt"));
+
+    // Through the dialog, which offers CSV files first.
+    m_fixture.openPath = m_fixture.filePath(QStringLiteral("DRAWS.CSV"));
+    find("csv-field")->findChild<QPushButton *>()->click();
+    ASSERT_TRUE(waitUntil([&] { return shown("csv-preview"); }));
+    EXPECT_TRUE(m_fixture.openFilters.first().startsWith(QStringLiteral("CSV 文件 (*.csv *.CSV)")));
+}
+
+TEST_F(SettingsPageTest, AFileAlreadyStoredLeavesNothingToImport)
+{
+    QString csv = kHeader;
+    for (const Draw &draw : loadSnapshotDraws().mid(0, 3)) {
+        csv += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9\n")
+                   .arg(draw.issue, draw.date)
+                   .arg(draw.front[0])
+                   .arg(draw.front[1])
+                   .arg(draw.front[2])
+                   .arg(draw.front[3])
+                   .arg(draw.front[4])
+                   .arg(draw.back[0])
+                   .arg(draw.back[1]);
+    }
+    open();
+    chooseCsv(write(QStringLiteral("stored.csv"), csv.toUtf8()));
+    EXPECT_EQ(figures(), QStringList({"文件数据行 3", "有效期数 3", "可新增 0", "相同记录 3",
+                                      "冲突记录 0", "错误行 0"}));
+    EXPECT_FALSE(button("import-add-only")->isEnabled());
+    EXPECT_FALSE(button("import-overwrite")->isEnabled());
+}
+
+TEST_F(SettingsPageTest, TwelveBadRowsShowEightAndTheLogCountsTwelve)
+{
+    QString csv = kHeader + newRow(1);
+    for (int n = 2; n <= 13; ++n)
+        csv += newRow(n, QStringLiteral("1,2,3,4,99"));
+    open();
+    const QString path = write(QStringLiteral("bad.csv"), csv.toUtf8());
+    chooseCsv(path);
+    const QStringList errors = visibleLabelTexts(find("preview-errors"));
+    EXPECT_EQ(errors.size(), 1 + 8 + 1); // heading, eight errors, the rest
+    EXPECT_EQ(errors.at(1), QStringLiteral("• Row 3: 30002 前区号码超出 01?35"));
+    EXPECT_EQ(lineText("preview-more-errors"), QStringLiteral("另有 4 条错误"));
+
+    clickAndWaitFor("import-overwrite", "data-notice");
+    ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
+    EXPECT_EQ(find<RecordTable>("log-table")->model()->index(0, 6).data().toString(),
+              QStringLiteral("12"));
+
+    // The same file again, once the frame has reloaded: a new preview, its new draw now stored.
+    m_fixture.lists.setDraws(
+        m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result());
+    chooseCsv(path);
+    EXPECT_TRUE(shown("csv-preview"));
+    EXPECT_TRUE(figures().contains(QStringLiteral("相同记录 1")));
+    EXPECT_EQ(lineText("data-notice"), QString());
+}
+
+TEST_F(SettingsPageTest, ConflictsShowBothSidesAndTheCompatibleReadingIsNamed)
+{
+    open();
+    chooseCsv(
+        write(QStringLiteral("other.csv"),
+              "期号,开奖日期,前区号码,后区号码,销售额\n26139,2026-12-05,01 08 16 24 35,03 11,1\n"));
+    EXPECT_EQ(lineText("compatible-note"), QStringLiteral("已按兼容格式读取"));
+    EXPECT_TRUE(figures().contains(QStringLiteral("冲突记录 1")));
+    const QStringList lines = visibleLabelTexts(find("preview-conflicts"));
+    EXPECT_EQ(lines,
+              QStringList({"同一期号内容冲突", "26139", "本地：2026-12-05 03 13 17 29 32 + 04 05",
+                           "导入：2026-12-05 01 08 16 24 35 + 03 11"}));
+    EXPECT_TRUE(button("import-add-only")->isEnabled());
+}
+
+TEST_F(SettingsPageTest, CancellingEitherConfirmationChangesNothing)
+{
+    open();
+    m_fixture.confirmation = false;
+    const auto rows = [&] {
+        return m_fixture
+            .onDatabase([](SqlConnection &db) {
+                return db.select(QStringLiteral("SELECT COUNT(*) AS n FROM draws")).first().values;
+            })
+            .result();
+    };
+    m_fixture.onDatabase([](SqlConnection &db) {
+        importDraws(db, {{"27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "x.csv"}},
+                    QStringLiteral("x.csv"), false);
+    });
+    const QVariantList before = rows();
+    button("import-reset")->click();
+    settle(100);
+    EXPECT_EQ(m_fixture.confirmationTexts,
+              QStringList {
+                  QStringLiteral("确定恢复内置历史快照吗？手动导入且不在快照中的开奖记录将被移除，"
+                                 "选号方案不受影响。")});
+    EXPECT_EQ(lineText("data-notice"), QString());
+    EXPECT_EQ(lineText("data-error"), QString());
+
+    chooseBackup(write(
+        QStringLiteral("b.json"),
+        backupFileText(
+            m_fixture.onDatabase([](SqlConnection &db) { return buildBackup(db); }).result())));
+    find<QCheckBox>("restore-understood")->setChecked(true);
+    find<QLineEdit>("restore-phrase")->setText(QStringLiteral("gdcefx"));
+    button("restore-confirm")->click();
+    settle(100);
+    EXPECT_EQ(m_fixture.confirmationTexts.last(),
+              QStringLiteral("恢复将替换当前所有开奖、方案、策略和日志数据。确定继续吗？"));
+    EXPECT_EQ(lineText("backup-notice"), QString());
+    EXPECT_EQ(lineText("backup-error"), QString());
+    EXPECT_TRUE(shown("restore-preview"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(m_fixture.reloads.isEmpty());
+}
+
+TEST_F(SettingsPageTest, TheRestoreButtonWaitsForTheTickAndTheExactPhrase)
+{
+    open();
+    chooseBackup(write(
+        QStringLiteral("b.JSON"),
+        backupFileText(
+            m_fixture.onDatabase([](SqlConnection &db) { return buildBackup(db); }).result())));
+    QPushButton *restore = button("restore-confirm");
+    QLineEdit *phrase = find<QLineEdit>("restore-phrase");
+    EXPECT_EQ(phrase->placeholderText(), QStringLiteral("gdcefx"));
+    EXPECT_EQ(phrase->accessibleName(), QStringLiteral("请输入“gdcefx”以确认"));
+    EXPECT_FALSE(restore->isEnabled());
+    phrase->setText(QStringLiteral("gdcefx"));
+    EXPECT_FALSE(restore->isEnabled()); // not ticked
+    find<QCheckBox>("restore-understood")->setChecked(true);
+    EXPECT_TRUE(restore->isEnabled());
+    phrase->setText(QStringLiteral("gdcefx "));
+    EXPECT_FALSE(restore->isEnabled());
+    phrase->setText(QStringLiteral("GDCEFX"));
+    EXPECT_FALSE(restore->isEnabled());
+
+    chooseBackup(write(QStringLiteral("b.txt"), "{}"));
+    EXPECT_EQ(lineText("backup-error"), QStringLiteral("请选择 JSON 备份文件。"));
+    EXPECT_FALSE(shown("restore-preview"));
+    chooseBackup(write(QStringLiteral("bad.json"), "{\"format\":\"X\"}"));
+    EXPECT_EQ(lineText("backup-error"), QStringLiteral("不支持的备份格式或版本"));
+}
+
+TEST_F(SettingsPageTest, RestoresTheChosenBackup)
+{
+    // A backup of another store: one plan and one more draw.
+    QTemporaryDir other;
+    QByteArray text;
+    {
+        Database db(other.filePath(QStringLiteral("other.db")));
+        importDraws(db, {{"27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "x.csv"}},
+                    QStringLiteral("x.csv"), false);
+        addPlan(db, {0,
+                     QStringLiteral("方案"),
+                     QStringLiteral("单式"),
+                     {{{1, 2, 3, 4, 5}, {1, 2}}},
+                     1,
+                     2,
+                     QString(),
+                     QStringLiteral("2026-12-01T08:00:00.000Z")});
+        text = backupFileText(
+            buildBackup(db, [] { return QDateTime(QDate(2026, 12, 19), QTime(13, 45), Qt::UTC); }));
+    }
+    open();
+    chooseBackup(write(QStringLiteral("full.json"), text));
+    EXPECT_EQ(lineText("restore-created"),
+              storedTimeText(QStringLiteral("2026-12-19T13:45:00.000Z")));
+    EXPECT_EQ(lineText("restore-version"), QStringLiteral("v1 · sqlite"));
+    EXPECT_EQ(figures("restore-counts"),
+              QStringList({"开奖 750", "方案 1", "策略 0", "导入日志 1", "官方审计 0"}));
+
+    find<QCheckBox>("restore-understood")->setChecked(true);
+    find<QLineEdit>("restore-phrase")->setText(QStringLiteral("gdcefx"));
+    clickAndWaitFor("restore-confirm", "backup-notice");
+    EXPECT_EQ(lineText("backup-notice"),
+              QStringLiteral("恢复完成：750 期开奖、1 个方案、0 个策略。"));
+    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    ASSERT_TRUE(waitUntil([&] { return !shown("restore-preview"); }));
+    ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
+    const QList<Plan> plans =
+        m_fixture.onDatabase([](SqlConnection &db) { return listPlans(db); }).result();
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().name, QStringLiteral("方案"));
+}
+
+TEST_F(SettingsPageTest, TheBackupIsNamedByItsUtcDateAndSavedWhereTheUserChose)
+{
+    // 2026-12-20 01:30 in a zone eight hours east of UTC.
+    m_fixture.now = QDateTime(QDate(2026, 12, 20), QTime(1, 30), QTimeZone(8 * 3600));
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("saved.json"));
+    open();
+    QPushButton *download = button("backup-download");
+    download->click();
+    EXPECT_EQ(download->text(), QStringLiteral("处理中…"));
+    EXPECT_FALSE(download->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !lineText("backup-notice").isEmpty(); }));
+    EXPECT_EQ(lineText("backup-notice"), QStringLiteral("完整备份已生成并下载。"));
+    EXPECT_EQ(m_fixture.saveSuggestions,
+              QStringList {QStringLiteral("青岚大乐透-backup-2026-12-19.json")});
+    EXPECT_EQ(download->text(), QStringLiteral("下载完整备份"));
+    const QByteArray saved = read(*m_fixture.savePath);
+    EXPECT_TRUE(saved.startsWith("{\n  \"format\": \"VARDELO_BACKUP\""));
+    EXPECT_EQ(parseBackupText(saved).createdAt(), QStringLiteral("2026-12-19T17:30:00.000Z"));
+
+    // Cancelling the save dialog writes nothing and says nothing.
+    m_fixture.savePath.reset();
+    download->click();
+    ASSERT_TRUE(waitUntil([&] { return download->isEnabled(); }));
+    EXPECT_EQ(m_fixture.saveSuggestions.size(), 2);
+    EXPECT_EQ(lineText("backup-notice"), QString());
+    EXPECT_EQ(lineText("backup-error"), QString());
+}
+
+TEST_F(SettingsPageTest, TheTemplateIsBuiltByThePage)
+{
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("template.csv"));
+    open();
+    button("import-template")->click();
+    EXPECT_EQ(m_fixture.saveSuggestions, QStringList {QStringLiteral("大乐透开奖导入模板.csv")});
+    EXPECT_EQ(read(*m_fixture.savePath),
+              "\xEF\xBB\xBFissue,date,front1,front2,front3,front4,front5,back1,back2\n"
+              "26139,2026-12-05,1,8,16,24,35,3,11");
+}
+
+TEST_F(SettingsPageTest, TwentyFiveMissingIssuesListTwentyAndTheCount)
+{
+    QList<Draw> draws;
+    for (int n = 1; n <= 60; ++n) {
+        if (n % 2 == 0 && n <= 50)
+            continue; // 25 gaps
+        draws.prepend({QStringLiteral("26%1").arg(n, 3, 10, QChar(u'0')),
+                       QStringLiteral("2026-%1-%2")
+                           .arg(1 + n / 28, 2, 10, QChar(u'0'))
+                           .arg(1 + n % 28, 2, 10, QChar(u'0')),
+                       {1, 2, 3, 4, 5},
+                       {1, 2},
+                       QString()});
+    }
+    sortDraws(draws);
+    m_fixture.lists.setDraws(draws);
+    open();
+    const QString gaps = lineText("integrity-gaps");
+    EXPECT_TRUE(gaps.startsWith(QStringLiteral("检测到的期号缺口：26002、26004、26006")))
+        << gaps.toStdString();
+    EXPECT_TRUE(gaps.contains(QStringLiteral("26040 等 25 期"))) << gaps.toStdString();
+    EXPECT_FALSE(gaps.contains(QStringLiteral("26042")));
+    EXPECT_EQ(lineText("complete-pill"), QStringLiteral("! 需要检查"));
+    EXPECT_TRUE(figures("integrity-cells").contains(QStringLiteral("期号缺口 25")));
+    EXPECT_EQ(lineText("integrity-total"), QStringLiteral("35 期"));
+
+    // New lists come in place.
+    m_fixture.lists.setDraws(draws.mid(draws.size() - 1));
+    EXPECT_EQ(lineText("complete-pill"), QStringLiteral("● 数据完整"));
+    EXPECT_EQ(
+        lineText("integrity-gaps"),
+        QStringLiteral("当前区间未检测到期号序列缺口；号码范围、重复期号和日期排序同时参与检查。"));
+}
+
+TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
+{
+    const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
+    m_fixture.onDatabase([&](SqlConnection &db) {
+        for (const QString &sha : {sha256Hex(raw), QString(64, u'0')}) {
+            addSyncAudit(db, {0, QStringLiteral("https://webapi.sporttery.cn/x"), sha, 200,
+                              QString(), raw.size(), 0, QString(), QString(), raw, 1, 0, 2, 0,
+                              QStringLiteral("2026-12-03T08:00:00.000Z")});
+        }
+    });
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("raw.json"));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find("audit-1") && find("audit-2"); }));
+    EXPECT_FALSE(shown("audit-empty"));
+    // Newest first: the altered record (id 2) is the first row.
+    find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-check"))->click();
+    EXPECT_EQ(lineText("data-notice"), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
+    find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-check"))->click();
+    EXPECT_EQ(lineText("data-notice"), QStringLiteral("警告：快照内容与存档校验和不一致。"));
+
+    // Without a first issue the raw file is named by the id.
+    find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
+    EXPECT_EQ(m_fixture.saveSuggestions, QStringList {QStringLiteral("official-dlt-2.json")});
+    EXPECT_EQ(read(*m_fixture.savePath), raw.toUtf8());
+
+    find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
+    ASSERT_TRUE(waitUntil([&] { return shown("audit-expanded"); }));
+    EXPECT_EQ(find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
+              QStringLiteral("收起"));
+    const QStringList details = visibleLabelTexts(find("audit-expanded"));
+    EXPECT_TRUE(details.contains(QStringLiteral("-"))); // no content type
+    EXPECT_TRUE(details.contains(QStringLiteral("新增 1 · 更新 0 · 跳过 2 · 冲突 0")));
+    EXPECT_TRUE(details.contains(sha256Hex(raw)));
+    QPlainTextEdit *rawText = find<QPlainTextEdit>("audit-raw");
+    EXPECT_TRUE(rawText->isHidden());
+    find<QPushButton>("audit-raw-toggle")->click();
+    EXPECT_EQ(rawText->toPlainText(), raw);
+    EXPECT_TRUE(rawText->isVisible());
+
+    // Opening the other one closes the first.
+    find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
+    settle(20);
+    EXPECT_EQ(find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
+              QStringLiteral("详情"));
+    EXPECT_EQ(find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
+              QStringLiteral("收起"));
+}
+
+TEST_F(SettingsPageTest, TheSynchronisationReportsItsCountersAndTheBusyFlagsAreIndependent)
+{
+    open();
+    QPushButton *sync = button("sync-now");
+    chooseCsv(write(QStringLiteral("n.csv"), (kHeader + newRow(1)).toUtf8()));
+    sync->click();
+    EXPECT_EQ(sync->text(), QStringLiteral("正在同步…"));
+    EXPECT_FALSE(sync->isEnabled());
+    // A running synchronisation blocks neither the import nor the reset nor the backup.
+    EXPECT_TRUE(button("import-add-only")->isEnabled());
+    EXPECT_TRUE(button("import-reset")->isEnabled());
+    EXPECT_TRUE(button("backup-download")->isEnabled());
+    m_fixture.sync.finishSync({3, 0, 5, 2});
+    ASSERT_TRUE(waitUntil([&] { return !lineText("data-notice").isEmpty(); }));
+    EXPECT_EQ(lineText("data-notice"),
+              QStringLiteral("官方同步完成：新增 3 期，相同跳过 3 期，冲突 2 期（冲突未覆盖）。"));
+    EXPECT_EQ(sync->text(), QStringLiteral("立即同步"));
+    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+
+    // An import waiting for the worker blocks the synchronisation, not the backup.
+    auto gate = std::make_shared<QSemaphore>();
+    auto blocked = m_fixture.worker->run([gate](SqlConnection &) { gate->acquire(); });
+    button("import-add-only")->click();
+    EXPECT_FALSE(sync->isEnabled());
+    EXPECT_FALSE(button("import-reset")->isEnabled());
+    EXPECT_FALSE(button("import-add-only")->isEnabled());
+    EXPECT_TRUE(button("backup-download")->isEnabled());
+    gate->release();
+    ASSERT_TRUE(waitUntil([&] { return sync->isEnabled(); }));
+    EXPECT_EQ(lineText("data-notice"),
+              QStringLiteral("导入完成：新增 1 期，更新 0 期，跳过 0 期。"));
+
+    // A failure shows its message; the frame reloads nothing.
+    sync->click();
+    m_fixture.sync.failSync(QStringLiteral("官方接口HTTP错误：503"));
+    ASSERT_TRUE(waitUntil([&] { return !lineText("data-error").isEmpty(); }));
+    EXPECT_EQ(lineText("data-error"), QStringLiteral("官方接口HTTP错误：503"));
+    EXPECT_EQ(lineText("data-notice"), QString());
+    EXPECT_EQ(m_fixture.reloads.size(), 2);
+}
+
+TEST_F(SettingsPageTest, ASynchronisationFinishingAfterThePageWasLeftStillTellsTheFrame)
+{
+    open();
+    button("sync-now")->click();
+    m_page.reset();
+    m_fixture.sync.finishSync({1, 0, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
+    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+}
+
+TEST_F(SettingsPageTest, AResetRestoresTheSnapshotAfterTheConfirmation)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        importDraws(db, {{"27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "x.csv"}},
+                    QStringLiteral("x.csv"), false);
+    });
+    open();
+    clickAndWaitFor("import-reset", "data-notice");
+    EXPECT_EQ(lineText("data-notice"), QStringLiteral("已恢复内置历史开奖快照。"));
+    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result(),
+              loadSnapshotDraws());
+}

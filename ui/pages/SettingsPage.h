@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/analysis/HistoryWindow.h"
+#include "core/data/StoreRecords.h"
+#include "ui/pages/PageContext.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class PageAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class RecordTable;
+class SettingsAuditList;
+class SettingsBackupSection;
+class SettingsImportSection;
+template<typename Record>
+class RecordTableModel;
+
+// The page "设置与数据": the state of the database and its integrity, the official
+// synchronisation of the latest draws, the CSV import, the template, the reset to the built-in
+// draws, the full backup and its restore, the audit records and the import log.
+class SettingsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsPage(const PageContext &context, QWidget *parent = nullptr);
+
+    // As after choosing the file in the section's dialog.
+    void chooseCsvFile(const QString &path);
+    void chooseBackupFile(const QString &path);
+
+    // Reads the import log, then the audit records; a failure keeps what is shown.
+    void reloadLists();
+
+    // "检测到的期号缺口：" and the first 20 missing issues (" 等 {count} 期" beyond them).
+    static QString missingIssuesText(const QStringList &missing);
+
+Q_SIGNALS:
+    // Stored data changed: the frame reloads the draws and the plans.
+    void dataChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *cards();
+    QWidget *integritySection();
+    // A panel whose title has a "刷新" button that reads the lists again.
+    QFrame *listPanel(const QString &name, const QString &caption, const QString &heading);
+    QWidget *auditSection();
+    QWidget *logSection();
+    QWidget *disclaimer();
+    void showDraws();
+    void synchronise();
+    void updateSyncButton();
+    void saveRaw(const SyncAudit &audit);
+    void setImportLogs(const QList<ImportLog> &logs);
+    void fitLogTable();
+
+    const PageContext &m_context;
+    QLabel *m_completePill;
+    QLabel *m_databaseLine;
+    QPushButton *m_syncButton;
+    PageAction *m_sync;
+    SettingsImportSection *m_import;
+    SettingsBackupSection *m_backup;
+    QLabel *m_integrityTotal;
+    QWidget *m_integrityCells;
+    QLabel *m_gaps;
+    SettingsAuditList *m_audits;
+    RecordTableModel<ImportLog> *m_logModel;
+    RecordTable *m_logTable;
+    QLabel *m_noLogs;
+    IntegrityReport m_report;
+    QPointer<QWidget> m_window; // watched for its height
+};

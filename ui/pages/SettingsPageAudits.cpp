@@ -1,0 +1,210 @@
+#include "ui/pages/SettingsPageAudits.h"
+
+#include "core/DateTimeText.h"
+#include "core/data/SyncDigest.h"
+#include "ui/style/Style.h"
+#include "ui/widgets/PageParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowGap = 12;
+constexpr int kSummaryMin = 230;
+constexpr int kChecksumMin = 150;
+constexpr int kStatusWidth = 80;
+constexpr int kSummaryStretch = 13; // 1.3 : 0.8
+constexpr int kChecksumStretch = 8;
+constexpr int kButtonGap = 8;
+constexpr int kShownChecksum = 16;
+constexpr int kRawMaxHeight = 300;
+
+QPushButton *rowButton(const QString &caption, const QString &name)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    Style::setRole(button, QStringLiteral("ghost"));
+    return button;
+}
+
+QString text(qint64 number)
+{
+    return QString::number(number);
+}
+
+} // namespace
+
+SettingsAuditList::SettingsAuditList(QWidget *parent)
+    : QWidget(parent)
+    , m_rows(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("audit-list"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    column->addLayout(m_rows);
+    QLabel *empty =
+        makeLabel(QStringLiteral("暂无官方同步快照。需在桌面版成功执行一次官方同步后生成。"),
+                  QStringLiteral("muted"));
+    empty->setObjectName(QStringLiteral("audit-empty"));
+    empty->setWordWrap(true);
+    m_empty = empty;
+    column->addWidget(m_empty);
+}
+
+void SettingsAuditList::setAudits(const QList<SyncAudit> &audits)
+{
+    m_audits = audits;
+    const bool stillListed = std::any_of(audits.begin(), audits.end(), [this](const SyncAudit &a) {
+        return m_expanded && a.id == *m_expanded;
+    });
+    if (!stillListed)
+        m_expanded.reset();
+    rebuild();
+}
+
+QString SettingsAuditList::checkText(const SyncAudit &audit)
+{
+    return sha256Hex(audit.rawJson) == audit.sha256
+               ? QStringLiteral("快照校验通过：SHA-256 与存档一致。")
+               : QStringLiteral("警告：快照内容与存档校验和不一致。");
+}
+
+QString SettingsAuditList::rawFileName(const SyncAudit &audit)
+{
+    return QStringLiteral("official-dlt-%1.json")
+        .arg(audit.firstIssue.isEmpty() ? text(audit.id) : audit.firstIssue);
+}
+
+void SettingsAuditList::toggle(qint64 id)
+{
+    if (m_expanded == id)
+        m_expanded.reset();
+    else
+        m_expanded = id;
+    rebuild();
+}
+
+void SettingsAuditList::rebuild()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (const SyncAudit &audit : std::as_const(m_audits)) {
+        m_rows->addWidget(row(audit));
+        if (m_expanded == audit.id)
+            m_rows->addWidget(details(audit));
+    }
+    m_empty->setVisible(m_audits.isEmpty());
+}
+
+QWidget *SettingsAuditList::row(const SyncAudit &audit)
+{
+    auto *row = new QFrame;
+    row->setObjectName(QStringLiteral("audit-%1").arg(audit.id));
+    Style::setRole(row, QStringLiteral("audit-row"));
+    auto *grid = new QGridLayout(row);
+    grid->setHorizontalSpacing(kRowGap);
+    grid->setColumnMinimumWidth(0, kSummaryMin);
+    grid->setColumnMinimumWidth(1, kChecksumMin);
+    grid->setColumnMinimumWidth(2, kStatusWidth);
+    grid->setColumnStretch(0, kSummaryStretch);
+    grid->setColumnStretch(1, kChecksumStretch);
+
+    auto *summary = new QVBoxLayout;
+    summary->setSpacing(4);
+    summary->addWidget(makeLabel(storedTimeText(audit.createdAt), QStringLiteral("strong")));
+    summary->addWidget(makeLabel(QStringLiteral("%1 — %2 · %3 期 · %4 bytes")
+                                     .arg(audit.lastIssue, audit.firstIssue,
+                                          text(audit.recordCount), text(audit.responseBytes)),
+                                 QStringLiteral("audit-meta")));
+    grid->addLayout(summary, 0, 0);
+    grid->addWidget(makeLabel(audit.sha256.left(kShownChecksum) + QStringLiteral("…"),
+                              QStringLiteral("audit-checksum")),
+                    0, 1);
+    grid->addWidget(
+        makeLabel(QStringLiteral("HTTP ") + text(audit.httpStatus), QStringLiteral("audit-status")),
+        0, 2);
+
+    const bool open = m_expanded == audit.id;
+    QPushButton *more = rowButton(open ? QStringLiteral("收起") : QStringLiteral("详情"),
+                                  QStringLiteral("audit-details"));
+    QPushButton *check = rowButton(QStringLiteral("校验"), QStringLiteral("audit-check"));
+    QPushButton *save = rowButton(QStringLiteral("下载"), QStringLiteral("audit-download"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonGap);
+    for (QPushButton *button : {more, check, save})
+        buttons->addWidget(button);
+    grid->addLayout(buttons, 0, 3);
+
+    const qint64 id = audit.id;
+    connect(more, &QPushButton::clicked, this, [this, id] { toggle(id); });
+    connect(check, &QPushButton::clicked, this,
+            [this, audit] { Q_EMIT checked(checkText(audit)); });
+    connect(save, &QPushButton::clicked, this, [this, audit] { Q_EMIT downloadRequested(audit); });
+    return row;
+}
+
+QWidget *SettingsAuditList::details(const SyncAudit &audit)
+{
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("audit-expanded"));
+    Style::setRole(box, QStringLiteral("audit-details"));
+    auto *column = new QVBoxLayout(box);
+    column->setSpacing(8);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(kRowGap);
+    grid->setVerticalSpacing(6);
+    const QList<std::pair<QString, QString>> fields {
+        {QStringLiteral("Endpoint"), audit.endpoint},
+        {QStringLiteral("SHA-256"), audit.sha256},
+        {QStringLiteral("Content-Type"),
+         audit.contentType.isEmpty() ? QStringLiteral("-") : audit.contentType},
+        {QStringLiteral("导入结果"), QStringLiteral("新增 %1 · 更新 %2 · 跳过 %3 · 冲突 %4")
+                                         .arg(text(audit.inserted), text(audit.updated),
+                                              text(audit.skipped), text(audit.conflicts))}};
+    int line = 0;
+    for (const auto &[name, value] : fields) {
+        grid->addWidget(makeLabel(name, QStringLiteral("detail-name")), line, 0, Qt::AlignTop);
+        QLabel *shown = makeLabel(value, QStringLiteral("detail-value"));
+        shown->setWordWrap(true);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(shown, line++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+
+    // The raw response, shown only when asked for: it may be a few megabytes.
+    auto *rawToggle = new QPushButton(QStringLiteral("查看原始 JSON"));
+    rawToggle->setObjectName(QStringLiteral("audit-raw-toggle"));
+    rawToggle->setCheckable(true);
+    Style::setRole(rawToggle, QStringLiteral("raw-toggle"));
+    column->addWidget(rawToggle, 0, Qt::AlignLeft);
+    auto *raw = new QPlainTextEdit;
+    raw->setObjectName(QStringLiteral("audit-raw"));
+    Style::setRole(raw, QStringLiteral("audit-raw"));
+    raw->setReadOnly(true);
+    raw->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    raw->setMaximumHeight(kRawMaxHeight);
+    raw->setAccessibleName(QStringLiteral("原始 JSON"));
+    raw->hide();
+    column->addWidget(raw);
+    const QString rawJson = audit.rawJson;
+    connect(rawToggle, &QPushButton::toggled, raw, [raw, rawJson](bool shown) {
+        if (shown && raw->document()->isEmpty())
+            raw->setPlainText(rawJson);
+        raw->setVisible(shown);
+    });
+    return box;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/data/CompatibleDrawCsv.h"
+#include "core/rules/Draw.h"
+#include "ui/pages/PageContext.h"
+#include "ui/pages/SettingsPageParts.h"
+
+#include <optional>
+
+class QPushButton;
+
+// What a chosen CSV file gave: its reading and the classification of its draws against the
+// stored ones at the time of choosing.
+struct CsvFilePreview
+{
+    QString fileName;
+    DrawFileReading reading;
+    DrawClassification classification;
+};
+
+// The data section of the settings page: the CSV import with its file field and preview, the
+// template, the reset to the built-in draws, and the section's error and notice lines (which the
+// synchronisation and the audit check write too).
+class SettingsImportSection : public SettingsFileSection
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsImportSection(const PageContext &context, QWidget *parent = nullptr);
+
+    // An import or a reset is running.
+    bool isBusy() const;
+
+    void chooseFile(const QString &path) override;
+
+    // The template file: a byte-order mark, the header, a line feed and one sample row.
+    static QByteArray templateFile();
+    // "本地：2026-12-05 03 13 17 29 32 + 04 05"
+    static QString conflictLine(const QString &side, const Draw &draw);
+
+Q_SIGNALS:
+    void busyChanged();
+    // The stored draws changed: after an import (which wrote a log entry) or a reset (none).
+    void dataChanged(bool logged);
+
+private:
+    SettingsImportSection(const PageContext &context, QPushButton *templateButton,
+                          QPushButton *resetButton, QWidget *parent);
+
+    void showPreview(const CsvFilePreview &preview);
+    void forgetPreview();
+    void runImport(bool overwrite);
+    void resetDraws();
+    void saveTemplate();
+    void updateButtons();
+
+    const PageContext &m_context;
+    QPushButton *m_template;
+    QPushButton *m_reset;
+    QPushButton *m_addOnly = nullptr; // of the preview
+    QPushButton *m_overwrite = nullptr;
+    std::optional<CsvFilePreview> m_current;
+    PageAction *m_import;
+    PageAction *m_resetAction;
+};
