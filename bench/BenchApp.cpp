@@ -1,8 +1,13 @@
 // Start-up time and memory of the program, measured on vardelo-app-probe, which starts the window
 // exactly as the program does (see BenchAppProbe.cpp).
+#include "bench/TenThousandDraws.h"
+#include "core/data/Store.h"
+#include "shell/Database.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -82,6 +87,43 @@ BENCHMARK(BM_StartToDashboardSecondStart)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// A database holding the snapshot and 10 000 more draws.
+QString databaseWithTenThousandDraws(QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("vardelo.db"));
+    Database db(path);
+    importDraws(db, tenThousandDraws(), QStringLiteral("bench.csv"), false);
+    return path;
+}
+
+// A later start on a database of 10 000 draws: its opening includes SQLite's quick check.
+void BM_StartToDashboardTenThousandDraws(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString database = databaseWithTenThousandDraws(dir);
+    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard"));
+    for (auto _ : state) {
+        reportStart(state,
+                    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard")));
+    }
+}
+BENCHMARK(BM_StartToDashboardTenThousandDraws)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The quick check alone, as the start runs it on that database.
+void BM_QuickCheckTenThousandDraws(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    Database db(databaseWithTenThousandDraws(dir));
+    const QString check = QStringLiteral("PRAGMA quick_check(10)");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.select(check));
+    state.counters["file_KiB"] = double(QFileInfo(db.path()).size()) / 1024;
+}
+BENCHMARK(BM_QuickCheckTenThousandDraws)->Unit(benchmark::kMillisecond);
 
 // Resident memory once the welcome video has played to its end and every page was opened once.
 void BM_MemoryAfterVideoAndEveryPage(benchmark::State &state)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -147,24 +148,70 @@ Database::Database(const QString &path)
     : m_path(path.isEmpty() ? defaultPath() : path)
 {
     const bool isNew = !QFileInfo::exists(m_path);
-    const int opened = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK) {
-        const QString message = m_db ? errorText(m_db) : QString::fromUtf8(sqlite3_errstr(opened));
+    open(m_path.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A file this process may only read is opened so that reading it leaves nothing beside it:
+    // the write-ahead log and shared-memory files that reading would create keep the rights of
+    // the file at that time, and would keep the database unwritable once the file is writable
+    // again. Such a connection does not see a log left by a crash; it could not use it anyway.
+    if (!isNew && sqlite3_db_readonly(m_db, "main") == 1) {
         close();
-        throw UserError(message);
+        open(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()).toEncoded() +
+                 "?mode=ro&immutable=1",
+             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     try {
         // WAL is kept in the file, so only a new file is switched.
         if (isNew)
             select(QStringLiteral("PRAGMA journal_mode=WAL"));
+        else
+            checkIntegrity();
         if (takeMigrations(m_path))
             applyMigrations(*this, programMigrations());
     } catch (...) {
         close();
         throw;
     }
+}
+
+void Database::open(const QByteArray &name, int flags)
+{
+    const int opened = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
+    if (opened != SQLITE_OK) {
+        const QString message = m_db ? errorText(m_db) : QString::fromUtf8(sqlite3_errstr(opened));
+        close();
+        throw UserError(message);
+    }
+}
+
+void Database::checkIntegrity()
+{
+    QStringList problems;
+    try {
+        for (const SqlRow &row : select(QStringLiteral("PRAGMA quick_check(10)")))
+            problems.append(row.values.value(0).toString());
+    } catch (const UserError &error) {
+        // Damage that stops the check itself is its result too; any other failure (not a
+        // database at all, a folder that cannot be written) is reported as it is.
+        if ((sqlite3_errcode(m_db) & 0xFF) != SQLITE_CORRUPT)
+            throw;
+        problems = QStringList {error.message()};
+    }
+    if (problems != QStringList {QStringLiteral("ok")}) {
+        throw UserError(QStringLiteral("数据库文件未通过完整性检查，未做任何改动：%1\n%2")
+                            .arg(QDir::toNativeSeparators(m_path), problems.join(u'\n')));
+    }
+}
+
+QString Database::errorMessage() const
+{
+    const QString text = errorText(m_db);
+    // SQLite's own text, "attempt to write a readonly database", says nothing of the folder.
+    if (sqlite3_extended_errcode(m_db) == SQLITE_READONLY_DIRECTORY) {
+        return QStringLiteral("数据库所在的文件夹 %1 不可写入，无法使用其中的数据库（%2）")
+            .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()), text);
+    }
+    return text;
 }
 
 Database::~Database()
@@ -205,7 +252,7 @@ sqlite3_stmt *Database::prepare(const QString &sql, const QVariantList &params)
         const char *tail = nullptr;
         if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                &statement, &tail) != SQLITE_OK) {
-            throw UserError(errorText(m_db));
+            throw UserError(errorMessage());
         }
         if (!statement || !isAllWhiteSpace(tail)) {
             sqlite3_finalize(statement);
@@ -229,7 +276,7 @@ sqlite3_stmt *Database::prepare(const QString &sql, const QVariantList &params)
 
 void Database::fail(sqlite3_stmt *statement)
 {
-    const QString message = errorText(m_db);
+    const QString message = errorMessage();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     throw UserError(message);

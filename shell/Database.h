@@ -9,9 +9,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // One SQLite connection to one database file. A file that does not exist yet is created and
-// switched to write-ahead logging; the program's migrations are applied on the first opening of
-// a file in this process. A second copy of the program using the same file waits for its lock
-// (busy timeout) instead of failing at once. Use from one thread at a time.
+// switched to write-ahead logging; an existing one must pass SQLite's quick check before anything
+// is written into it, and one that may only be read is opened read-only. The program's
+// migrations are applied on the first opening of a file in this process. A second copy of the
+// program using the same file waits for its lock (busy timeout) instead of failing at once. Use
+// from one thread at a time.
 class Database : public SqlConnection
 {
 public:
@@ -29,6 +31,11 @@ public:
     bool inTransaction() override;
 
 private:
+    void open(const QByteArray &name, int flags);
+    // Throws UserError with the file's path and the check's findings when the file is damaged.
+    void checkIntegrity();
+    // SQLite's text of the last failure, the folder named where SQLite's text does not.
+    QString errorMessage() const;
     // A prepared statement for sql, kept for reuse, with params bound.
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
     [[noreturn]] void fail(sqlite3_stmt *statement);

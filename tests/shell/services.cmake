@@ -3,6 +3,7 @@ vardelo_add_test(test_services
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/DataDirectoryTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DatabaseTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DatabaseFileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DatabaseWorkerTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/FileSavingTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UserFileTest.cpp
