@@ -82,6 +82,9 @@ bool states(AppFrame &frame, ScriptedSync &sync, const SaveShot &save, const QSt
         search->setText(QStringLiteral("08"));
         settle(200);
         ok &= shoot(frame, save, size + QStringLiteral("history-search-08"), false);
+        search->setText(QStringLiteral("2030-"));
+        settle(200);
+        ok &= shoot(frame, save, size + QStringLiteral("history-search-none"), true);
         search->clear();
     }
     ok &= clickThen(frame, "history-refresh");
