@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kToolbarPaddingV = 13;
-constexpr int kToolbarPaddingH = 16;
-constexpr int kToolbarGap = 15;
 constexpr int kToolbarBelow = 15;
 constexpr int kLabelGap = 8;
 
@@ -69,13 +66,9 @@ AnalysisPage::AnalysisPage(const PageContext &context, QWidget *parent)
 
 QWidget *AnalysisPage::buildToolbar()
 {
-    auto *bar = new QFrame;
+    QFrame *bar = makeToolbar();
     bar->setObjectName(QStringLiteral("analysis-toolbar"));
-    Style::setRole(bar, QStringLiteral("toolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kToolbarPaddingH + 1, kToolbarPaddingV + 1, kToolbarPaddingH + 1,
-                            kToolbarPaddingV + 1);
-    row->setSpacing(kToolbarGap);
+    QHBoxLayout *row = toolbarLayout(bar);
 
     m_areaSwitch =
         new SegmentedSwitch({QStringLiteral("前区 01—35"), QStringLiteral("后区 01—12")});

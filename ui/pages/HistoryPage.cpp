@@ -24,9 +24,6 @@ constexpr int kBlockGap = 14;
 constexpr int kGapLabelWidth = 75;
 constexpr int kGapRowGap = 6;
 constexpr int kGapColumnGap = 12;
-constexpr int kToolbarPaddingV = 13;
-constexpr int kToolbarPaddingH = 16;
-constexpr int kToolbarGap = 15;
 constexpr int kToolbarBelow = 15;
 constexpr int kPagerAbove = 16;
 constexpr int kPagerGap = 12;
@@ -187,13 +184,9 @@ QWidget *HistoryPage::buildGapDetail()
 
 QWidget *HistoryPage::buildSearchBar()
 {
-    auto *bar = new QFrame;
+    QFrame *bar = makeToolbar();
     bar->setObjectName(QStringLiteral("history-search-bar"));
-    Style::setRole(bar, QStringLiteral("toolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kToolbarPaddingH + 1, kToolbarPaddingV + 1, kToolbarPaddingH + 1,
-                            kToolbarPaddingV + 1);
-    row->setSpacing(kToolbarGap);
+    QHBoxLayout *row = toolbarLayout(bar);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("history-search"));
     Style::setRole(m_search, QStringLiteral("search"));

@@ -17,6 +17,9 @@ constexpr int kEmptyPaddingV = 80;
 constexpr int kLargeEmptyPaddingV = 110;
 constexpr int kEmptyPaddingH = 20;
 constexpr int kEmptyGap = 10;
+constexpr int kToolbarPaddingV = 13;
+constexpr int kToolbarPaddingH = 16;
+constexpr int kToolbarGap = 15;
 constexpr int kCheckIndent = 25;
 constexpr int kCheckPaddingV = 8;
 
@@ -92,6 +95,23 @@ QWidget *makePanelTitle(const QString &caption, const QString &heading, QWidget 
         row->addWidget(controls, 0, Qt::AlignTop);
     }
     return title;
+}
+
+QFrame *makeToolbar(QWidget *parent)
+{
+    auto *toolbar = new QFrame(parent);
+    Style::setRole(toolbar, QStringLiteral("toolbar"));
+    auto *row = new QHBoxLayout(toolbar);
+    // 1 px border plus the toolbar's padding.
+    row->setContentsMargins(kToolbarPaddingH + 1, kToolbarPaddingV + 1, kToolbarPaddingH + 1,
+                            kToolbarPaddingV + 1);
+    row->setSpacing(kToolbarGap);
+    return toolbar;
+}
+
+QHBoxLayout *toolbarLayout(QFrame *toolbar)
+{
+    return static_cast<QHBoxLayout *>(toolbar->layout());
 }
 
 QLabel *makeStatusPill(const QString &text, const QString &tone)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -27,6 +28,10 @@ QVBoxLayout *panelLayout(QFrame *panel);
 // right, aligned to the top.
 QWidget *makePanelTitle(const QString &caption, const QString &heading,
                         QWidget *controls = nullptr);
+
+// The white toolbar row (search fields, switches, drop-downs); its layout is the padded row.
+QFrame *makeToolbar(QWidget *parent = nullptr);
+QHBoxLayout *toolbarLayout(QFrame *toolbar);
 
 // A pill such as "● 数据就绪"; tone is "ok" or "danger".
 QLabel *makeStatusPill(const QString &text, const QString &tone);
