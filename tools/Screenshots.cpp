@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     settle(200);
     if (auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"))) {
         run->click();
-        waitUntil([&] { return frame.findChild<BacktestPeriodView *>() != nullptr; });
+        waitUntil([&] { return run->isEnabled(); });
         auto *periods = frame.findChild<BacktestPeriodView *>();
         if (periods) {
             periods->togglePeriod(periods->periodModel()->index(0, 0));

@@ -3,7 +3,7 @@
 #include "core/rules/Text.h"
 #include "ui/pages/BacktestFigures.h"
 #include "ui/pages/BacktestPeriodView.h"
-#include "ui/pages/BacktestResultParts.h"
+#include "ui/pages/BacktestResultView.h"
 #include "ui/pages/BacktestRun.h"
 #include "ui/pages/PageAction.h"
 #include "ui/style/Style.h"
@@ -30,11 +30,8 @@ constexpr int kBannerAbove = 12;
 constexpr int kNoteGap = 6;
 constexpr int kNotePaddingV = 13;
 constexpr int kNotePaddingH = 15;
-constexpr int kSummaryBelow = 16;
 constexpr int kReflowMedium = 900;
 constexpr int kReflowSmall = 620;
-constexpr int kTwoColumnLeft = 13; // 1.3 : 1
-constexpr int kTwoColumnRight = 10;
 
 using Options = QList<std::pair<QString, QVariant>>;
 
@@ -203,57 +200,23 @@ void BacktestPage::run()
     if (m_run->isBusy()) {
         return;
     }
-    clearResult();
+    if (m_result) {
+        m_result->hide();
+    }
     m_run->run(runBacktestInBackground(m_lists.draws(), config()),
                [this](const BacktestResult &result) { showResult(result); });
-}
-
-void BacktestPage::clearResult()
-{
-    if (m_result) {
-        m_column->removeWidget(m_result);
-        delete m_result;
-        m_result = nullptr;
+    if (!m_result) {
+        // Made and styled while the first run goes on, shown when it ends.
+        m_result = new BacktestResultView;
+        m_result->hide();
+        connect(m_result->periods(), &BacktestPeriodView::openIssueChanged, this,
+                [this](const QString &issue) { m_expandedIssue = issue; });
+        m_column->insertWidget(m_column->count() - 1, m_result); // before the closing stretch
     }
 }
 
 void BacktestPage::showResult(const BacktestResult &result)
 {
-    clearResult();
-    m_result = new QWidget;
-    m_result->setObjectName(QStringLiteral("backtest-result"));
-    auto *column = new QVBoxLayout(m_result);
-    column->setContentsMargins(0, Style::kSectionGap, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(makeBacktestSummary(result));
-    column->addSpacing(kSummaryBelow);
-
-    auto *twoColumn = new QHBoxLayout;
-    twoColumn->setSpacing(Style::kTwoColumnGap);
-    QFrame *prizes = makePrizeComparison(result);
-    QFrame *rules = makeComparisonRules(result);
-    for (QFrame *panel : {prizes, rules}) {
-        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    twoColumn->addWidget(prizes, kTwoColumnLeft);
-    twoColumn->addWidget(rules, kTwoColumnRight);
-    column->addLayout(twoColumn);
-    column->addSpacing(Style::kSectionGap);
-
-    QFrame *periods = makePanel();
-    periods->setObjectName(QStringLiteral("backtest-periods-panel"));
-    QVBoxLayout *periodColumn = panelLayout(periods);
-    periodColumn->addWidget(makePanelTitle(
-        QStringLiteral("PERIOD DETAILS"), QStringLiteral("逐期明细"),
-        makeLabel(QStringLiteral("点击行查看当期生成号码"), QStringLiteral("period-note"))));
-    auto *view = new BacktestPeriodView;
-    view->setObjectName(QStringLiteral("backtest-periods"));
-    view->setPeriods(result.periods, m_expandedIssue);
-    connect(view, &BacktestPeriodView::openIssueChanged, this,
-            [this](const QString &issue) { m_expandedIssue = issue; });
-    periodColumn->addWidget(view);
-    column->addWidget(periods);
-
-    // Before the closing stretch.
-    m_column->insertWidget(m_column->count() - 1, m_result);
+    m_result->showResult(result, m_expandedIssue);
+    m_result->show();
 }

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-class BacktestPeriodView;
+class BacktestResultView;
 class PageAction;
 class QComboBox;
 class QLabel;
@@ -41,7 +41,6 @@ private:
     void showMethod();
     void run();
     void showResult(const BacktestResult &result);
-    void clearResult();
 
     const FrameLists &m_lists;
     QPushButton *m_runButton = nullptr;
@@ -56,6 +55,6 @@ private:
     QLabel *m_error = nullptr;
     PageAction *m_run = nullptr;
     QVBoxLayout *m_column = nullptr;
-    QWidget *m_result = nullptr;
+    BacktestResultView *m_result = nullptr; // made by the first run
     QString m_expandedIssue;
 };

@@ -149,6 +149,34 @@ void BacktestPeriodDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     CellDelegate::paint(painter, option, index);
 }
 
+int BacktestPeriodDelegate::twoLineHeight(const QFont &font)
+{
+    return QFontMetrics(font).height() + kSmallLineGap + QFontMetrics(smallFont(font)).height() +
+           2 * kCellPaddingV;
+}
+
+int BacktestPeriodDelegate::twoLineWidth(const QStyleOptionViewItem &cell, const QModelIndex &index)
+{
+    const int main = QFontMetrics(cell.font).horizontalAdvance(index.data().toString());
+    const int small =
+        QFontMetrics(smallFont(cell.font))
+            .horizontalAdvance(index.data(BacktestPeriodModel::SmallLineRole).toString());
+    return std::max(main, small) + 2 * kCellPaddingH;
+}
+
+int BacktestPeriodDelegate::periodRowHeight(const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    const QString key = option.font.key();
+    if (m_rowHeightFont != key) {
+        const QModelIndex date = index.sibling(index.row(), BacktestPeriodModel::Date);
+        m_rowHeightFont = key;
+        m_rowHeight = std::max(QStyledItemDelegate::sizeHint(option, date).height(),
+                               twoLineHeight(option.font));
+    }
+    return m_rowHeight;
+}
+
 void BacktestPeriodDelegate::paintTwoLines(QPainter &painter, const QStyleOptionViewItem &option,
                                            const QModelIndex &index) const
 {
@@ -218,17 +246,17 @@ QSize BacktestPeriodDelegate::sizeHint(const QStyleOptionViewItem &option,
         // No width: the row spans the table, and must not widen the first column.
         return {0, layout.height + 2 * kDetailPaddingV};
     }
+    const int height = periodRowHeight(option, index);
+    // The tree asks for row heights with a width of -1, for every cell of every row: they are
+    // all the same. Widths are asked for the first rows only, when the columns are sized.
+    if (option.rect.width() < 0) {
+        return {0, height};
+    }
     if (index.data(BacktestPeriodModel::SmallLineRole).isValid()) {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
-        const QFontMetrics main(cell.font);
-        const QFontMetrics small(smallFont(cell.font));
-        const int width = std::max(
-            main.horizontalAdvance(index.data().toString()),
-            small.horizontalAdvance(index.data(BacktestPeriodModel::SmallLineRole).toString()));
-        return {width + 2 * kCellPaddingH,
-                main.height() + kSmallLineGap + small.height() + 2 * kCellPaddingV};
+        return {twoLineWidth(cell, index), height};
     }
-    // The style's own measure, taken in the cell's font (bold for the issue), margins included.
-    return QStyledItemDelegate::sizeHint(option, index);
+    // The style's own measure, in the cell's font (bold for the issue), margins included.
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height};
 }

@@ -20,10 +20,18 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // Every period row is as tall as its two-line cell: measured once per font, so that the
+    // heights of all rows do not cost the style's full measure of their 1400 cells.
+    int periodRowHeight(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    static int twoLineHeight(const QFont &font);
+    static int twoLineWidth(const QStyleOptionViewItem &cell, const QModelIndex &index);
+
     void paintTwoLines(QPainter &painter, const QStyleOptionViewItem &option,
                        const QModelIndex &index) const;
     void paintDetail(QPainter &painter, const QStyleOptionViewItem &option,
                      const QModelIndex &index) const;
 
     std::function<int()> m_detailWidth;
+    mutable QString m_rowHeightFont;
+    mutable int m_rowHeight = 0;
 };

@@ -16,6 +16,7 @@ namespace {
 // The window's height less this is the most the table may take.
 constexpr int kWindowReserve = 260;
 constexpr int kLeastHeight = 200;
+constexpr int kMeasuredRows = 30;
 
 constexpr auto kRows = QItemSelectionModel::Rows;
 
@@ -49,6 +50,9 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     header()->setSectionsMovable(false);
     header()->setHighlightSections(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Each column holds texts of one shape (issues, dates, small figures): its first rows show
+    // how wide it must be.
+    header()->setResizeContentsPrecision(kMeasuredRows);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BacktestPeriodView::followSelection);
@@ -62,7 +66,6 @@ void BacktestPeriodView::setPeriods(const QList<BacktestPeriod> &periods, const 
     m_quiet = true;
     m_model->setPeriods(periods);
     m_open = QPersistentModelIndex();
-    spanDetailRows();
     // Column widths in the table's own font, which the style sheet sets.
     ensurePolished();
     header()->resizeSections(QHeaderView::ResizeToContents);
@@ -131,18 +134,12 @@ void BacktestPeriodView::followSelection(const QItemSelection &added)
     }
     m_open = chosen;
     if (chosen.isValid()) {
+        setFirstColumnSpanned(0, chosen, true);
         expand(chosen);
     }
     updateGeometry();
     if (!m_quiet) {
         Q_EMIT openIssueChanged(openIssue());
-    }
-}
-
-void BacktestPeriodView::spanDetailRows()
-{
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        setFirstColumnSpanned(0, m_model->index(row, 0), true);
     }
 }
 

@@ -45,7 +45,6 @@ private:
     // Opens the selected period (the one just added to the selection, if any) and closes the one
     // open before.
     void followSelection(const QItemSelection &added);
-    void spanDetailRows();
     int contentHeight() const;
 
     BacktestPeriodModel *m_model;

@@ -131,6 +131,7 @@ QWidget *makeCheckItem(const QString &text)
     mark->setFixedWidth(kCheckIndent);
     row->addWidget(mark, 0, Qt::AlignTop);
     auto *label = makeLabel(text, QStringLiteral("check-item"));
+    label->setObjectName(QStringLiteral("check-item"));
     label->setWordWrap(true);
     row->addWidget(label, 1);
     return item;

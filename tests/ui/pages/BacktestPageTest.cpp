@@ -14,12 +14,25 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThreadPool>
 
 #include <memory>
 
 namespace {
+
+// Texts of the labels under root that the user sees.
+QStringList shownTexts(const QWidget *root)
+{
+    QStringList texts;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root)) {
+            texts.append(label->text());
+        }
+    }
+    return texts;
+}
 
 // The built-in history, newest first, or its newest count draws.
 QList<Draw> history(qsizetype count = -1)
@@ -80,7 +93,12 @@ protected:
 
     QPushButton *runButton() { return child<QPushButton>("backtest-run"); }
     BacktestPeriodView *periods() { return page().findChild<BacktestPeriodView *>(); }
-    QWidget *result() { return page().findChild<QWidget *>(QStringLiteral("backtest-result")); }
+    // The result sections, when they are shown.
+    QWidget *result()
+    {
+        QWidget *sections = page().findChild<QWidget *>(QStringLiteral("backtest-result"));
+        return sections && !sections->isHidden() ? sections : nullptr;
+    }
 
     void choose(const char *combo, const QString &text)
     {
@@ -112,8 +130,8 @@ protected:
                                  "summary-ticket-difference", "summary-draw-difference"}) {
             s.tiles.push_back(tile(name));
         }
-        s.prizes = visibleLabelTexts(child<QWidget>("backtest-prizes"));
-        s.rules = visibleLabelTexts(child<QWidget>("backtest-rules"));
+        s.prizes = shownTexts(child<QWidget>("backtest-prizes"));
+        s.rules = shownTexts(child<QWidget>("backtest-rules"));
         const BacktestPeriodModel *model = periods()->periodModel();
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
@@ -313,6 +331,21 @@ TEST_F(BacktestPageTest, TheDefaultsOnTheBuiltInHistory)
                             QStringLiteral("0.40"), QStringLiteral("1+1"),
                             QStringLiteral("1.63+0.57"), QStringLiteral("100期")}));
     EXPECT_EQ(s.rows.last().first(), QStringLiteral("26037"));
+    // Columns as wide as the style needs for their texts (the issue in bold): none is cut short.
+    for (int column : {BacktestPeriodModel::Issue, BacktestPeriodModel::Date,
+                       BacktestPeriodModel::BaselineWinners, BacktestPeriodModel::StrategyBest}) {
+        QStyleOptionViewItem option;
+        option.initFrom(periods());
+        option.widget = periods();
+        option.font = periods()->font();
+        option.font.setBold(column == BacktestPeriodModel::Issue);
+        for (int row : {0, 1, 2}) {
+            const QModelIndex cell = periods()->periodModel()->index(row, column);
+            EXPECT_GE(periods()->header()->sectionSize(column),
+                      QStyledItemDelegate().sizeHint(option, cell).width())
+                << column << " " << row;
+        }
+    }
     EXPECT_EQ(periods()->periodModel()->headerData(6, Qt::Horizontal).toString(),
               QStringLiteral("随机平均最佳"));
 }
@@ -386,7 +419,7 @@ TEST_F(BacktestPageTest, DifferencesOfZeroAndBelowZero)
     EXPECT_EQ(valueColour("summary-ticket-difference"), QColor(0xc6, 0x3d, 0x4d));
     EXPECT_EQ(valueColour("summary-draw-difference"), QColor(0xc6, 0x3d, 0x4d));
     EXPECT_EQ(
-        visibleLabelTexts(child<QWidget>("backtest-prizes")).mid(5),
+        shownTexts(child<QWidget>("backtest-prizes")).mid(5),
         (QStringList {QStringLiteral("七等奖"), QStringLiteral("1"), QStringLiteral("1.80")}));
 
     // Integral averages are plain in the table, the best hits always have two decimals.
@@ -405,7 +438,7 @@ TEST_F(BacktestPageTest, FewDrawsClampTheValidationRange)
     m_fixture.lists.setDraws(history(50));
     press();
     EXPECT_EQ(tile("summary-draws").value, QStringLiteral("30"));
-    EXPECT_EQ(visibleLabelTexts(child<QWidget>("backtest-rules")), rulesWith(5, 30, 150));
+    EXPECT_EQ(shownTexts(child<QWidget>("backtest-rules")), rulesWith(5, 30, 150));
     const Shown s = shown();
     ASSERT_EQ(s.rows.size(), 30);
     // With 20 earlier draws at the oldest, the training lists grow by one per period.
@@ -439,7 +472,7 @@ TEST_F(BacktestPageTest, ARunWithoutAnyPrizeSaysSo)
     choose("backtest-baseline-runs", QStringLiteral("10次"));
     child<QLineEdit>("backtest-seed")->setText(QStringLiteral("n0"));
     press();
-    EXPECT_EQ(visibleLabelTexts(child<QWidget>("backtest-prizes")),
+    EXPECT_EQ(shownTexts(child<QWidget>("backtest-prizes")),
               (QStringList {QStringLiteral("PRIZE DISTRIBUTION"), QStringLiteral("历史命中奖级"),
                             QStringLiteral("当前回测区间未命中基础奖级。")}));
     EXPECT_EQ(tile("summary-tickets").value, QStringLiteral("0"));
