@@ -324,6 +324,11 @@ TEST_F(BacktestPageTest, TheDefaultsOnTheBuiltInHistory)
                       QStringLiteral("五等奖"), QStringLiteral("0"), QStringLiteral("0.33"),
                       QStringLiteral("四等奖"), QStringLiteral("0"), QStringLiteral("0.13")}));
     EXPECT_EQ(s.rules, rulesWith(5, 30, 500));
+    // The result stays as it was run when the controls change.
+    choose("backtest-tickets-per-draw", QStringLiteral("20注"));
+    choose("backtest-baseline-runs", QStringLiteral("100次"));
+    EXPECT_EQ(shownTexts(child<QWidget>("backtest-rules")), rulesWith(5, 30, 500));
+    EXPECT_EQ(tile("summary-tickets").value, QStringLiteral("40"));
     ASSERT_EQ(s.rows.size(), 100);
     EXPECT_EQ(s.rows.first(),
               (QStringList {QStringLiteral("26139"), QStringLiteral("2026-12-05"),
