@@ -59,6 +59,11 @@ bool HttpClient::inScope(const QString &url) const
     return url.startsWith(m_scopePrefix);
 }
 
+QString HttpClient::redirectTarget(const QUrl &from, const QString &location)
+{
+    return from.resolved(QUrl(location)).toString(QUrl::FullyEncoded);
+}
+
 void HttpClient::addTrustedCertificates(const QList<QSslCertificate> &certificates)
 {
     m_extraCertificates += certificates;
@@ -93,10 +98,10 @@ HttpResponse HttpClient::get(const QString &url)
             throw UserError(QStringLiteral("too many redirects (more than %1): %2")
                                 .arg(m_limits.maxRedirections)
                                 .arg(current.toString()));
-        const QString target = hop.redirectTarget.toString(QUrl::FullyEncoded);
+        const QString &target = hop.redirectTarget;
         if (!inScope(target))
             throw UserError(QStringLiteral("url not allowed on the configured scope: ") + target);
-        current = hop.redirectTarget;
+        current = QUrl(target);
     }
 }
 
@@ -194,6 +199,6 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     hop.response.body = QString::fromUtf8(body);
     const QString location = hop.response.header(u"location");
     if (isRedirectStatus(hop.response.status) && !location.isEmpty())
-        hop.redirectTarget = url.resolved(QUrl(location));
+        hop.redirectTarget = redirectTarget(url, location);
     return hop;
 }

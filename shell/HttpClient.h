@@ -55,11 +55,15 @@ public:
 
     bool inScope(const QString &url) const;
 
+    // The address a redirect from `from` leads to, for the Location header given: resolved
+    // against `from` (dot segments removed), fully encoded, as the scope check sees it.
+    static QString redirectTarget(const QUrl &from, const QString &location);
+
 private:
     struct Hop
     {
         HttpResponse response;
-        QUrl redirectTarget; // empty unless the answer is a redirect
+        QString redirectTarget; // empty unless the answer is a redirect
     };
 
     Hop exchange(QNetworkAccessManager &manager, const QUrl &url);

@@ -1,0 +1,17 @@
+// A user's file as text: any bytes decode, as strict UTF-8 or else GB18030.
+#include "core/data/DrawCsv.h"
+#include "fuzz/FuzzInput.h"
+
+#include <QStringDecoder>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = fuzzBytes(data, size);
+    const QString text = decodeUserFileBytes(bytes);
+    // Valid UTF-8 comes back as exactly its text, a leading byte-order mark dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString strict = utf8.decode(bytes);
+    if (!utf8.hasError())
+        require(text == strict);
+    return 0;
+}
