@@ -6,7 +6,7 @@
 #include "ui/pages/DashboardPage.h"
 #include "ui/pages/GeneratorPage.h"
 #include "ui/pages/HistoryPage.h"
-#include "ui/pages/PlaceholderPage.h"
+#include "ui/pages/PlansPage.h"
 #include "ui/pages/SettingsPage.h"
 
 #include <QWidget>
@@ -23,7 +23,7 @@ enum PageLists { NoLists = 0, DrawList = 1, PlanList = 2 };
 struct PageEntry
 {
     NavigationItem item;
-    PageFactory create; // empty: not available yet
+    PageFactory create;
     int rebuiltFrom = NoLists;
 };
 
@@ -65,7 +65,12 @@ const QList<PageEntry> &pageEntries()
              return page;
          }},
         {{PageId::Plans, QStringLiteral("plans"), QStringLiteral("号码方案"), QStringLiteral("◇")},
-         {}},
+         [](const PageContext &context) {
+             auto *page = new PlansPage(context);
+             QObject::connect(page, &PlansPage::changed, page,
+                              [reload = context.reload] { reload(Reload::Plans); });
+             return page;
+         }},
         {{PageId::Settings, QStringLiteral("settings"), QStringLiteral("设置与数据"),
           QStringLiteral("⚙")},
          [](const PageContext &context) {
@@ -124,7 +129,7 @@ bool pageRebuildsOnReload(PageId id, Reload reload)
 QWidget *createPage(PageId id, const PageContext &context)
 {
     const PageEntry &page = entry(id);
-    QWidget *widget = page.create ? page.create(context) : new PlaceholderPage(page.item.label);
+    QWidget *widget = page.create(context);
     widget->setObjectName(QStringLiteral("page-") + page.item.name);
     return widget;
 }

@@ -27,5 +27,5 @@ const NavigationItem &navigationItem(PageId id);
 bool pageRebuildsOnReload(PageId id, Reload reload);
 
 // Builds the page of id afresh on the context and wires its event (dataChanged, saved, changed)
-// to the context's reload. A page that is not built yet is a placeholder saying so.
+// to the context's reload.
 QWidget *createPage(PageId id, const PageContext &context);

@@ -228,6 +228,7 @@ constexpr Token kTokens[] = {
     {u"tileLabel", tileLabel},
     {u"metaValue", metaValue},
     {u"metaText", metaText},
+    {u"reviewHeader", reviewHeader},
 
     // Settings page
     {u"fileFieldBackground", fileFieldBackground},

@@ -251,6 +251,7 @@ inline constexpr QRgb tileValue = 0xff293448;
 inline constexpr QRgb tileLabel = 0xff808a9a;
 inline constexpr QRgb metaValue = 0xff273246;
 inline constexpr QRgb metaText = 0xff788294;
+inline constexpr QRgb reviewHeader = 0xff687487;
 
 // Settings page: file fields, integrity tiles, the notes of the import and backup previews, the
 // audit's raw text and the disclaimer

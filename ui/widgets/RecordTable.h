@@ -32,3 +32,7 @@ private:
 
     int m_maxHeight = 0; // 0: fitted
 };
+
+// What every table of records shares: no grid, selection or editing, per-pixel scrolling, no row
+// header, the last column taking the rest of the width, rows lit up under the mouse.
+void setUpRecordView(QTableView *view);

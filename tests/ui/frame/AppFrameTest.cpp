@@ -9,7 +9,6 @@
 #include "ui/frame/Sidebar.h"
 #include "ui/pages/AboutPage.h"
 #include "ui/pages/DashboardPage.h"
-#include "ui/pages/PlaceholderPage.h"
 #include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/LoadingRing.h"
 #include "ui/widgets/LogoTile.h"
@@ -183,17 +182,18 @@ TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
     EXPECT_EQ(pages, 1);
 }
 
-TEST_F(AppFrameTest, PagesNotBuiltYetShowThePlaceholder)
+TEST_F(AppFrameTest, EveryEntryOpensItsPage)
 {
     startLoaded();
-    const QList<std::pair<PageId, QString>> pending {
-        {PageId::Plans, QStringLiteral("「号码方案」页面暂未开放")},
-    };
-    for (const auto &[id, message] : pending) {
-        QTest::mouseClick(navButton(id), Qt::LeftButton);
-        auto *page = qobject_cast<PlaceholderPage *>(m_frame->content());
-        ASSERT_NE(page, nullptr) << int(id);
-        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("empty-heading"))->text(), message);
+    // From the last entry backwards, so that every click changes the page.
+    QList<NavigationItem> items = navigationItems();
+    std::reverse(items.begin(), items.end());
+    for (const NavigationItem &item : items) {
+        QTest::mouseClick(navButton(item.id), Qt::LeftButton);
+        EXPECT_EQ(m_frame->currentPage(), item.id);
+        EXPECT_EQ(contentName(), QStringLiteral("page-") + item.name);
+        EXPECT_NE(m_frame->content()->findChild<QWidget *>(QStringLiteral("page-heading")), nullptr)
+            << item.name.toStdString();
     }
 }
 

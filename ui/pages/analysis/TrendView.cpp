@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 #include "shell/FileSaving.h"
+#include "ui/pages/OffThread.h"
 #include "ui/pages/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
@@ -12,9 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPromise>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,23 +34,14 @@ QPushButton *toggle(const QString &caption, const QString &name, bool checked)
 // Encodes the image and writes it off the interface thread: a tall chart takes a while.
 QFuture<void> writePng(const QImage &image, const QString &path)
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, image, path] {
-        try {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG"))
-                throw UserError(QStringLiteral("无法生成走势图图片。"));
-            writeChosenFile(path, bytes);
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
+    return runOffThread([image, path] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            throw UserError(QStringLiteral("无法生成走势图图片。"));
+        writeChosenFile(path, bytes);
     });
-    return future;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/PickerSection.h"
-#include "ui/pages/plans/PanelTitleParts.h"
+#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/pages/plans/TicketRow.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"

@@ -3,7 +3,7 @@
 #include "ui/pages/generator/BetSummary.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickerSection.h"
-#include "ui/pages/plans/PanelTitleParts.h"
+#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 

@@ -1,0 +1,135 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "shell/DatabaseWorker.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/frame/NavButton.h"
+#include "ui/frame/Sidebar.h"
+#include "ui/pages/GeneratorPage.h"
+#include "ui/pages/PlansPage.h"
+#include "ui/pages/generator/ActionBar.h"
+#include "ui/pages/generator/NumberEntry.h"
+#include "ui/pages/generator/NumberPicker.h"
+#include "ui/pages/generator/PickBall.h"
+#include "ui/pages/generator/RandomMode.h"
+#include "ui/pages/plans/PlanCard.h"
+#include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/SegmentedSwitch.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The generator and the plans page inside the frame, over a fresh database.
+class PlanPagesFrameTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")));
+        ShellServices shell;
+        shell.now = [] {
+            return QDateTime(QDate(2026, 3, 7), QTime(9, 5));
+        };
+        shell.chooseSavePath = [](const QString &, const QString &) {
+            return std::nullopt;
+        };
+        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync, shell);
+        m_frame->resize(1360, 860);
+        m_frame->show();
+        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
+        m_frame->welcomeDialog()->closeDialog();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_worker.reset();
+    }
+
+    QString badge() const { return m_frame->sidebar()->button(PageId::Plans)->badgeText(); }
+    template<typename Page>
+    Page *open(PageId id)
+    {
+        m_frame->navigate(id);
+        settle();
+        return qobject_cast<Page *>(m_frame->content());
+    }
+
+    // Generates five tickets and saves them; waits for the frame's reload.
+    void saveFivePlansWorth(GeneratorPage *page)
+    {
+        const qsizetype before = m_frame->plans().size();
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("generate")),
+                          Qt::LeftButton);
+        QTest::mouseClick(page->actionBar()->saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == before + 1; }));
+    }
+
+    QTemporaryDir m_dir;
+    FakeSyncService m_sync;
+    std::unique_ptr<DatabaseWorker> m_worker;
+    std::unique_ptr<AppFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(PlanPagesFrameTest, TheBadgeFollowsSavingAndDeleting)
+{
+    EXPECT_EQ(badge(), QString());
+    auto *generator = open<GeneratorPage>(PageId::Generator);
+    ASSERT_NE(generator, nullptr);
+    saveFivePlansWorth(generator);
+    EXPECT_EQ(badge(), QStringLiteral("1"));
+    EXPECT_EQ(m_frame->plans().first().name, QStringLiteral("随机方案 2026/3/7 09:05:00"));
+    saveFivePlansWorth(generator);
+    EXPECT_EQ(badge(), QStringLiteral("2"));
+
+    auto *plans = open<PlansPage>(PageId::Plans);
+    ASSERT_NE(plans, nullptr);
+    ASSERT_EQ(plans->cards().size(), 2);
+    QTest::mouseClick(plans->cards().first()->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
+    EXPECT_EQ(badge(), QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(plans->cards().size(), 1); // the same page, with the reloaded list
+    EXPECT_EQ(m_frame->content(), plans);
+}
+
+TEST_F(PlanPagesFrameTest, TheGeneratorStartsAgainFromItsDefaultsOnANewVisit)
+{
+    auto *generator = open<GeneratorPage>(PageId::Generator);
+    QTest::mouseClick(generator->findChild<QPushButton *>(QStringLiteral("generate")),
+                      Qt::LeftButton);
+    generator->findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("9"));
+    QTest::mouseClick(
+        generator->randomMode()->findChild<NumberPicker *>(QStringLiteral("front-picker"))->ball(7),
+        Qt::LeftButton);
+    QTest::mouseClick(generator->modeSwitch()->button(2), Qt::LeftButton);
+
+    open<PlansPage>(PageId::Plans);
+    generator = open<GeneratorPage>(PageId::Generator);
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(generator->modeSwitch()->currentIndex(), 0);
+    EXPECT_TRUE(generator->randomMode()->tickets().isEmpty());
+    EXPECT_EQ(generator->findChild<NumberEntry *>(QStringLiteral("count"))->value(),
+              QStringLiteral("5"));
+    EXPECT_EQ(generator->randomMode()
+                  ->findChild<NumberPicker *>(QStringLiteral("front-picker"))
+                  ->ball(7)
+                  ->state(),
+              PickState::Unmarked);
+    EXPECT_EQ(generator->actionBar()->summary()->text(), QStringLiteral("当前：0 注 / ¥ 0"));
+    // One action bar: the one of the page left went with it.
+    EXPECT_EQ(m_frame->findChildren<ActionBar *>().size(), 1);
+    open<PlansPage>(PageId::Plans);
+    settle();
+    EXPECT_TRUE(m_frame->findChildren<ActionBar *>().isEmpty());
+}

@@ -1,0 +1,382 @@
+#include "tests/support/LocalZone.h"
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/data/Store.h"
+#include "core/rules/Combinations.h"
+#include "ui/pages/PlansPage.h"
+#include "ui/pages/plans/DrawCheckPanel.h"
+#include "ui/pages/plans/PlanCard.h"
+#include "ui/pages/plans/ReviewPanel.h"
+#include "ui/pages/plans/ReviewTable.h"
+#include "ui/pages/plans/TicketRow.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Thirty draws, newest first: issues 26030 down to 26001, 26014 on 2026-02-02 and 26013 on
+// 2026-01-31. Their numbers come from 1-15, 22 and 31 (front) and 1, 2, 4 and 11 (back).
+QList<Draw> thirtyDraws()
+{
+    QList<Draw> draws;
+    for (int n = 30; n >= 1; --n) {
+        const QDate date = n >= 14 ? QDate(2026, 2, 2).addDays((n - 14) * 2)
+                                   : QDate(2026, 1, 31).addDays(-(13 - n) * 2);
+        QList<int> front {1 + n % 11, 2 + n % 11, 3 + n % 11, 4 + n % 11, 5 + n % 11};
+        QList<int> back {1, 2};
+        if (n == 14 || n == 13) {
+            front = {3, 8, 15, 22, 31};
+            back = {4, 11};
+        }
+        draws.append({QStringLiteral("260%1").arg(n, 2, 10, QChar(u'0')),
+                      date.toString(Qt::ISODate), front, back, QStringLiteral("测试")});
+    }
+    return draws;
+}
+
+const Ticket kFirstPrize {{3, 8, 15, 22, 31}, {4, 11}}; // the numbers of 26013 and 26014
+const Ticket kNeverHits {{20, 21, 30, 33, 35}, {3, 7}};
+
+Plan planOf(const QString &name, const QString &type, QList<Ticket> tickets,
+            const char *createdAt = "2026-03-07T01:05:00.000Z")
+{
+    Plan plan;
+    plan.name = name;
+    plan.type = type;
+    plan.tickets = std::move(tickets);
+    plan.betCount = plan.tickets.size();
+    plan.cost = plan.betCount * 2;
+    plan.createdAt = QString::fromLatin1(createdAt);
+    return plan;
+}
+
+class PlansPageTest : public UiTest
+{
+protected:
+    void SetUp() override { UiTest::SetUp(); }
+
+    // Stores the plans (the first one given ends up last, as the store lists newest first) and
+    // hands the frame's lists to a new page.
+    void open(const QList<Plan> &plans, const QList<Draw> &draws = thirtyDraws())
+    {
+        m_fixture.onDatabase([plans](SqlConnection &db) {
+            for (const Plan &plan : plans)
+                addPlan(db, plan);
+        });
+        m_fixture.lists.setDraws(draws);
+        reloadPlans();
+        m_page = std::make_unique<PlansPage>(m_fixture.context());
+        m_page->resize(1116, 2400);
+        m_page->show();
+        settle(0);
+    }
+
+    void reloadPlans()
+    {
+        m_fixture.lists.setPlans(
+            m_fixture.onDatabase([](SqlConnection &db) { return listPlans(db); }).result());
+    }
+
+    DrawCheckPanel &check() { return *m_page->checkPanel(); }
+    ReviewPanel &review() { return *m_page->reviewPanel(); }
+
+    static void choose(QComboBox *choice, const QString &text)
+    {
+        const int index = choice->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        choice->setCurrentIndex(index);
+        Q_EMIT choice->activated(index);
+    }
+    void chooseIssue(const char *entry) { choose(check().drawChoice(), QString::fromUtf8(entry)); }
+
+    QStringList entries(QComboBox *choice) const
+    {
+        QStringList texts;
+        for (int i = 0; i < choice->count(); ++i)
+            texts.append(choice->itemText(i));
+        return texts;
+    }
+
+    bool shown(const char *name) const
+    {
+        auto *widget = m_page->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible();
+    }
+
+    PlanCard *card(int index) const { return m_page->cards().value(index); }
+
+    LocalZone m_zone {"CST-8"};
+    PageFixture m_fixture;
+    std::unique_ptr<PlansPage> m_page;
+};
+
+} // namespace
+
+TEST_F(PlansPageTest, WithoutPlans)
+{
+    open({});
+    EXPECT_TRUE(shown("plans-empty"));
+    const QStringList texts =
+        labelTexts(m_page->findChild<QWidget *>(QStringLiteral("plans-empty")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("还没有保存的方案")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("前往选号中心生成号码并保存")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("◇")));
+    EXPECT_EQ(entries(review().planChoice()), QStringList {QStringLiteral("请选择方案")});
+    EXPECT_TRUE(shown("review-no-plan"));
+    chooseIssue("26014 · 2026-02-02");
+    EXPECT_TRUE(check().lineTexts().isEmpty());
+}
+
+TEST_F(PlansPageTest, TheCaptionNamesTheRuleOfTheChosenDraw)
+{
+    open({planOf(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
+    const QStringList drawEntries = entries(check().drawChoice());
+    ASSERT_EQ(drawEntries.size(), 31);
+    EXPECT_EQ(drawEntries.first(), QStringLiteral("请选择期号"));
+    EXPECT_EQ(drawEntries[1], QStringLiteral("26030 · 2026-03-06"));
+    EXPECT_EQ(drawEntries.last(), QStringLiteral("26001 · 2026-01-07"));
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 按期号自动选择规则"));
+    EXPECT_TRUE(check().lineTexts().isEmpty());
+    chooseIssue("26014 · 2026-02-02");
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 七奖级规则"));
+    chooseIssue("26013 · 2026-01-31");
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 九奖级规则"));
+    chooseIssue("请选择期号");
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 按期号自动选择规则"));
+}
+
+TEST_F(PlansPageTest, EveryPlanGetsALineWithItsWinningTickets)
+{
+    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                 {kNeverHits, kFirstPrize, {{3, 8, 15, 22, 1}, {1, 2}}}),
+          planOf(QStringLiteral("方案乙"), QStringLiteral("手动"), {kNeverHits})});
+    chooseIssue("26014 · 2026-02-02");
+    EXPECT_EQ(check().lineTexts(),
+              QStringList({QStringLiteral("方案乙 0 / 1 注命中"),
+                           QStringLiteral("方案甲 2 / 3 注命中 第 2 注：一等奖 (5+2) "
+                                          "第 3 注：五等奖 (4+0)")}));
+    chooseIssue("26013 · 2026-01-31");
+    EXPECT_TRUE(check().lineTexts().value(1).endsWith(QStringLiteral("第 3 注：七等奖 (4+0)")));
+}
+
+TEST_F(PlansPageTest, ATicketEqualToTheDrawWinsTheFirstPrize)
+{
+    open({planOf(QStringLiteral("单式"), QStringLiteral("手动"), {kFirstPrize})});
+    chooseIssue("26013 · 2026-01-31");
+    EXPECT_EQ(check().lineTexts(),
+              QStringList {QStringLiteral("单式 1 / 1 注命中 第 1 注：一等奖 (5+2)")});
+}
+
+TEST_F(PlansPageTest, TheWindowOfFiftyWithThirtyDrawsChecksThirty)
+{
+    open({planOf(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
+    EXPECT_EQ(entries(review().windowChoice()),
+              QStringList({QStringLiteral("最近 50 期"), QStringLiteral("最近 100 期"),
+                           QStringLiteral("最近 300 期"), QStringLiteral("全部 30 期")}));
+    EXPECT_EQ(review().windowChoice()->currentText(), QStringLiteral("最近 100 期"));
+    EXPECT_EQ(entries(review().planChoice()).value(1), QStringLiteral("方案甲 · 1 注"));
+    choose(review().planChoice(), QStringLiteral("方案甲 · 1 注"));
+    choose(review().windowChoice(), QStringLiteral("最近 50 期"));
+    EXPECT_EQ(review().tileTexts().value(0), QStringLiteral("核对期数 30"));
+    choose(review().windowChoice(), QStringLiteral("全部 30 期"));
+    EXPECT_EQ(review().tileTexts(),
+              QStringList({QStringLiteral("核对期数 30"), QStringLiteral("有命中期数 2"),
+                           QStringLiteral("命中总注数 2"), QStringLiteral("一等奖 2")}));
+}
+
+TEST_F(PlansPageTest, APlanThatNeverHit)
+{
+    open({planOf(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits})});
+    choose(review().planChoice(), QStringLiteral("冷门 · 1 注"));
+    EXPECT_EQ(review().tileTexts(),
+              QStringList({QStringLiteral("核对期数 30"), QStringLiteral("有命中期数 0"),
+                           QStringLiteral("命中总注数 0")}));
+    EXPECT_TRUE(shown("review-no-hits"));
+    EXPECT_TRUE(labelTexts(m_page->findChild<QWidget *>(QStringLiteral("review-no-hits")))
+                    .contains(QStringLiteral("这些期次没有找到命中")));
+    EXPECT_FALSE(shown("review-table-box"));
+    EXPECT_FALSE(shown("review-no-plan"));
+}
+
+TEST_F(PlansPageTest, TheHitTableNamesTheRuleAndEveryWinningTicket)
+{
+    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
+    ASSERT_TRUE(shown("review-table-box"));
+    ReviewHitModel *model = review().table()->hitModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto cell = [&](int row, int column) {
+        return model->index(row, column).data().toString();
+    };
+    EXPECT_EQ(cell(0, ReviewHitModel::Issue), QStringLiteral("26014 七奖级规则"));
+    EXPECT_EQ(cell(0, ReviewHitModel::Date), QStringLiteral("2026-02-02"));
+    EXPECT_EQ(cell(0, ReviewHitModel::Hits), QStringLiteral("2"));
+    EXPECT_EQ(cell(0, ReviewHitModel::Detail), QStringLiteral("#1 一等奖 (5+2) #3 三等奖 (4+2)"));
+    EXPECT_EQ(cell(1, ReviewHitModel::Issue), QStringLiteral("26013 九奖级规则"));
+    EXPECT_EQ(cell(1, ReviewHitModel::Detail), QStringLiteral("#1 一等奖 (5+2) #3 四等奖 (4+2)"));
+    EXPECT_EQ(model->headerData(ReviewHitModel::Detail, Qt::Horizontal).toString(),
+              QStringLiteral("命中明细"));
+    // Totals per prize in the order first won, newest draw first.
+    EXPECT_EQ(review().tileTexts().mid(3),
+              QStringList({QStringLiteral("一等奖 2"), QStringLiteral("三等奖 1"),
+                           QStringLiteral("四等奖 1")}));
+}
+
+TEST_F(PlansPageTest, ManyHitsMakeTallRowsThatScrollWithin480)
+{
+    // 300 tickets that all share the back pair 1 + 2 of most draws: each such draw wins them all.
+    QList<int> high;
+    for (int n = 16; n <= 35; ++n)
+        high.append(n);
+    QList<Ticket> tickets;
+    for (const QList<int> &front : combinations(high, 5).first(300))
+        tickets.append({front, {1, 2}});
+    open({planOf(QStringLiteral("大复式"), QStringLiteral("复式"), tickets)});
+    choose(review().planChoice(), QStringLiteral("大复式 · 300 注"));
+    settle(0);
+    ReviewTable *table = review().table();
+    ASSERT_GT(table->hitModel()->rowCount(), 2);
+    EXPECT_EQ(table->hitModel()->hit(0).hitCount, 300);
+    // 300 tags wrap into a row taller than the table, which scrolls within its 480 px.
+    EXPECT_EQ(table->height(), 480);
+    EXPECT_GT(table->rowHeight(0), 480);
+    EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(PlansPageTest, CardsShowTheTypeTimeNameCostAndThreeTickets)
+{
+    QList<Ticket> five;
+    for (int i = 1; i <= 5; ++i)
+        five.append({{i, 10, 20, 30, 35}, {1, 2}});
+    open({planOf(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"), five)});
+    ASSERT_EQ(m_page->cards().size(), 1);
+    const QStringList texts = labelTexts(card(0));
+    EXPECT_TRUE(texts.contains(QStringLiteral("随机 · 2026/3/7 09:05:00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("随机方案 2026/3/7 09:05:00")));
+    for (const char *part : {"5", " 注", "¥ ", "10", "展示前 3 注"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(part))) << part;
+    QStringList rows;
+    for (const TicketRow *row : card(0)->findChildren<TicketRow *>())
+        rows.append(row->text());
+    EXPECT_EQ(rows, QStringList({QStringLiteral("01 01 10 20 30 35 + 01 02"),
+                                 QStringLiteral("02 02 10 20 30 35 + 01 02"),
+                                 QStringLiteral("03 03 10 20 30 35 + 01 02")}));
+    EXPECT_FALSE(shown("plans-empty"));
+}
+
+TEST_F(PlansPageTest, CardsTwoPerRowThenOneAt1250)
+{
+    open({planOf(QStringLiteral("一"), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QStringLiteral("二"), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QStringLiteral("三"), QStringLiteral("手动"), {kFirstPrize})});
+    m_page->resize(1360, 2400);
+    settle(0);
+    EXPECT_EQ(card(0)->y(), card(1)->y());
+    EXPECT_GT(card(2)->y(), card(0)->y());
+    m_page->resize(1250, 2400);
+    settle(0);
+    EXPECT_EQ(card(0)->x(), card(1)->x());
+    EXPECT_GT(card(1)->y(), card(0)->y());
+}
+
+TEST_F(PlansPageTest, ExportsThreeLinesUnderASafeNameThroughTheSaveDialog)
+{
+    open({planOf(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"),
+                 {{{3, 8, 15, 22, 31}, {4, 11}}, {{1, 2, 3, 4, 5}, {1, 12}}})});
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("chosen.csv"));
+    QTest::mouseClick(card(0)->exportButton(), Qt::LeftButton);
+    ASSERT_EQ(m_fixture.saveSuggestions,
+              QStringList {QStringLiteral("随机方案 2026_3_7 09_05_00.csv")});
+    QFile file(*m_fixture.savePath);
+    ASSERT_TRUE(waitUntil([&] { return file.exists() && card(0)->exportButton()->isEnabled(); }));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, QByteArray("\xef\xbb\xbf"
+                                "front1,front2,front3,front4,front5,back1,back2\n"
+                                "3,8,15,22,31,4,11\n"
+                                "1,2,3,4,5,1,12"));
+    EXPECT_EQ(bytes.count('\n'), 2);
+    EXPECT_FALSE(shown("plans-error"));
+}
+
+TEST_F(PlansPageTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy)
+{
+    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    m_fixture.savePath.reset();
+    QTest::mouseClick(card(0)->exportButton(), Qt::LeftButton);
+    EXPECT_EQ(m_fixture.saveSuggestions.size(), 1);
+    EXPECT_FALSE(shown("plans-error"));
+
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("missing/folder/plan.csv"));
+    QTest::mouseClick(card(0)->exportButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shown("plans-error"); }));
+    EXPECT_TRUE(m_page->findChild<QLabel *>(QStringLiteral("plans-error"))
+                    ->text()
+                    .startsWith(QStringLiteral("无法保存文件")));
+}
+
+TEST_F(PlansPageTest, DeletesAtOnceThenTheReloadedListKeepsTheChoices)
+{
+    open({planOf(QStringLiteral("留下"), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QStringLiteral("删掉"), QStringLiteral("手动"), {kFirstPrize})});
+    chooseIssue("26014 · 2026-02-02");
+    choose(review().planChoice(), QStringLiteral("删掉 · 1 注"));
+    ASSERT_EQ(card(0)->plan().name, QStringLiteral("删掉"));
+    QSignalSpy changed(m_page.get(), &PlansPage::changed);
+    QTest::mouseClick(card(0)->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return changed.count() == 1; }));
+    EXPECT_TRUE(m_fixture.confirmationTexts.isEmpty()); // nothing asked
+    reloadPlans();
+    settle(0);
+    ASSERT_EQ(m_page->cards().size(), 1);
+    EXPECT_EQ(card(0)->plan().name, QStringLiteral("留下"));
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 七奖级规则"));
+    EXPECT_EQ(check().lineTexts(),
+              QStringList {QStringLiteral("留下 1 / 1 注命中 第 1 注：一等奖 (5+2)")});
+    EXPECT_TRUE(shown("review-no-plan"));
+    EXPECT_EQ(review().planChoice()->currentText(), QStringLiteral("请选择方案"));
+}
+
+TEST_F(PlansPageTest, ARefusedDeleteSaysWhyAndChangesNothing)
+{
+    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    m_fixture.onDatabase([](SqlConnection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON plans "
+                                  "BEGIN SELECT RAISE(ABORT, '数据库只读'); END"));
+    });
+    QSignalSpy changed(m_page.get(), &PlansPage::changed);
+    QTest::mouseClick(card(0)->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shown("plans-error"); }));
+    EXPECT_TRUE(m_page->findChild<QLabel *>(QStringLiteral("plans-error"))
+                    ->text()
+                    .contains(QStringLiteral("数据库只读")));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(m_page->cards().size(), 1);
+}
+
+TEST_F(PlansPageTest, NewDrawsKeepTheChosenIssue)
+{
+    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    chooseIssue("26013 · 2026-01-31");
+    QList<Draw> more = thirtyDraws();
+    more.prepend(
+        {QStringLiteral("26031"), QStringLiteral("2026-03-10"), {1, 2, 3, 4, 5}, {1, 2}, {}});
+    m_fixture.lists.setDraws(more);
+    EXPECT_EQ(check().drawChoice()->currentText(), QStringLiteral("26013 · 2026-01-31"));
+    EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 九奖级规则"));
+    EXPECT_EQ(review().windowChoice()->itemText(3), QStringLiteral("全部 31 期"));
+    m_fixture.lists.setDraws(more.mid(0, 5)); // 26013 gone: no draw chosen
+    EXPECT_EQ(check().drawChoice()->currentIndex(), 0);
+    EXPECT_TRUE(check().lineTexts().isEmpty());
+}
