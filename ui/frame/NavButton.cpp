@@ -195,18 +195,25 @@ void NavButton::enterEvent(QEnterEvent *event)
 void NavButton::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
-    animateTo(m_current || hasFocus());
+    animateTo(m_current || m_keyboardFocus);
 }
 
 void NavButton::focusInEvent(QFocusEvent *event)
 {
     QAbstractButton::focusInEvent(event);
-    animateTo(true);
+    // Only focus the keyboard brought here is shown; the window's first focus is not a choice.
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason ||
+                      event->reason() == Qt::BacktabFocusReason ||
+                      event->reason() == Qt::ShortcutFocusReason;
+    if (m_keyboardFocus) {
+        animateTo(true);
+    }
 }
 
 void NavButton::focusOutEvent(QFocusEvent *event)
 {
     QAbstractButton::focusOutEvent(event);
+    m_keyboardFocus = false;
     animateTo(m_current || underMouse());
 }
 
@@ -216,7 +223,7 @@ void NavButton::setCurrent(bool current)
         return;
     }
     m_current = current;
-    animateTo(m_current || underMouse() || hasFocus());
+    animateTo(m_current || underMouse() || m_keyboardFocus);
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);

@@ -43,6 +43,7 @@ private:
     QString m_icon;
     int m_badgeCount = 0;
     bool m_current = false;
+    bool m_keyboardFocus = false; // reached with Tab or the arrow keys
     qreal m_highlight = 0; // 0 plain, 1 hovered or current
     QVariantAnimation *m_fade;
 };

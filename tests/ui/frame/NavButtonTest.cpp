@@ -58,6 +58,21 @@ TEST_F(NavButtonTest, APlainEntryHasNoBackground)
     EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, 3)), 0);
 }
 
+TEST_F(NavButtonTest, KeyboardFocusIsShownButTheWindowsFirstFocusIsNot)
+{
+    QFocusEvent first(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&m_button, &first);
+    EXPECT_EQ(qAlpha(paintedAfterFade().pixel(m_button.width() / 2, 3)), 0);
+
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&m_button, &out);
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&m_button, &tab);
+    const QImage image = paintedAfterFade();
+    EXPECT_TRUE(nearColour(backgroundPixel(image), kCurrentBackground));
+    EXPECT_FALSE(nearColour(barPixel(image), kBar, 40));
+}
+
 TEST_F(NavButtonTest, TheBadgeShowsACountAboveZeroOnly)
 {
     EXPECT_TRUE(m_button.badgeText().isEmpty());
