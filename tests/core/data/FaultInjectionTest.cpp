@@ -1,6 +1,7 @@
 // Every statement of the operations that write several rows, failed one at a time: each failure
 // must leave every table row for row as it was, apart from the log entries the failure itself
 // calls for.
+#include "core/data/Backup.h"
 #include "core/data/OfficialSync.h"
 #include "core/data/Snapshot.h"
 #include "tests/core/data/StatementFault.h"
@@ -85,6 +86,8 @@ protected:
             const QString message = thrownMessage([&] { operation(faulty); });
             if (!faulty.struck()) {
                 EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+                // In the XML report (--gtest_output=xml): how many statements were failed in turn.
+                RecordProperty("statements", k - 1);
                 return k - 1;
             }
             EXPECT_EQ(message, StatementFault::message(k)) << "statement " << k;
@@ -111,9 +114,13 @@ protected:
         }
         logs.remove(0, added.size());
         EXPECT_EQ(logs, logsBefore) << "statement " << k;
+        // Taken out again, with the id counter they moved on, to compare the rest.
         for (qsizetype i = 0; i < added.size(); ++i)
             db().execute(QStringLiteral("DELETE FROM import_logs WHERE id = ?"),
                          {listImportLogs(db()).first().id});
+        db().execute(
+            QStringLiteral("UPDATE sqlite_sequence SET seq = seq - ? WHERE name = 'import_logs'"),
+            {added.size()});
         EXPECT_EQ(dump(db()), before) << "statement " << k;
     }
 };
@@ -150,6 +157,33 @@ TEST_P(StoreFaultTest, ResetToSnapshot)
                            [&](int k) { expectUnchangedBut(before, logs, {}, k); });
     EXPECT_GE(statements, 752);
     EXPECT_EQ(count(QStringLiteral("draws")), loadSnapshotDraws().size());
+}
+
+TEST_P(StoreFaultTest, Restore)
+{
+    const char *const backup = R"({"format":"VARDELO_BACKUP","version":1,"appVersion":"0.1.1",
+        "createdAt":"2026-12-19T13:45:12.345Z","storageMode":"sqlite","data":{
+        "draws":[{"issue":"26139","date":"2026-12-05","front":[3,13,17,29,32],"back":[4,5],
+                  "source":"内置历史快照"},
+                 {"issue":"27009","date":"2027/1/20","front":[1,2,3,4,5],"back":[1,2],"source":""}],
+        "plans":[{"id":7,"name":"方案","type":"随机","tickets":[{"front":[1,2,3,4,5],"back":[1,2]}],
+                  "betCount":1,"cost":2,"note":"","createdAt":"2026-12-01T08:00:00.000Z"},
+                 {"id":null,"name":"二","type":"复式","tickets":[],"betCount":0,"cost":0,
+                  "note":"n","createdAt":"2026-12-02T08:00:00.000Z"}],
+        "strategies":[{"id":"s1","name":"s1","constraints":{"a":1},
+                       "updatedAt":"2026-12-01T08:00:00.000Z"}],
+        "importLogs":[{"id":4,"source":"CSV手动导入","fileName":"a.csv","inserted":1,"updated":0,
+                       "skipped":0,"conflicts":0,"errors":0,"createdAt":"2026-12-01T08:00:00.000Z"}],
+        "officialSyncAudits":[]}})";
+    const BackupDocument document = parseBackupText(QByteArray(backup));
+    const TableDump before = dump(db());
+    const QList<ImportLog> logs = listImportLogs(db());
+    const int statements = failEveryStatement(
+        [&](SqlConnection &connection) { restoreBackup(connection, document, restorePhrase()); },
+        [&](int k) { expectUnchangedBut(before, logs, {}, k); });
+    EXPECT_GE(statements, 8); // BEGIN, five deletes, the inserts, COMMIT
+    EXPECT_EQ(count(QStringLiteral("draws")), 2);
+    EXPECT_EQ(listImportLogs(db()).first().id, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoreFaultTest, ::testing::Values(Mode::Once, Mode::Persistent),

@@ -90,7 +90,8 @@ private:
     int m_seen = 0;
 };
 
-// Every row of every table of the store, to compare before and after an operation.
+// Every row of every table of the database (the id counters of sqlite_sequence included), to
+// compare before and after an operation.
 struct TableDump
 {
     QList<QVariantList> rows;
@@ -100,10 +101,11 @@ struct TableDump
 inline TableDump dump(SqlConnection &db)
 {
     TableDump result;
-    for (const char *table :
-         {"draws", "plans", "strategy_templates", "import_logs", "official_sync_audits"}) {
-        for (const SqlRow &row :
-             db.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table))))
+    for (const SqlRow &table : db.select(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        const QString name = table.values.first().toString();
+        result.rows.append({name});
+        for (const SqlRow &row : db.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(name)))
             result.rows.append(row.values);
     }
     return result;

@@ -11,7 +11,7 @@ vardelo_add_test(test_store
     LIBS vardelo_shell vardelo_core
 )
 target_compile_definitions(test_store PRIVATE VARDELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-# faults: every statement of import, synchronisation and reset failed in turn
+# faults: every statement of import, synchronisation, reset and restore failed in turn
 vardelo_add_test(test_faults
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StatementFault.h
