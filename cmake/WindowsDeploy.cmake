@@ -3,7 +3,10 @@
 find_program(VARDELO_WINDEPLOYQT windeployqt
     HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "$ENV{QTDIR}/bin" REQUIRED)
 # Windows 10 has its own Direct3D shader compiler, and the painting needs no software OpenGL.
-set(VARDELO_WINDEPLOYQT_OPTIONS --no-system-d3d-compiler --no-opengl-sw CACHE INTERNAL "")
+# The Visual C++ runtime DLLs come from InstallRequiredSystemLibraries (WindowsInstaller.cmake),
+# not as a copy of Microsoft's redistributable installer.
+set(VARDELO_WINDEPLOYQT_OPTIONS --no-system-d3d-compiler --no-opengl-sw --no-compiler-runtime
+    CACHE INTERNAL "")
 add_custom_command(TARGET vardelo POST_BUILD
     COMMAND "${VARDELO_WINDEPLOYQT}" ${VARDELO_WINDEPLOYQT_OPTIONS} "$<TARGET_FILE:vardelo>"
     COMMENT "windeployqt: Qt libraries and plugins beside vardelo.exe"

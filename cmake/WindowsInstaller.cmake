@@ -13,6 +13,10 @@ include(InstallRequiredSystemLibraries)
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_FILE_NAME "vardelo-${PROJECT_VERSION}-win64")
+# The installer lands in the build folder, wherever cpack is started from.
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+# C:\Program Files\vardelo (the 64-bit Program Files folder).
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vardelo)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY com.local.vardelo)
 set(CPACK_NSIS_PACKAGE_NAME "青岚大乐透助手")
@@ -25,6 +29,8 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/resources/media/icons/vardelo.ico
 set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\vardelo.exe")
 set(CPACK_NSIS_URL_INFO_ABOUT "${VARDELO_WEBSITE_URL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# No licence has been published: no page showing CPack's placeholder licence text.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 # The Start-menu shortcut; the desktop one is made and removed here, without asking.
 set(CPACK_PACKAGE_EXECUTABLES vardelo "青岚大乐透助手")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
