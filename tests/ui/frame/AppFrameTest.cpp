@@ -14,6 +14,7 @@
 #include "ui/widgets/LogoTile.h"
 #include "ui/widgets/MetricCard.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -347,6 +348,40 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
+}
+
+// A file SQLite opens but that fails its quick check: the path and the check's findings are
+// shown as written, and nothing is written into the file.
+TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("<b>数据</b>"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/vardelo.db");
+    {
+        DatabaseWorker setup(path);
+        setup.run([](SqlConnection &db) { loadDraws(db); }).waitForFinished();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - 4096)); // the last page cut off
+    file.seek(0);
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    start(path);
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
+    const QString expectedStart = QStringLiteral("数据库文件未通过完整性检查，未做任何改动：%1\n")
+                                      .arg(QDir::toNativeSeparators(path));
+    const QString error = m_frame->errorText();
+    EXPECT_TRUE(error.startsWith(expectedStart)) << error.toStdString();
+    EXPECT_GT(error.size(), expectedStart.size());
+    auto *text = m_frame->content()->findChild<QLabel *>(QStringLiteral("error-text"));
+    ASSERT_NE(text, nullptr);
+    // What a screen reader reads is what the label shows: the text as it stands, tags and all.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), error);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 } // namespace
