@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kBackSlots = kBackCount + 1; // back hits 0..2
 constexpr int kPairs = (kFrontCount + 1) * kBackSlots;
 constexpr int kWordBits = 64;
+// Words of tickets times draws worth a thread of their own (about a millisecond of checking).
+constexpr qsizetype kWordsPerThread = 25000;
 
 int pairIndex(int front, int back)
 {
@@ -80,14 +83,17 @@ const RuleTable &tableOf(const PrizeRule &rule)
     return tables.rules.first();
 }
 
+} // namespace
+
 // The tickets as bit columns: bit t of word w in the column of number k is set when ticket
 // 64 w + t holds k. Checking a draw then adds up five front and two back columns 64 tickets at a
 // time, which keeps a review of thousands of tickets over thousands of draws interactive.
-class TicketColumns
+class ReviewTickets
 {
 public:
-    explicit TicketColumns(const QList<Ticket> &tickets)
-        : m_words((tickets.size() + kWordBits - 1) / kWordBits)
+    explicit ReviewTickets(const QList<Ticket> &tickets)
+        : m_count(tickets.size())
+        , m_words((tickets.size() + kWordBits - 1) / kWordBits)
         , m_front((kFrontMax + 1) * m_words, 0)
         , m_back((kBackMax + 1) * m_words, 0)
     {
@@ -101,15 +107,19 @@ public:
         }
     }
 
+    qsizetype count() const { return m_count; }
     qsizetype words() const { return m_words; }
     const quint64 *front(int number) const { return m_front.data() + number * m_words; }
     const quint64 *back(int number) const { return m_back.data() + number * m_words; }
 
 private:
+    qsizetype m_count;
     qsizetype m_words;
     std::vector<quint64> m_front;
     std::vector<quint64> m_back;
 };
+
+namespace {
 
 // Bit-sliced counter: bit t of ones, twos and fours together count the columns that held ticket t.
 struct SlicedCount
@@ -151,6 +161,86 @@ int columnsOf(const QList<int> &numbers, int max, Column column,
     return count;
 }
 
+// Calls visit(ticketIndex, frontHits, backHits, pair) for every winning ticket of the draw, in
+// ticket order.
+template<typename Visit>
+void forEachWinner(const ReviewTickets &tickets, const Draw &draw, const RuleTable &table,
+                   Visit visit)
+{
+    const qsizetype words = tickets.words();
+    if (words == 0)
+        return;
+    const int tailBits = int(tickets.count() % kWordBits);
+    const quint64 tailMask = tailBits == 0 ? ~quint64(0) : (quint64(1) << tailBits) - 1;
+    std::array<const quint64 *, kFrontCount> frontColumns;
+    std::array<const quint64 *, kBackCount> backColumns;
+    const int frontCount = columnsOf(
+        draw.front, kFrontMax, [&](int n) { return tickets.front(n); }, frontColumns);
+    const int backCount = columnsOf(
+        draw.back, kBackMax, [&](int n) { return tickets.back(n); }, backColumns);
+
+    for (qsizetype w = 0; w < words; ++w) {
+        SlicedCount front;
+        for (int i = 0; i < frontCount; ++i)
+            front.add(frontColumns[i][w]);
+        SlicedCount back;
+        for (int i = 0; i < backCount; ++i)
+            back.add(backColumns[i][w]);
+
+        std::array<quint64, kFrontCount + 1> frontEqual;
+        for (int f = 0; f <= kFrontCount; ++f)
+            frontEqual[f] = front.equal(f);
+        quint64 won = 0;
+        for (int b = 0; b < kBackSlots; ++b) {
+            quint64 fronts = 0;
+            for (int f = 0; f <= kFrontCount; ++f) {
+                if (table.winningFront[b] & (1 << f))
+                    fronts |= frontEqual[f];
+            }
+            won |= fronts & back.equal(b);
+        }
+        if (w == words - 1)
+            won &= tailMask;
+
+        for (; won != 0; won &= won - 1) {
+            const int bit = std::countr_zero(won);
+            const int frontHits = front.at(bit);
+            const int backHits = back.at(bit);
+            visit(int(w * kWordBits + bit), frontHits, backHits, pairIndex(frontHits, backHits));
+        }
+    }
+}
+
+// The hits of a run of review draws, with the winning tickets per prize name and the names in
+// the order first won.
+struct ReviewPart
+{
+    explicit ReviewPart(qsizetype names)
+        : totals(names, 0)
+    {
+    }
+
+    QList<ReviewHit> hits;
+    QList<int> totals;
+    QList<int> order;
+};
+
+void checkDraws(const ReviewTickets &tickets, const QList<Draw> &draws, qsizetype from,
+                qsizetype to, ReviewPart &part)
+{
+    for (qsizetype d = from; d < to; ++d) {
+        const RuleTable &table = tableOf(selectPrizeRule(draws[d]));
+        int hitCount = 0;
+        forEachWinner(tickets, draws[d], table, [&](int, int, int, int pair) {
+            ++hitCount;
+            if (part.totals[table.name[pair]]++ == 0)
+                part.order.append(table.name[pair]);
+        });
+        if (hitCount > 0)
+            part.hits.append({d, table.rule, hitCount});
+    }
+}
+
 } // namespace
 
 QList<Draw> reviewDraws(const QList<Draw> &draws, ReviewWindow window)
@@ -180,82 +270,67 @@ QList<Draw> reviewDraws(const QList<Draw> &draws, ReviewWindow window)
     return sorted;
 }
 
-PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDraws)
+PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDraws, int threadCount)
 {
     PlanReview review;
     review.draws = reviewDraws;
-    if (tickets.isEmpty())
+    review.tickets = std::make_shared<const ReviewTickets>(tickets);
+    if (tickets.isEmpty() || reviewDraws.isEmpty())
         return review;
 
-    const TicketColumns columns(tickets);
-    const qsizetype words = columns.words();
-    const int tailBits = int(tickets.size() % kWordBits);
-    const quint64 tailMask = tailBits == 0 ? ~quint64(0) : (quint64(1) << tailBits) - 1;
+    // Consecutive runs of draws on threads of their own, merged in draw order: the prize names
+    // keep the order in which they were first won.
     const RuleTables &tables = ruleTables();
-    QList<int> nameTotals(tables.names.size(), 0);
-    QList<int> nameOrder;
-
-    std::array<const quint64 *, kFrontCount> frontColumns;
-    std::array<const quint64 *, kBackCount> backColumns;
-    for (qsizetype d = 0; d < review.draws.size(); ++d) {
-        const Draw &draw = review.draws[d];
-        const RuleTable &table = tableOf(selectPrizeRule(draw));
-        const int frontCount = columnsOf(
-            draw.front, kFrontMax, [&](int n) { return columns.front(n); }, frontColumns);
-        const int backCount = columnsOf(
-            draw.back, kBackMax, [&](int n) { return columns.back(n); }, backColumns);
-        const qsizetype firstWinner = review.winners.size();
-
-        for (qsizetype w = 0; w < words; ++w) {
-            SlicedCount front;
-            for (int i = 0; i < frontCount; ++i)
-                front.add(frontColumns[i][w]);
-            SlicedCount back;
-            for (int i = 0; i < backCount; ++i)
-                back.add(backColumns[i][w]);
-
-            std::array<quint64, kFrontCount + 1> frontEqual;
-            for (int f = 0; f <= kFrontCount; ++f)
-                frontEqual[f] = front.equal(f);
-            quint64 won = 0;
-            for (int b = 0; b < kBackSlots; ++b) {
-                quint64 fronts = 0;
-                for (int f = 0; f <= kFrontCount; ++f) {
-                    if (table.winningFront[b] & (1 << f))
-                        fronts |= frontEqual[f];
-                }
-                won |= fronts & back.equal(b);
-            }
-            if (w == words - 1)
-                won &= tailMask;
-
-            for (; won != 0; won &= won - 1) {
-                const int bit = std::countr_zero(won);
-                const int frontHits = front.at(bit);
-                const int backHits = back.at(bit);
-                const int pair = pairIndex(frontHits, backHits);
-                review.winners.append({int(w * kWordBits + bit), qint8(frontHits), qint8(backHits),
-                                       qint16(table.tier[pair])});
-                const int name = table.name[pair];
-                if (nameTotals[name]++ == 0)
-                    nameOrder.append(name);
-            }
-        }
-
-        const qsizetype hitCount = review.winners.size() - firstWinner;
-        if (hitCount > 0)
-            review.hits.append({d, table.rule, int(hitCount), firstWinner});
+    const qsizetype work = reviewDraws.size() * review.tickets->words();
+    const qsizetype threads = std::min<qsizetype>(
+        reviewDraws.size(),
+        threadCount > 0 ? threadCount
+                        : std::clamp<qsizetype>(work / kWordsPerThread, 1,
+                                                std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<ReviewPart> parts(threads, ReviewPart(tables.names.size()));
+    const auto reviewPart = [&](qsizetype part) {
+        const qsizetype from = reviewDraws.size() * part / threads;
+        const qsizetype to = reviewDraws.size() * (part + 1) / threads;
+        checkDraws(*review.tickets, review.draws, from, to, parts[part]);
+    };
+    if (threads == 1) {
+        reviewPart(0);
+    } else {
+        std::vector<std::jthread> workers;
+        workers.reserve(threads);
+        for (qsizetype part = 0; part < threads; ++part)
+            workers.emplace_back(reviewPart, part);
     }
 
-    review.winningTickets = review.winners.size();
-    for (const int name : std::as_const(nameOrder))
-        review.prizeTotals.append({tables.names[name], nameTotals[name]});
+    QList<int> totals(tables.names.size(), 0);
+    QList<int> order;
+    for (const ReviewPart &part : parts) {
+        review.hits.append(part.hits);
+        for (qsizetype name = 0; name < totals.size(); ++name)
+            totals[name] += part.totals[name];
+        for (const int name : part.order) {
+            if (!order.contains(name))
+                order.append(name);
+        }
+    }
+    for (const ReviewHit &hit : std::as_const(review.hits))
+        review.winningTickets += hit.hitCount;
+    for (const int name : std::as_const(order))
+        review.prizeTotals.append({tables.names[name], totals[name]});
     return review;
 }
 
-std::span<const ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit)
+QList<ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit)
 {
-    return {review.winners.constData() + hit.firstWinner, std::size_t(hit.hitCount)};
+    QList<ReviewWinner> winners;
+    winners.reserve(hit.hitCount);
+    const RuleTable &table = tableOf(*hit.rule);
+    forEachWinner(
+        *review.tickets, review.draws[hit.drawIndex], table,
+        [&](int ticket, int frontHits, int backHits, int pair) {
+            winners.append({ticket, qint8(frontHits), qint8(backHits), qint16(table.tier[pair])});
+        });
+    return winners;
 }
 
 const QString &prizeOf(const ReviewHit &hit, const ReviewWinner &winner)

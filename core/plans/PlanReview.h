@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include <span>
+#include <memory>
 
 // How many of the newest draws a review checks.
 enum class ReviewWindow { Last50, Last100, Last300, All };
@@ -31,24 +31,31 @@ struct ReviewHit
     qsizetype drawIndex = 0; // into PlanReview::draws
     const PrizeRule *rule = nullptr; // the rule in force for the draw
     int hitCount = 0; // winning tickets
-    qsizetype firstWinner = 0; // into PlanReview::winners, hitCount entries from there
 };
 
+// A plan's tickets made ready for checking against many draws.
+class ReviewTickets;
+
 // A plan's tickets checked against every review draw: what checkTicketsOverDraws gives, kept
-// only for the draws with hits and held compactly, since a plan of thousands of tickets over
-// thousands of draws wins millions of times.
+// only for the draws with hits. The winning tickets of a draw are found again when asked for
+// (winnersOf), since a plan of thousands of tickets over thousands of draws wins millions of
+// times and a screen shows a few of them.
 struct PlanReview
 {
     QList<Draw> draws; // the review draws, newest first
     QList<ReviewHit> hits; // in draw order
-    QList<ReviewWinner> winners; // per hit, in ticket order
     qint64 winningTickets = 0; // summed over the hits
     QList<PrizeCount> prizeTotals; // names in the order first won, walking the hits newest first
+    std::shared_ptr<const ReviewTickets> tickets;
 };
 
-PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDraws);
+// threadCount 0: as many threads as the amount of work is worth, up to one per core; the result
+// is the same for any count.
+PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDraws,
+                      int threadCount = 0);
 
-std::span<const ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit);
+// The winning tickets of one hit, in ticket order.
+QList<ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit);
 const QString &prizeOf(const ReviewHit &hit, const ReviewWinner &winner);
 
 // "#{n} {prize} ({front}+{back})", n counted from 1: the tag of one winning ticket.

@@ -63,9 +63,10 @@ QStringList issuesOf(const QList<Draw> &draws)
 
 // The review as defined: checkTicketsOverDraws, the entries with hits, the totals summed in the
 // order the names first occur walking them newest first.
-void expectSameAsCheckingEveryTicket(const QList<Ticket> &tickets, const QList<Draw> &draws)
+void expectSameAsCheckingEveryTicket(const QList<Ticket> &tickets, const QList<Draw> &draws,
+                                     int threadCount = 0)
 {
-    const PlanReview review = reviewPlan(tickets, draws);
+    const PlanReview review = reviewPlan(tickets, draws, threadCount);
     QList<DrawCheck> expected = checkTicketsOverDraws(tickets, draws);
     expected.removeIf([](const DrawCheck &check) { return check.hitCount == 0; });
 
@@ -141,6 +142,17 @@ TEST(PlanReview, GivesWhatCheckingEveryTicketGives)
     for (const int count : {1, 2, 63, 64, 65, 130, 700}) {
         SCOPED_TRACE(count);
         expectSameAsCheckingEveryTicket(randomTickets(random, count), draws);
+    }
+}
+
+TEST(PlanReview, RunsOfDrawsOnSeveralThreadsGiveTheSameReview)
+{
+    std::mt19937 random(7);
+    const QList<Draw> draws = randomDraws(random, 97);
+    const QList<Ticket> tickets = randomTickets(random, 300);
+    for (const int threads : {2, 5, 97, 200}) {
+        SCOPED_TRACE(threads);
+        expectSameAsCheckingEveryTicket(tickets, draws, threads);
     }
 }
 
