@@ -1,27 +1,20 @@
 // The draw database and statistics pages over 10 000 stored draws: opening the draw database to
 // its first screen, one keystroke in its search, and each control of the statistics page, every
 // time repainted as the window shows it.
+#include "bench/PageBench.h"
 #include "bench/TenThousandDraws.h"
-#include "shell/DatabaseWorker.h"
-#include "shell/HttpSyncService.h"
 #include "ui/pages/AnalysisPage.h"
 #include "ui/pages/HistoryPage.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// The page column of a 1360 × 860 window, and the part of it on screen.
-constexpr int kPageWidth = 1040;
-constexpr int kScreenHeight = 860;
 
 // 10 000 draws dated inside one five-year window, five or six a day: every stored draw is shown.
 const QList<Draw> &tenThousandInTheWindow()
@@ -36,59 +29,15 @@ const QList<Draw> &tenThousandInTheWindow()
     return draws;
 }
 
-// A page context over the given draws; the refresh is never pressed.
-class Context
-{
-public:
-    explicit Context(const QList<Draw> &draws)
-    {
-        lists.setDraws(draws);
-        lists.setStorageMode(QStringLiteral("sqlite"));
-        ShellServices shell;
-        shell.now = [] {
-            return QDateTime(QDate(2026, 12, 20), QTime(9, 30));
-        };
-        context =
-            std::make_unique<PageContext>(PageContext {lists, worker, sync, shell, [](Reload) {
-                                                       }});
-    }
-
-    QTemporaryDir dir;
-    DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db"))};
-    HttpSyncService sync {worker};
-    FrameLists lists;
-    std::unique_ptr<PageContext> context;
-};
-
 const QList<Draw> &history(int allInWindow)
 {
     return allInWindow ? tenThousandInTheWindow() : tenThousandDraws();
 }
 
-// Paints what the window shows of the page, or of the given parts of it: what a change
-// repaints.
-void paintScreen(QWidget &page, QImage &screen, const QList<QWidget *> &parts = {})
-{
-    const QRect shown(0, 0, kPageWidth, kScreenHeight);
-    QRegion region = shown;
-    if (!parts.isEmpty()) {
-        region = QRegion();
-        for (const QWidget *part : parts)
-            region += QRect(part->mapTo(&page, QPoint()), part->size()) & shown;
-    }
-    page.render(&screen, region.boundingRect().topLeft(), region);
-    benchmark::DoNotOptimize(screen.constBits());
-}
-
-QImage screenImage()
-{
-    return QImage(kPageWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
-}
-
 // Arg: 1 when all 10 000 draws lie inside the window (else about 900 do).
 void BM_HistoryOpen(benchmark::State &state)
 {
-    Context context(history(int(state.range(0))));
+    BenchContext context(history(int(state.range(0))));
     QImage screen = screenImage();
     for (auto _ : state) {
         auto page = std::make_unique<HistoryPage>(*context.context);
@@ -105,7 +54,7 @@ void BM_HistoryOpen(benchmark::State &state)
 // cards and the heading above stay as they are.
 void BM_HistoryKeystroke(benchmark::State &state)
 {
-    Context context(history(int(state.range(0))));
+    BenchContext context(history(int(state.range(0))));
     HistoryPage page(*context.context);
     page.resize(kPageWidth, page.sizeHint().height());
     page.show();
@@ -132,7 +81,7 @@ void BM_HistoryKeystroke(benchmark::State &state)
 // 2 the view.
 void BM_AnalysisChange(benchmark::State &state)
 {
-    Context context(tenThousandDraws());
+    BenchContext context(tenThousandDraws());
     AnalysisPage page(*context.context);
     page.resize(kPageWidth, page.sizeHint().height());
     page.show();

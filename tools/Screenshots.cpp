@@ -1,6 +1,6 @@
 // Renders the window offscreen into PNG files: every page at 1360 x 860 on the built-in snapshot
 // (the window and the whole scrolled page), the frame at 1100 x 720, the loading and error
-// screens and the welcome dialog.
+// screens, the welcome dialog and the pages' states beyond their first look.
 //   vardelo-screenshots <output-dir>
 #include "core/data/Backup.h"
 #include "shell/DatabaseWorker.h"
@@ -8,6 +8,7 @@
 #include "shell/Identity.h"
 #include "tools/DataPageShots.h"
 #include "tools/EventLoopWait.h"
+#include "tools/PlanPageShots.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"
@@ -182,6 +183,10 @@ int main(int argc, char *argv[])
     ok &= saveDataPageStates(
         worker, [&](QWidget &widget, const QString &name) { return save(widget, out, name); });
     ok &= saveSettingsPreviews(frame, worker, data, out);
+    const SaveShot saveShot = [&](QWidget &widget, const QString &name) {
+        return save(widget, out, name);
+    };
+    ok &= savePlanPageStates(frame, saveShot, {});
     frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
     for (PageId id : {PageId::Dashboard, PageId::About}) {
         frame.navigate(id);
@@ -189,6 +194,7 @@ int main(int argc, char *argv[])
         ok &= save(frame, out, QStringLiteral("frame-1100x720-") + navigationItem(id).name);
     }
     ok &= saveTrendStates(frame, out, QStringLiteral("frame-1100x720-"));
+    ok &= savePlanPageStates(frame, saveShot, QStringLiteral("frame-1100x720-"));
 
     // A database that cannot be opened: a plain file stands where its folder should be.
     QFile blocker(data.filePath(QStringLiteral("blocked")));

@@ -95,7 +95,7 @@ void GeneratorPage::showCount()
     if (!m_bar)
         return;
     const qint64 count = currentMode()->betCount();
-    m_bar->summary()->setText(
+    m_bar->setSummary(
         QStringLiteral("当前：%1 注 / %2").arg(QString::number(count), yuanText(betCost(count))));
 }
 

@@ -50,6 +50,12 @@ ActionBar::~ActionBar()
     detach();
 }
 
+void ActionBar::setSummary(const QString &text)
+{
+    m_summary->setText(text);
+    place();
+}
+
 void ActionBar::attach()
 {
     QWidget *host = hostOf(m_page);

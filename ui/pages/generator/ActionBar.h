@@ -19,6 +19,8 @@ public:
     ~ActionBar() override;
 
     QLabel *summary() const { return m_summary; }
+    // Shows the count and cost, the bar growing to the left as the text does.
+    void setSummary(const QString &text);
     QPushButton *saveButton() const { return m_save; }
 
     // Moves onto the host above the page and follows it; hides with the page.

@@ -16,6 +16,7 @@ constexpr int kGap = 30;
 QWidget *figure(const QString &before, QLabel *number, const QString &after)
 {
     auto *item = new QWidget;
+    item->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(item);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -46,6 +47,7 @@ BetSummary::BetSummary(QWidget *parent)
     row->addWidget(figure(QStringLiteral("拆分单式 "), m_count, QStringLiteral(" 注")));
     row->addWidget(figure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
     row->addWidget(m_note, 1);
+    row->addStretch(0);
     m_note->hide();
 }
 

@@ -28,7 +28,8 @@ SelectionPanel SelectionPanel::make(QWidget *mode, const QString &caption, const
     row->setContentsMargins(0, 0, 0, 0);
     QFrame *panel = makePanel();
     panel->setMaximumWidth(kMaxWidth);
-    row->addWidget(panel, 1, Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(panel, 1, Qt::AlignTop);
+    row->addStretch(0); // takes what the panel's 950 px leave
 
     auto *clear = new QPushButton(QStringLiteral("清空"));
     clear->setObjectName(QStringLiteral("clear-selection"));

@@ -95,7 +95,8 @@ QSize WrapText::minimumSizeHint() const
     int widest = 0;
     for (const int w : m_widths)
         widest = std::max(widest, w);
-    return {std::min(widest, 200), heightForWidth(std::min(widest, 200))};
+    // The height comes from heightForWidth at the width the layout gives.
+    return {std::min(widest, 200), m_lineHeight};
 }
 
 void WrapText::paintEvent(QPaintEvent *event)
