@@ -18,6 +18,8 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +203,24 @@ TEST_F(GeneratorPageTest, EveryGeneratedTicketHoldsTheRequiredNumbers)
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("01 "))) << rows[0].toStdString();
     EXPECT_TRUE(rows[4].startsWith(QStringLiteral("05 ")));
     EXPECT_FALSE(shown("result-empty"));
+}
+
+TEST_F(GeneratorPageTest, AHundredTicketsScrollWithin600)
+{
+    page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("100"));
+    pressGenerate();
+    EXPECT_EQ(ticketRows().size(), 100);
+    EXPECT_EQ(ticketRows().last().left(4), QStringLiteral("100 "));
+    auto *list = page().findChild<QScrollArea *>(QStringLiteral("ticket-list"));
+    ASSERT_NE(list, nullptr);
+    settle(0);
+    EXPECT_EQ(list->height(), 600);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+
+    page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("2"));
+    pressGenerate();
+    settle(0);
+    EXPECT_LT(list->height(), 600); // as tall as its two rows
 }
 
 TEST_F(GeneratorPageTest, SavingBeforeGeneratingIsRefused)
