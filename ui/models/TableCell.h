@@ -13,7 +13,7 @@ enum class CellKind {
     Muted, // small, faint
     Balls, // small front and back balls (BallsRole)
     Tag, // one pill (the display text)
-    Tags, // pills (TagsRole), wrapping to the cell's width
+    Tags, // pills (TagsRole) in one line
 };
 
 // Front and back numbers of a ball cell.
