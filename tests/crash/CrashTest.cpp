@@ -255,17 +255,18 @@ int main(int argc, char *argv[])
     QFile::copy(path, scratch);
     const QStringList restoreArgs {QStringLiteral("restore"), backup, QStringLiteral("--confirm"),
                                    restorePhrase()};
-    qint64 longestMs = 0;
+    // The longest an import and a restore took: each is killed within 1.3 times its own.
+    qint64 longestImportMs = 0;
     for (const ImportFile &file : files) {
         const Run done = run(
             cli, {QStringLiteral("--db"), scratch, QStringLiteral("import"), file.path}, 600000);
-        longestMs = std::max(longestMs, done.ms);
+        longestImportMs = std::max(longestImportMs, done.ms);
     }
     const Run restoredRun =
         run(cli, QStringList {QStringLiteral("--db"), scratch} + restoreArgs, 600000);
     if (!restoredRun.completed || restoredRun.exitCode != 0)
         fail(QStringLiteral("a restore on the copy failed"));
-    longestMs = std::max(longestMs, restoredRun.ms);
+    qint64 longestRestoreMs = restoredRun.ms;
     const Tables restored = withoutImportTime(checkedDump(scratch));
 
     int imports = 0, importsKilled = 0, importsTaken = 0, restores = 0, restoresKilled = 0,
@@ -274,6 +275,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         const bool restoring = random() % 3 == 0;
         const ImportFile &file = files.at(int(random() % kImportFiles));
+        qint64 &longestMs = restoring ? longestRestoreMs : longestImportMs;
         const qint64 killAfter = qint64(random() % quint64(longestMs * 13 / 10 + 1));
         const QStringList command =
             restoring
