@@ -182,6 +182,7 @@ TEST_F(DatabaseFileTest, AReadOnlyFileIsReadAndNothingIsLeftBeside)
     EXPECT_NO_THROW(addPlan(db, {}));
 }
 
+#ifdef Q_OS_UNIX // a folder's read-only attribute on Windows does not stop new files
 TEST_F(DatabaseFileTest, AFolderThatCannotBeWrittenIsNamed)
 {
     ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::Permissions(0x6666)));
@@ -197,5 +198,7 @@ TEST_F(DatabaseFileTest, AFolderThatCannotBeWrittenIsNamed)
                              "write a readonly database）")
                   .arg(QDir::toNativeSeparators(m_folder)));
 }
+
+#endif
 
 } // namespace
