@@ -307,6 +307,7 @@ void SettingsPage::showDraws()
         delete item;
     }
     auto *grid = new ReflowGrid(4, kCellsGap, kCellsGap);
+    grid->setObjectName(QStringLiteral("integrity-grid"));
     const QList<std::pair<QString, qsizetype>> cells {
         {QStringLiteral("非法记录"), r.invalidCount},
         {QStringLiteral("重复期号"), r.duplicateIssueCount},

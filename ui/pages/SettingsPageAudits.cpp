@@ -4,6 +4,7 @@
 #include "core/data/SyncDigest.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/ReflowGrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,39 +115,44 @@ QWidget *SettingsAuditList::row(const SyncAudit &audit)
     auto *row = new QFrame;
     row->setObjectName(QStringLiteral("audit-%1").arg(audit.id));
     Style::setRole(row, QStringLiteral("audit-row"));
-    auto *grid = new QGridLayout(row);
-    grid->setHorizontalSpacing(kRowGap);
-    grid->setColumnMinimumWidth(0, kSummaryMin);
-    grid->setColumnMinimumWidth(1, kChecksumMin);
-    grid->setColumnMinimumWidth(2, kStatusWidth);
-    grid->setColumnStretch(0, kSummaryStretch);
-    grid->setColumnStretch(1, kChecksumStretch);
+    auto *cells = new ReflowGrid(4, kRowGap, kRowGap);
+    cells->setObjectName(QStringLiteral("audit-cells"));
+    cells->setColumns({{kSummaryStretch, kSummaryMin},
+                       {kChecksumStretch, kChecksumMin},
+                       {0, kStatusWidth},
+                       {0, 0}});
+    cells->addReflow(Style::kReflowNarrow, 2);
+    (new QVBoxLayout(row))->addWidget(cells);
 
-    auto *summary = new QVBoxLayout;
-    summary->setSpacing(4);
-    summary->addWidget(makeLabel(storedTimeText(audit.createdAt), QStringLiteral("strong")));
-    summary->addWidget(makeLabel(QStringLiteral("%1 — %2 · %3 期 · %4 bytes")
-                                     .arg(audit.lastIssue, audit.firstIssue,
-                                          text(audit.recordCount), text(audit.responseBytes)),
-                                 QStringLiteral("audit-meta")));
-    grid->addLayout(summary, 0, 0);
-    grid->addWidget(makeLabel(audit.sha256.left(kShownChecksum) + QStringLiteral("…"),
-                              QStringLiteral("audit-checksum")),
-                    0, 1);
-    grid->addWidget(
-        makeLabel(QStringLiteral("HTTP ") + text(audit.httpStatus), QStringLiteral("audit-status")),
-        0, 2);
+    auto *summary = new QWidget;
+    auto *summaryLines = new QVBoxLayout(summary);
+    summaryLines->setContentsMargins(0, 0, 0, 0);
+    summaryLines->setSpacing(4);
+    summaryLines->addWidget(makeLabel(storedTimeText(audit.createdAt), QStringLiteral("strong")));
+    summaryLines->addWidget(makeLabel(QStringLiteral("%1 — %2 · %3 期 · %4 bytes")
+                                          .arg(audit.lastIssue, audit.firstIssue,
+                                               text(audit.recordCount), text(audit.responseBytes)),
+                                      QStringLiteral("audit-meta")));
+    cells->addWidget(summary);
+    cells->addWidget(makeLabel(audit.sha256.left(kShownChecksum) + QStringLiteral("…"),
+                               QStringLiteral("audit-checksum")));
+    cells->addWidget(makeLabel(QStringLiteral("HTTP ") + text(audit.httpStatus),
+                               QStringLiteral("audit-status")));
 
     const bool open = m_expanded == audit.id;
     QPushButton *more = rowButton(open ? QStringLiteral("收起") : QStringLiteral("详情"),
                                   QStringLiteral("audit-details"));
     QPushButton *check = rowButton(QStringLiteral("校验"), QStringLiteral("audit-check"));
     QPushButton *save = rowButton(QStringLiteral("下载"), QStringLiteral("audit-download"));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(kButtonGap);
+    auto *buttons = new QWidget;
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(kButtonGap);
     for (QPushButton *button : {more, check, save})
-        buttons->addWidget(button);
-    grid->addLayout(buttons, 0, 3);
+        buttonRow->addWidget(button);
+    // In two columns the buttons' cell is wider than they are; they keep to its start.
+    buttonRow->addStretch(1);
+    cells->addContentWidget(buttons);
 
     const qint64 id = audit.id;
     connect(more, &QPushButton::clicked, this, [this, id] { toggle(id); });

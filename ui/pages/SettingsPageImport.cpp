@@ -11,7 +11,6 @@
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -71,30 +70,30 @@ QFrame *errorsBox(const QStringList &errors)
     return box;
 }
 
+// One row per conflict: the issue, then the stored and the imported draw side by side, or the one
+// under the other in a narrower window.
 QFrame *conflictsBox(const QList<DrawConflict> &conflicts)
 {
     QFrame *box = noteBox(QStringLiteral("note conflict"), QStringLiteral("preview-conflicts"),
                           QStringLiteral("同一期号内容冲突"));
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(kConflictGap);
-    grid->setVerticalSpacing(kNoteGap);
-    grid->setColumnMinimumWidth(0, kIssueColumn);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
-    int row = 0;
     for (const DrawConflict &conflict : conflicts.mid(0, kShownConflicts)) {
-        grid->addWidget(makeLabel(conflict.incoming.issue, QStringLiteral("note-issue")), row, 0);
-        grid->addWidget(makeLabel(SettingsImportSection::conflictLine(QStringLiteral("本地"),
-                                                                      conflict.existing),
-                                  QStringLiteral("note-line")),
-                        row, 1);
-        grid->addWidget(makeLabel(SettingsImportSection::conflictLine(QStringLiteral("导入"),
-                                                                      conflict.incoming),
-                                  QStringLiteral("note-line")),
-                        row, 2);
-        ++row;
+        auto *row = new QHBoxLayout;
+        row->setSpacing(kConflictGap);
+        QLabel *issue = makeLabel(conflict.incoming.issue, QStringLiteral("note-issue"));
+        issue->setFixedWidth(kIssueColumn);
+        row->addWidget(issue, 0, Qt::AlignTop);
+        auto *sides = new ReflowGrid(2, kConflictGap, kConflictGap);
+        sides->setObjectName(QStringLiteral("conflict-sides"));
+        sides->addReflow(Style::kReflowWide, 1);
+        sides->addWidget(makeLabel(
+            SettingsImportSection::conflictLine(QStringLiteral("本地"), conflict.existing),
+            QStringLiteral("note-line")));
+        sides->addWidget(makeLabel(
+            SettingsImportSection::conflictLine(QStringLiteral("导入"), conflict.incoming),
+            QStringLiteral("note-line")));
+        row->addWidget(sides, 1);
+        static_cast<QVBoxLayout *>(box->layout())->addLayout(row);
     }
-    static_cast<QVBoxLayout *>(box->layout())->addLayout(grid);
     return box;
 }
 

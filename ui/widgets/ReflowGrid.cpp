@@ -21,12 +21,30 @@ void ReflowGrid::addReflow(int maxWindowWidth, int columns)
     m_reflow.add(maxWindowWidth, columns);
 }
 
+void ReflowGrid::setColumns(const QList<Column> &columns)
+{
+    m_columns.insert(int(columns.size()), columns);
+    if (columns.size() == m_current) {
+        relayout(m_current);
+    }
+}
+
 void ReflowGrid::addWidget(QWidget *widget)
 {
-    // Equal columns: the cells share the width by stretch alone, whatever their content.
+    // The cells share the width by stretch alone, whatever their content.
     QSizePolicy policy = widget->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     widget->setSizePolicy(policy);
+    place(widget);
+}
+
+void ReflowGrid::addContentWidget(QWidget *widget)
+{
+    place(widget);
+}
+
+void ReflowGrid::place(QWidget *widget)
+{
     m_widgets.append(widget);
     const int at = int(m_widgets.size()) - 1;
     m_grid->addWidget(widget, at / m_current, at % m_current);
@@ -37,8 +55,11 @@ void ReflowGrid::relayout(int columns)
     for (QWidget *w : std::as_const(m_widgets)) {
         m_grid->removeWidget(w);
     }
+    const QList<Column> widths = m_columns.value(columns, QList<Column>(columns));
     for (int c = 0; c < std::max(columns, m_current); ++c) {
-        m_grid->setColumnStretch(c, c < columns ? 1 : 0);
+        const Column column = c < columns ? widths[c] : Column {0, 0};
+        m_grid->setColumnStretch(c, column.stretch);
+        m_grid->setColumnMinimumWidth(c, column.minimumWidth);
     }
     m_current = columns;
     for (qsizetype i = 0; i < m_widgets.size(); ++i) {

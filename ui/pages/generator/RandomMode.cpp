@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kLeftParts = 115; // 1.15 : 0.85
 constexpr int kRightParts = 85;
+constexpr int kLeftMinWidth = 580;
+constexpr int kRightMinWidth = 390;
 constexpr int kGridColumns = 3;
 constexpr int kGridGap = 12;
 constexpr int kFieldGap = 4;
@@ -254,4 +256,7 @@ void RandomMode::followWindow()
 {
     const bool stacked = window()->width() <= Style::kReflowWide;
     m_columns->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Side by side the panels keep their least widths (a narrow window scrolls sideways).
+    m_columns->itemAt(0)->widget()->setMinimumWidth(stacked ? 0 : kLeftMinWidth);
+    m_columns->itemAt(1)->widget()->setMinimumWidth(stacked ? 0 : kRightMinWidth);
 }
