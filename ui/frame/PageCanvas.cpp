@@ -3,6 +3,7 @@
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/Gradient.h"
+#include "ui/widgets/HideDroppingFocus.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -33,7 +34,7 @@ void PageCanvas::setContent(QWidget *content)
 {
     if (m_content) {
         layout()->removeWidget(m_content);
-        m_content->hide();
+        hideDroppingFocus(m_content);
         // Later, not now: the old content may be the sender of the event that replaces it.
         m_content->deleteLater();
     }

@@ -1,12 +1,13 @@
 #include "ui/welcome/WelcomeDialog.h"
 
-#include "ui/widgets/PageParts.h"
 #include "ui/style/Palette.h"
-#include "ui/welcome/PlayerControls.h"
-#include "ui/widgets/Shadow.h"
 #include "ui/style/Style.h"
 #include "ui/style/UiResources.h"
+#include "ui/welcome/PlayerControls.h"
 #include "ui/welcome/VideoView.h"
+#include "ui/widgets/HideDroppingFocus.h"
+#include "ui/widgets/PageParts.h"
+#include "ui/widgets/Shadow.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
@@ -156,7 +157,7 @@ void WelcomeDialog::closeDialog()
     }
     m_closed = true;
     m_player->stop();
-    hide();
+    hideDroppingFocus(this);
     if (m_backdropSource) {
         m_backdropSource->setEnabled(true);
     }

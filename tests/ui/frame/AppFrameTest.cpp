@@ -384,4 +384,29 @@ TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
     EXPECT_EQ(file.readAll(), damaged);
 }
 
+// The welcome dialog's close button and a page's button hold the focus in turn; neither passes it
+// on to a sidebar entry when it goes.
+TEST_F(AppFrameTest, FocusLeftBehindLightsNoSidebarEntry)
+{
+    start(databasePath());
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    ASSERT_TRUE(waitForLoad());
+    closeWelcome();
+    const auto plain = [this](PageId id) {
+        settle(300); // the fade
+        const QImage image = paintedImage(*navButton(id));
+        return qAlpha(image.pixel(image.width() / 2, 3)) == 0;
+    };
+    m_frame->navigate(PageId::About);
+    EXPECT_TRUE(plain(PageId::Dashboard));
+
+    auto *button = m_frame->content()->findChild<QPushButton *>(QStringLiteral("website-button"));
+    ASSERT_NE(button, nullptr);
+    button->setFocus(Qt::MouseFocusReason);
+    m_frame->navigate(PageId::History);
+    EXPECT_TRUE(plain(PageId::Dashboard));
+    EXPECT_TRUE(plain(PageId::About));
+}
+
 } // namespace
