@@ -120,9 +120,14 @@ bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save)
         frame.welcomeDialog()->closeDialog();
     settle(200);
     bool ok = states(frame, sync, save, {});
-    frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
-    frame.navigate(PageId::Dashboard);
-    settle(200);
-    ok &= states(frame, sync, save, QStringLiteral("frame-1100x720-"));
+    for (const auto &[size, prefix] :
+         {std::pair {QSize(1250, Identity::windowHeight), QStringLiteral("frame-1250x860-")},
+          std::pair {QSize(Identity::windowMinWidth, Identity::windowMinHeight),
+                     QStringLiteral("frame-1100x720-")}}) {
+        frame.resize(size);
+        frame.navigate(PageId::Dashboard);
+        settle(200);
+        ok &= states(frame, sync, save, prefix);
+    }
     return ok;
 }

@@ -11,7 +11,7 @@ class QWidget;
 using SaveShot = std::function<bool(QWidget &widget, const QString &name)>;
 
 // The states of the draw database and statistics pages beyond their first look: a search, the
-// refresh running and finished, the structure view and the back area, each at the frame's size.
-// They are shown in a frame of their own over worker's database, whose refresh answers from a
+// refresh running and finished, the structure view and the back area, at 1360, 1250 and 1100 px
+// wide. They are shown in a frame of their own over worker's database, whose refresh answers from a
 // script, so no request leaves the machine.
 bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save);

@@ -1,8 +1,11 @@
-// Renders the window offscreen into PNG files: every page at 1360 x 860 on the built-in snapshot
-// (the window and the whole scrolled page), the frame at 1100 x 720, the loading and error
-// screens, the welcome dialog and the pages' states beyond their first look.
+// Renders the window offscreen into PNG files: at 1360 x 860, 1250 x 860 and 1100 x 720 every page
+// on the built-in snapshot with an audit record, a backtest result, the settings previews and the
+// generator's and plans page's states (the window and the whole scrolled page); the trend chart,
+// the loading and error screens and the welcome dialog.
 //   vardelo-screenshots <output-dir>
 #include "core/data/Backup.h"
+#include "core/data/Store.h"
+#include "core/data/SyncDigest.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
@@ -32,6 +35,16 @@
 
 namespace {
 
+// The window sizes shot and the prefixes of their file names: the configured size, the widest
+// at which the grids take their narrower forms, and the smallest.
+QList<std::pair<QSize, QString>> windowSizes()
+{
+    return {
+        {{Identity::windowWidth, Identity::windowHeight}, QString()},
+        {{1250, Identity::windowHeight}, QStringLiteral("frame-1250x860-")},
+        {{Identity::windowMinWidth, Identity::windowMinHeight}, QStringLiteral("frame-1100x720-")}};
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -45,6 +58,36 @@ bool save(QWidget &widget, const QString &dir, const QString &name)
     const bool ok = widget.grab().save(path);
     std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
     return ok;
+}
+
+// Every page in the window and as a whole page, their names after prefix.
+bool saveEveryPage(AppFrame &frame, const QString &dir, const QString &prefix)
+{
+    bool ok = true;
+    for (const NavigationItem &item : navigationItems()) {
+        frame.navigate(item.id);
+        settle(400);
+        ok &= save(frame, dir, prefix + item.name);
+        if (auto *canvas = frame.findChild<PageCanvas *>())
+            ok &= save(*canvas, dir, prefix + item.name + QStringLiteral("-page"));
+    }
+    return ok;
+}
+
+// A sync audit record, so that the settings page shows an audit row.
+void addSampleAudit(DatabaseWorker &worker)
+{
+    auto added = worker.run([](SqlConnection &db) {
+        openStore(db);
+        const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
+        addSyncAudit(db, {0,
+                          QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                                         "getHistoryPageListV1.qry"),
+                          sha256Hex(raw), 200, QStringLiteral("application/json"), raw.size(), 100,
+                          QStringLiteral("26139"), QStringLiteral("26040"), raw, 0, 0, 100, 0,
+                          QStringLiteral("2026-12-19T01:10:00.000Z")});
+    });
+    added.waitForFinished();
 }
 
 // The trend chart, front and back, over the newest 30 and 100 draws; the window and the whole
@@ -76,10 +119,36 @@ bool saveTrendStates(AppFrame &frame, const QString &dir, const QString &prefix)
     return ok;
 }
 
+// The backtest after a run with the newest period opened.
+bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &prefix)
+{
+    frame.navigate(PageId::Backtest);
+    settle(200);
+    auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"));
+    if (!run)
+        return false;
+    run->click();
+    waitUntil([&] { return run->isEnabled(); });
+    auto *periods = frame.findChild<BacktestPeriodView *>();
+    if (periods)
+        periods->togglePeriod(periods->periodModel()->index(0, 0));
+    settle(400);
+    bool ok = save(frame, out, prefix + QStringLiteral("backtest-result"));
+    if (auto *canvas = frame.findChild<PageCanvas *>())
+        ok &= save(*canvas, out, prefix + QStringLiteral("backtest-result-page"));
+    if (auto *scroll = frame.findChild<QScrollArea *>(); scroll && periods) {
+        scroll->ensureWidgetVisible(periods, 0, 0);
+        settle(200);
+        ok &= save(frame, out, prefix + QStringLiteral("backtest-periods"));
+        scroll->verticalScrollBar()->setValue(0);
+    }
+    return ok;
+}
+
 // The settings page with the preview of a CSV file (new, same, conflicting and bad rows) and of a
 // backup of the store.
 bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTemporaryDir &data,
-                          const QString &out)
+                          const QString &out, const QString &prefix)
 {
     frame.navigate(PageId::Settings);
     settle(200);
@@ -109,9 +178,9 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
         },
         10000);
     settle(300);
-    bool ok = save(frame, out, QStringLiteral("settings-previews"));
+    bool ok = save(frame, out, prefix + QStringLiteral("settings-previews"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
-        ok &= save(*canvas, out, QStringLiteral("settings-previews-page"));
+        ok &= save(*canvas, out, prefix + QStringLiteral("settings-previews-page"));
     return ok;
 }
 
@@ -132,6 +201,7 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     DatabaseWorker worker(data.filePath(QStringLiteral("vardelo.db")));
+    addSampleAudit(worker);
     HttpSyncService sync(worker);
     AppFrame frame(worker, sync);
     configureMainWindow(frame);
@@ -149,52 +219,21 @@ int main(int argc, char *argv[])
         ok &= save(frame, out, QStringLiteral("welcome"));
         welcome->closeDialog();
     }
-    for (const NavigationItem &item : navigationItems()) {
-        frame.navigate(item.id);
-        settle(400);
-        ok &= save(frame, out, item.name);
-        if (auto *canvas = frame.findChild<PageCanvas *>()) {
-            ok &= save(*canvas, out, item.name + QStringLiteral("-page"));
-        }
-    }
-    // The backtest after a run with the newest period opened.
-    frame.navigate(PageId::Backtest);
-    settle(200);
-    if (auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"))) {
-        run->click();
-        waitUntil([&] { return run->isEnabled(); });
-        auto *periods = frame.findChild<BacktestPeriodView *>();
-        if (periods) {
-            periods->togglePeriod(periods->periodModel()->index(0, 0));
-        }
-        settle(400);
-        ok &= save(frame, out, QStringLiteral("backtest-result"));
-        if (auto *canvas = frame.findChild<PageCanvas *>()) {
-            ok &= save(*canvas, out, QStringLiteral("backtest-result-page"));
-        }
-        if (auto *scroll = frame.findChild<QScrollArea *>(); scroll && periods) {
-            scroll->ensureWidgetVisible(periods, 0, 0);
-            settle(200);
-            ok &= save(frame, out, QStringLiteral("backtest-periods"));
-            scroll->verticalScrollBar()->setValue(0);
-        }
-    }
-    ok &= saveTrendStates(frame, out, {});
-    ok &= saveDataPageStates(
-        worker, [&](QWidget &widget, const QString &name) { return save(widget, out, name); });
-    ok &= saveSettingsPreviews(frame, worker, data, out);
     const SaveShot saveShot = [&](QWidget &widget, const QString &name) {
         return save(widget, out, name);
     };
-    ok &= savePlanPageStates(frame, saveShot, {});
-    frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
-    for (PageId id : {PageId::Dashboard, PageId::About}) {
-        frame.navigate(id);
-        settle(400);
-        ok &= save(frame, out, QStringLiteral("frame-1100x720-") + navigationItem(id).name);
+    for (const auto &[size, prefix] : windowSizes()) {
+        frame.resize(size);
+        ok &= saveEveryPage(frame, out, prefix);
+        ok &= saveBacktestResult(frame, out, prefix);
+        ok &= saveSettingsPreviews(frame, worker, data, out, prefix);
+        ok &= savePlanPageStates(frame, saveShot, prefix);
     }
+    frame.resize(Identity::windowWidth, Identity::windowHeight);
+    ok &= saveTrendStates(frame, out, {});
+    frame.resize(Identity::windowMinWidth, Identity::windowMinHeight);
     ok &= saveTrendStates(frame, out, QStringLiteral("frame-1100x720-"));
-    ok &= savePlanPageStates(frame, saveShot, QStringLiteral("frame-1100x720-"));
+    ok &= saveDataPageStates(worker, saveShot);
 
     // A database that cannot be opened: a plain file stands where its folder should be.
     QFile blocker(data.filePath(QStringLiteral("blocked")));
