@@ -157,6 +157,9 @@ TEST_P(Reflow, GridColumnsFollowTheWindowWidth)
     open(c.page, c.windowWidth);
     const QWidget *grid = at(c.path);
     ASSERT_NE(grid, nullptr) << c.path;
+    // A grid that appeared after a file was read is laid out by posted layout requests, which a
+    // loaded machine may deliver a little later.
+    waitUntil([&] { return columnsOf(grid) == c.columns; }, 2000);
     EXPECT_EQ(columnsOf(grid), c.columns);
 }
 
