@@ -146,6 +146,10 @@ QWidget *HistoryPage::buildCards()
     for (qsizetype i = 0; i < cards.size(); ++i) {
         auto *card = new MetricCard(cards[i].caption, cards[i].value, cards[i].hint);
         card->setObjectName(names[i]);
+        // The range reads best unbroken; in a quarter of the page it needs smaller type.
+        if (i == 0) {
+            card->setValueOnOneLine();
+        }
         grid->addWidget(card);
         m_cards.append(card);
     }

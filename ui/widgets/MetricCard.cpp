@@ -3,13 +3,40 @@
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kValueAbove = 14;
 constexpr int kValueBelow = 7;
+constexpr int kSmallestValuePx = 14;
+constexpr qreal kRadius = 15;
+constexpr qreal kLine = 1;
+constexpr qreal kEdge = 3;
+
+// A rectangle whose two top corners are quarter ellipses of radii top and whose two bottom ones
+// are of radii bottom.
+QPainterPath roundedBox(const QRectF &r, QSizeF top, QSizeF bottom)
+{
+    const QSizeF topArc = top * 2;
+    const QSizeF bottomArc = bottom * 2;
+    QPainterPath path;
+    path.moveTo(r.left() + top.width(), r.top());
+    path.arcTo(QRectF(QPointF(r.right() - topArc.width(), r.top()), topArc), 90, -90);
+    path.arcTo(
+        QRectF(QPointF(r.right() - bottomArc.width(), r.bottom() - bottomArc.height()), bottomArc),
+        0, -90);
+    path.arcTo(QRectF(QPointF(r.left(), r.bottom() - bottomArc.height()), bottomArc), 270, -90);
+    path.arcTo(QRectF(r.topLeft(), topArc), 180, -90);
+    path.closeSubpath();
+    return path;
+}
 
 } // namespace
 
@@ -40,6 +67,26 @@ MetricCard::MetricCard(const QString &label, const QString &value, const QString
     setHint(hint);
 }
 
+void MetricCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = rect();
+    const QPainterPath card = roundedBox(outer, {kRadius, kRadius}, {kRadius, kRadius});
+    const QPainterPath inside =
+        roundedBox(outer.adjusted(kLine, kEdge, -kLine, -kLine), {kRadius - kLine, kRadius - kEdge},
+                   {kRadius - kLine, kRadius - kLine});
+    painter.fillPath(card, m_fill);
+    const QPainterPath border = card.subtracted(inside);
+    // The edge meets each side on the line from the outer corner through the inner one.
+    const qreal reach = kRadius * kLine / kEdge;
+    QPainterPath top;
+    top.addPolygon(QPolygonF({outer.topLeft(), QPointF(outer.left() + reach, kRadius),
+                              QPointF(outer.right() - reach, kRadius), outer.topRight()}));
+    painter.fillPath(border.subtracted(top), m_line);
+    painter.fillPath(border.intersected(top), m_edge);
+}
+
 QString MetricCard::label() const
 {
     return m_label->text();
@@ -58,6 +105,50 @@ QString MetricCard::hint() const
 void MetricCard::setValue(const QString &value)
 {
     m_value->setText(value);
+    if (m_oneLine) {
+        fitValue();
+    }
+}
+
+void MetricCard::setValueOnOneLine()
+{
+    m_oneLine = true;
+    m_value->setWordWrap(false);
+    // The value must not widen the card; its type gives way instead.
+    m_value->setSizePolicy(QSizePolicy::Ignored, m_value->sizePolicy().verticalPolicy());
+    fitValue();
+}
+
+void MetricCard::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_oneLine) {
+        fitValue();
+    }
+}
+
+void MetricCard::fitValue()
+{
+    if (m_valuePx == 0) {
+        m_value->ensurePolished();
+        m_valuePx = m_value->font().pixelSize();
+    }
+    QFont font = m_value->font();
+    font.setPixelSize(m_valuePx);
+    // Smaller type keeps the full line, so the hint stays level with its neighbours'.
+    m_value->setMinimumHeight(QFontMetrics(font).height());
+    const int needed = QFontMetrics(font).horizontalAdvance(m_value->text());
+    const int room = contentsRect().width() - layout()->contentsMargins().left() -
+                     layout()->contentsMargins().right();
+    const int px = needed <= room
+                       ? m_valuePx
+                       : std::max(kSmallestValuePx, m_valuePx * room / std::max(1, needed));
+    if (px != m_shownPx) {
+        m_shownPx = px;
+        // A sheet of its own: the application's sheet sets the size, and outranks setFont.
+        m_value->setStyleSheet(px == m_valuePx ? QString()
+                                               : QStringLiteral("font-size: %1px;").arg(px));
+    }
 }
 
 void MetricCard::setHint(const QString &hint)

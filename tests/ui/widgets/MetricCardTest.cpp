@@ -25,6 +25,29 @@ TEST_F(MetricCardTest, WithoutHintHasNoHintLineAndTheRedTone)
     EXPECT_EQ(card.toneName(), QStringLiteral("red"));
 }
 
+TEST_F(MetricCardTest, AOneLineValueShrinksToFitItsCardAndGrowsBack)
+{
+    MetricCard card(QStringLiteral("滚动时间范围"), QStringLiteral("2021-12-20 至 2026-12-20"));
+    card.setValueOnOneLine();
+    const auto *value = card.findChild<QLabel *>(QStringLiteral("metric-value"));
+    card.resize(520, 130);
+    card.show();
+    settle();
+    const int fullPx = value->font().pixelSize();
+    EXPECT_EQ(fullPx, 24);
+    const int lineHeight = value->height();
+
+    card.resize(250, 130);
+    settle();
+    EXPECT_LT(value->font().pixelSize(), fullPx);
+    EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(value->text()), value->width());
+    EXPECT_EQ(value->height(), lineHeight); // the hint below stays where it was
+
+    card.resize(520, 130);
+    settle();
+    EXPECT_EQ(value->font().pixelSize(), fullPx);
+}
+
 struct ToneCase
 {
     MetricTone tone;
@@ -54,6 +77,13 @@ TEST_P(MetricCardTone, ColoursTheTopEdge)
     // The other edges keep the grey line.
     const QColor bottom = image.pixelColor(120, 129);
     EXPECT_TRUE(nearColour(bottom, QColor(0xe4, 0xe9, 0xf0))) << bottom.name().toStdString();
+    const QColor side = image.pixelColor(0, 65);
+    EXPECT_TRUE(nearColour(side, QColor(0xe4, 0xe9, 0xf0))) << side.name().toStdString();
+    // Rounded corners: the corner itself stays clear, and the top edge bends into the side.
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    const QColor bend = image.pixelColor(4, 6);
+    EXPECT_TRUE(nearColour(bend, QColor::fromRgb(GetParam().edge), 60))
+        << bend.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, MetricCardTone,

@@ -227,7 +227,7 @@ TEST_F(ReflowLayout, AuditButtonsMoveToTheStartOfTheirCellInTwoColumns)
     EXPECT_GT(at(details).x(), at(checksum).x() + checksum->width());
 
     m_window->resize(1100, 900);
-    settle(20);
+    waitUntil([&] { return at(details).x() == at(checksum).x(); }, 2000);
     // In two columns they are under the checksum, from its left edge.
     EXPECT_EQ(at(details).x(), at(checksum).x());
     EXPECT_GT(at(details).y(), at(checksum).y() + checksum->height());
