@@ -3,6 +3,7 @@
 #include "ui/models/TableCell.h"
 #include "ui/style/Palette.h"
 #include "ui/widgets/Ball.h"
+#include "ui/widgets/MiniNumber.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr int kPaddingH = 16;
-constexpr int kPaddingV = 10;
+constexpr int kPaddingV = 12;
 constexpr int kBallGap = 5;
 constexpr int kPlusWidth = 14;
 constexpr int kTagGap = 6;
@@ -109,19 +110,34 @@ const QImage &smallBall(int number, BallArea area, qreal ratio)
     return *found;
 }
 
-void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
-                Qt::Alignment alignment, const QColor &plusColour)
+int numbersWidth(const BallCell &balls, int d)
 {
-    const int d = Ball::diameter(true);
     const int count = int(balls.front.size() + balls.back.size());
-    const int width =
-        count * d + std::max(0, count - 1) * kBallGap + (hasPlus(balls) ? kPlusWidth : 0);
+    return count * d + std::max(0, count - 1) * kBallGap + (hasPlus(balls) ? kPlusWidth : 0);
+}
+
+// Small balls, or flat badges, of diameter d in a row.
+void paintNumbers(QPainter &painter, const QRect &cell, const BallCell &balls, bool flat,
+                  Qt::Alignment alignment, const QColor &plusColour)
+{
+    const int d = flat ? MiniNumber::kSize : Ball::diameter(true);
+    const int width = numbersWidth(balls, d);
     int x = alignment & Qt::AlignHCenter ? cell.center().x() - width / 2 : cell.left() + kPaddingH;
     const int y = cell.center().y() - d / 2;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    for (int n : balls.front) {
-        painter.drawImage(QPoint(x, y), smallBall(n, BallArea::Front, ratio));
+    if (flat) {
+        painter.setFont(MiniNumber::font(painter.font()));
+    }
+    const auto number = [&](int n, BallArea area) {
+        if (flat) {
+            MiniNumber::paint(painter, QRect(x, y, d, d), n, area);
+        } else {
+            painter.drawImage(QPoint(x, y), smallBall(n, area, ratio));
+        }
         x += d + kBallGap;
+    };
+    for (int n : balls.front) {
+        number(n, BallArea::Front);
     }
     if (hasPlus(balls)) {
         painter.save();
@@ -132,8 +148,7 @@ void paintBalls(QPainter &painter, const QRect &cell, const BallCell &balls,
         x += kPlusWidth;
     }
     for (int n : balls.back) {
-        painter.drawImage(QPoint(x, y), smallBall(n, BallArea::Back, ratio));
-        x += d + kBallGap;
+        number(n, BallArea::Back);
     }
 }
 
@@ -152,6 +167,7 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::Text, QColor::fromRgba(Palette::textPale));
         break;
     case CellKind::Balls:
+    case CellKind::Badges:
     case CellKind::Tag:
     case CellKind::Tags:
         // The background and the row's border as for text; paint() adds the content.
@@ -165,15 +181,15 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyledItemDelegate::paint(painter, option, index);
     const CellKind kind = kindOf(index);
-    if (kind != CellKind::Balls && kind != CellKind::Tag && kind != CellKind::Tags) {
+    if (kind == CellKind::Text || kind == CellKind::Strong || kind == CellKind::Muted) {
         return;
     }
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     painter->save();
     painter->setFont(option.font);
-    if (kind == CellKind::Balls) {
-        paintBalls(*painter, option.rect, index.data(CellRole::Balls).value<BallCell>(), alignment,
-                   QColor::fromRgba(Palette::textPale));
+    if (kind == CellKind::Balls || kind == CellKind::Badges) {
+        paintNumbers(*painter, option.rect, index.data(CellRole::Balls).value<BallCell>(),
+                     kind == CellKind::Badges, alignment, QColor::fromRgba(Palette::textPale));
     } else {
         const QStringList tags = kind == CellKind::Tag
                                      ? QStringList {index.data(Qt::DisplayRole).toString()}
@@ -186,12 +202,10 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     switch (kindOf(index)) {
-    case CellKind::Balls: {
-        const BallCell balls = index.data(CellRole::Balls).value<BallCell>();
-        const int count = int(balls.front.size() + balls.back.size());
-        const int d = Ball::diameter(true);
-        return {2 * kPaddingH + count * d + std::max(0, count - 1) * kBallGap +
-                    (hasPlus(balls) ? kPlusWidth : 0),
+    case CellKind::Balls:
+    case CellKind::Badges: {
+        const int d = kindOf(index) == CellKind::Badges ? MiniNumber::kSize : Ball::diameter(true);
+        return {2 * kPaddingH + numbersWidth(index.data(CellRole::Balls).value<BallCell>(), d),
                 d + 2 * kPaddingV};
     }
     case CellKind::Tag:

@@ -82,7 +82,9 @@ public:
         case CellRole::Kind:
             return int(column.kind);
         case CellRole::Balls:
-            return column.kind == CellKind::Balls ? column.value(record) : QVariant();
+            return column.kind == CellKind::Balls || column.kind == CellKind::Badges
+                       ? column.value(record)
+                       : QVariant();
         case CellRole::Tags:
             return column.kind == CellKind::Tags ? column.value(record) : QVariant();
         case CellRole::Tone:
@@ -113,6 +115,7 @@ private:
         const QVariant value = column.value(record);
         switch (column.kind) {
         case CellKind::Balls:
+        case CellKind::Badges:
             return ballCellText(value.value<BallCell>());
         case CellKind::Tags:
             return value.toStringList().join(u' ');

@@ -12,6 +12,7 @@ enum class CellKind {
     Strong, // bold
     Muted, // small, faint
     Balls, // small front and back balls (BallsRole)
+    Badges, // flat front and back number badges (BallsRole)
     Tag, // one pill (the display text)
     Tags, // pills (TagsRole) in one line
 };

@@ -1,8 +1,8 @@
 #include "ui/pages/BacktestPeriodDelegate.h"
 
-#include "core/rules/Draw.h"
 #include "ui/pages/BacktestPeriodModel.h"
 #include "ui/style/Palette.h"
+#include "ui/widgets/MiniNumber.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -15,9 +15,8 @@ constexpr int kSmallLineGap = 3;
 constexpr int kSmallLinePx = 11;
 constexpr int kDetailPaddingV = 14;
 constexpr int kDetailPaddingH = 20;
-constexpr int kBadge = 28;
+constexpr int kBadge = MiniNumber::kSize;
 constexpr int kBadgeGap = 4;
-constexpr int kBadgeTextPx = 12;
 constexpr int kPlusWidth = 14;
 constexpr int kCaptionGap = 8;
 constexpr int kCaptionPx = 12;
@@ -83,15 +82,6 @@ DetailLayout layoutGroups(const QList<NumberGroup> &groups, const QFontMetrics &
     return layout;
 }
 
-void paintBadge(QPainter &painter, const QRect &circle, int number, QRgb colour)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(colour));
-    painter.drawEllipse(circle);
-    painter.setPen(QColor::fromRgba(Palette::white));
-    painter.drawText(circle, Qt::AlignCenter, twoDigit(number));
-}
-
 void paintGroup(QPainter &painter, const NumberGroup &group, QPoint origin, const QFont &caption,
                 const QFont &badge)
 {
@@ -103,7 +93,7 @@ void paintGroup(QPainter &painter, const NumberGroup &group, QPoint origin, cons
     int x = origin.x() + captionWidth + kCaptionGap;
     painter.setFont(badge);
     for (int n : group.front) {
-        paintBadge(painter, QRect(x, origin.y(), kBadge, kBadge), n, Palette::frontNumber);
+        MiniNumber::paint(painter, QRect(x, origin.y(), kBadge, kBadge), n, BallArea::Front);
         x += kBadge + kBadgeGap;
     }
     if (!group.back.isEmpty()) {
@@ -113,7 +103,7 @@ void paintGroup(QPainter &painter, const NumberGroup &group, QPoint origin, cons
         x += kPlusWidth;
     }
     for (int n : group.back) {
-        paintBadge(painter, QRect(x, origin.y(), kBadge, kBadge), n, Palette::backNumber);
+        MiniNumber::paint(painter, QRect(x, origin.y(), kBadge, kBadge), n, BallArea::Back);
         x += kBadge + kBadgeGap;
     }
 }
@@ -220,9 +210,7 @@ void BacktestPeriodDelegate::paintDetail(QPainter &painter, const QStyleOptionVi
                      QColor::fromRgba(Palette::rule));
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont caption = captionFont(option.font);
-    QFont badge = option.font;
-    badge.setPixelSize(kBadgeTextPx);
-    badge.setBold(true);
+    const QFont badge = MiniNumber::font(option.font);
     const QPoint content(row.left() + kDetailPaddingH, row.top() + kDetailPaddingV);
     const DetailLayout layout =
         layoutGroups(groups, QFontMetrics(caption), row.width() - 2 * kDetailPaddingH);

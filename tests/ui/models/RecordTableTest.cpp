@@ -87,4 +87,34 @@ TEST_F(RecordTableTest, AFittedTableIsAsTallAsItsRowsAndAScrollingOneStopsAtItsH
     EXPECT_GT(scrolling.verticalScrollBar()->maximum(), 0);
 }
 
+// The style draws a cell's text within its padding and text margins, and elides what does not fit.
+class FittedTable : public RecordTable
+{
+public:
+    using RecordTable::initViewItemOption;
+};
+
+TEST_F(RecordTableTest, ABoldCellShowsItsWholeTextFromWhereTheBallsStart)
+{
+    FittedTable table;
+    table.setModel(drawModel(&table));
+    static_cast<RecordTableModel<Draw> *>(table.model())->setRecords(draws(3));
+    table.resize(900, 300);
+    table.show();
+    settle();
+    const QModelIndex index = table.model()->index(0, Issue);
+    QStyleOptionViewItem option;
+    table.initViewItemOption(&option);
+    option.rect = table.visualRect(index);
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.font.setBold(true);
+    const QRect text = table.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &table);
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &table) + 1;
+    EXPECT_LE(QFontMetrics(option.font).horizontalAdvance(option.text), text.width() - 2 * margin);
+    // 16 px in, as the header's text and the painted balls and tags.
+    EXPECT_EQ(text.left() + margin, option.rect.left() + 16);
+}
+
 } // namespace

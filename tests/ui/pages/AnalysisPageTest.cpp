@@ -158,6 +158,26 @@ TEST_F(AnalysisPageTest, ColumnsAndRowsShowCountsFrequenciesAndOmissions)
     EXPECT_EQ(columns[1]->omissionText(), "遗漏 2");
 }
 
+TEST_F(AnalysisPageTest, TableNumbersAreFlatBadgesInTheAreaColour)
+{
+    open({draw(0, QDate(2026, 12, 19), {1, 10, 11, 12, 13})});
+    settle();
+    for (const auto &[button, colour] :
+         {std::pair {"analysis-area-front", QColor(0xdf, 0x3b, 0x4c)},
+          std::pair {"analysis-area-back", QColor(0x28, 0x78, 0xda)}}) {
+        click(button);
+        settle();
+        RecordTable *table = numbers()->table();
+        const QRect cell = table->visualRect(table->model()->index(0, 0));
+        const QImage image = table->viewport()->grab().toImage();
+        // Inside the 28 px circle, 16 px in, clear of its number: one flat colour.
+        const QPoint top(cell.left() + 16 + 14, cell.center().y() - 11);
+        const QPoint left(cell.left() + 16 + 3, cell.center().y());
+        EXPECT_TRUE(nearColour(image.pixelColor(top), colour, 4)) << button;
+        EXPECT_TRUE(nearColour(image.pixelColor(left), colour, 4)) << button;
+    }
+}
+
 TEST_F(AnalysisPageTest, WithoutDrawsTheNumbersViewShowsMinimalBarsAndZeros)
 {
     open({});

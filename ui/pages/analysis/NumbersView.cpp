@@ -65,7 +65,7 @@ NumbersView::NumbersView(QWidget *parent)
     column->addWidget(chartPanel);
 
     QList<TableColumn<NumberStat>> columns {
-        {QStringLiteral("号码"), CellKind::Balls,
+        {QStringLiteral("号码"), CellKind::Badges,
          [this](const NumberStat &s) {
              return QVariant::fromValue(m_area == DrawArea::Front ? BallCell {{s.number}, {}}
                                                                   : BallCell {{}, {s.number}});
