@@ -12,6 +12,7 @@
 #include "ui/pages/SettingsPageImport.h"
 #include "ui/pages/SettingsPageParts.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/EdgedFrame.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/RecordTable.h"
 #include "ui/widgets/ReflowGrid.h"
@@ -29,6 +30,7 @@ constexpr int kCellsGap = 12;
 constexpr int kLineGap = 12;
 constexpr int kShownMissing = 20;
 constexpr int kDisclaimerAbove = 16;
+constexpr int kDisclaimerEdge = 4;
 // A scrolling table is at most the window's height less this.
 constexpr int kTableHeightReserve = 260;
 
@@ -272,10 +274,13 @@ QWidget *SettingsPage::logSection()
 
 QWidget *SettingsPage::disclaimer()
 {
-    QFrame *panel = makePanel();
+    auto *panel = new EdgedFrame(Qt::LeftEdge, kDisclaimerEdge, Style::kPanelRadius);
+    setUpPanel(panel);
     panel->setObjectName(QStringLiteral("disclaimer"));
     Style::setRole(panel, QStringLiteral("panel disclaimer"));
     QVBoxLayout *column = panelLayout(panel);
+    const int p = Style::kPanelPadding;
+    column->setContentsMargins(panel->borderWidths() + QMargins(p, p, p, p));
     column->setSpacing(8);
     column->addWidget(makeLabel(QStringLiteral("免责声明"), QStringLiteral("heading")));
     column->addWidget(wrapped(

@@ -5,8 +5,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,33 +14,14 @@ namespace {
 constexpr int kValueAbove = 14;
 constexpr int kValueBelow = 7;
 constexpr int kSmallestValuePx = 14;
-constexpr qreal kRadius = 15;
-constexpr qreal kLine = 1;
-constexpr qreal kEdge = 3;
-
-// A rectangle whose two top corners are quarter ellipses of radii top and whose two bottom ones
-// are of radii bottom.
-QPainterPath roundedBox(const QRectF &r, QSizeF top, QSizeF bottom)
-{
-    const QSizeF topArc = top * 2;
-    const QSizeF bottomArc = bottom * 2;
-    QPainterPath path;
-    path.moveTo(r.left() + top.width(), r.top());
-    path.arcTo(QRectF(QPointF(r.right() - topArc.width(), r.top()), topArc), 90, -90);
-    path.arcTo(
-        QRectF(QPointF(r.right() - bottomArc.width(), r.bottom() - bottomArc.height()), bottomArc),
-        0, -90);
-    path.arcTo(QRectF(QPointF(r.left(), r.bottom() - bottomArc.height()), bottomArc), 270, -90);
-    path.arcTo(QRectF(r.topLeft(), topArc), 180, -90);
-    path.closeSubpath();
-    return path;
-}
+constexpr int kRadius = 15;
+constexpr int kEdge = 3;
 
 } // namespace
 
 MetricCard::MetricCard(const QString &label, const QString &value, const QString &hint,
                        MetricTone tone, QWidget *parent)
-    : QFrame(parent)
+    : EdgedFrame(Qt::TopEdge, kEdge, kRadius, parent)
     , m_tone(tone)
     , m_label(makeLabel(label, QStringLiteral("metric-label")))
     , m_value(makeLabel(value, QStringLiteral("metric-value")))
@@ -53,9 +32,9 @@ MetricCard::MetricCard(const QString &label, const QString &value, const QString
     setMinimumHeight(Style::kMetricCardMinHeight);
 
     auto *layout = new QVBoxLayout(this);
-    // The style's border is 3 px on top and 1 px elsewhere; padding comes on top of it.
+    // Padding inside the border.
     const int p = Style::kMetricCardPadding;
-    layout->setContentsMargins(p + 1, p + 3, p + 1, p + 1);
+    layout->setContentsMargins(borderWidths() + QMargins(p, p, p, p));
     layout->setSpacing(0);
     m_label->setObjectName(QStringLiteral("metric-label"));
     m_value->setObjectName(QStringLiteral("metric-value"));
@@ -65,26 +44,6 @@ MetricCard::MetricCard(const QString &label, const QString &value, const QString
     layout->addWidget(m_value);
     layout->addStretch(1);
     setHint(hint);
-}
-
-void MetricCard::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = rect();
-    const QPainterPath card = roundedBox(outer, {kRadius, kRadius}, {kRadius, kRadius});
-    const QPainterPath inside =
-        roundedBox(outer.adjusted(kLine, kEdge, -kLine, -kLine), {kRadius - kLine, kRadius - kEdge},
-                   {kRadius - kLine, kRadius - kLine});
-    painter.fillPath(card, m_fill);
-    const QPainterPath border = card.subtracted(inside);
-    // The edge meets each side on the line from the outer corner through the inner one.
-    const qreal reach = kRadius * kLine / kEdge;
-    QPainterPath top;
-    top.addPolygon(QPolygonF({outer.topLeft(), QPointF(outer.left() + reach, kRadius),
-                              QPointF(outer.right() - reach, kRadius), outer.topRight()}));
-    painter.fillPath(border.subtracted(top), m_line);
-    painter.fillPath(border.intersected(top), m_edge);
 }
 
 QString MetricCard::label() const
@@ -121,7 +80,7 @@ void MetricCard::setValueOnOneLine()
 
 void MetricCard::resizeEvent(QResizeEvent *event)
 {
-    QFrame::resizeEvent(event);
+    EdgedFrame::resizeEvent(event);
     if (m_oneLine) {
         fitValue();
     }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QColor>
-#include <QFrame>
+#include "ui/widgets/EdgedFrame.h"
 
 class QLabel;
 
 enum class MetricTone { Red, Blue, Green, Amber };
 
 // One key figure: the label in small muted type, the value large and bold under it, and an
-// optional hint line. The tone colours the card's top edge. The card paints its own fill and
-// border, whose colours the style sheet sets: the 3 px top edge follows the rounded corners and
-// narrows into the 1 px sides, as a browser draws such a border.
-class MetricCard : public QFrame
+// optional hint line. The tone colours the card's 3 px top edge.
+class MetricCard : public EdgedFrame
 {
     Q_OBJECT
     Q_PROPERTY(QString tone READ toneName CONSTANT)
-    Q_PROPERTY(QColor fillColor MEMBER m_fill)
-    Q_PROPERTY(QColor lineColor MEMBER m_line)
-    Q_PROPERTY(QColor edgeColor MEMBER m_edge)
 
 public:
     MetricCard(const QString &label, const QString &value, const QString &hint = {},
@@ -35,7 +29,6 @@ public:
     QString toneName() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -45,9 +38,6 @@ private:
     bool m_oneLine = false;
     int m_valuePx = 0; // the style's size of the value, taken before any shrinking
     int m_shownPx = 0;
-    QColor m_fill;
-    QColor m_line;
-    QColor m_edge;
     QLabel *m_label;
     QLabel *m_value;
     QLabel *m_hint = nullptr;
