@@ -73,6 +73,7 @@ constexpr Token kTokens[] = {
     {u"dangerButtonBorder", dangerButtonBorder},
     {u"segmentedStrip", segmentedStrip},
     {u"segmentedCurrent", segmentedCurrent},
+    {u"segmentedShadow", segmentedShadow},
 
     // Alerts and pills
     {u"dangerText", dangerText},

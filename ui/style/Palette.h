@@ -74,6 +74,7 @@ inline constexpr QRgb dangerButtonText = 0xffd43849;
 inline constexpr QRgb dangerButtonBorder = 0xfff0cbd0;
 inline constexpr QRgb segmentedStrip = 0xffe9edf3;
 inline constexpr QRgb segmentedCurrent = 0xffd93749;
+inline constexpr QRgb segmentedShadow = 0x182b3a54;
 
 // Alerts and pills
 inline constexpr QRgb dangerText = 0xffb42b3b;

@@ -1,15 +1,22 @@
 #include "ui/widgets/SegmentedSwitch.h"
 
+#include "ui/style/Palette.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/Shadow.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 namespace {
 
 constexpr int kPadding = 4;
 constexpr int kGap = 2;
+constexpr qreal kOptionRadius = 8;
+constexpr QPointF kShadowOffset(0, 2);
+constexpr qreal kShadowBlur = 8;
 
 } // namespace
 
@@ -34,9 +41,23 @@ SegmentedSwitch::SegmentedSwitch(const QStringList &options, int current, QWidge
     // toggled, not clicked: the accessibility toggle action checks a button without a click.
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
+            update(); // the shadow moves with the choice
             Q_EMIT currentChanged(id);
         }
     });
+}
+
+void SegmentedSwitch::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    // Under the chosen option, which paints itself over it next.
+    if (const QAbstractButton *current = m_group->checkedButton()) {
+        QPainter painter(this);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(current->geometry()), kOptionRadius, kOptionRadius);
+        paintDropShadow(painter, shape, kShadowOffset, kShadowBlur,
+                        QColor::fromRgba(Palette::segmentedShadow));
+    }
 }
 
 int SegmentedSwitch::currentIndex() const

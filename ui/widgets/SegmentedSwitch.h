@@ -8,7 +8,8 @@ class QPushButton;
 
 // The "segmented" switch: a row of options of which exactly one is chosen (view, area, mode).
 // Each option is a checkable button named by its caption, so screen readers see its state and
-// its toggle action chooses it, as a click does.
+// its toggle action chooses it, as a click does. The strip paints the chosen option's soft
+// shadow, which its style sheet cannot.
 class SegmentedSwitch : public QFrame
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 Q_SIGNALS:
     // The user (or setCurrentIndex) chose another option.
     void currentChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QButtonGroup *m_group;

@@ -40,4 +40,24 @@ TEST_F(SegmentedSwitchTest, AClickOrTheAccessibilityActionChoosesAnOption)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST_F(SegmentedSwitchTest, TheChosenOptionCastsASoftShadowThatFollowsTheChoice)
+{
+    SegmentedSwitch options({QStringLiteral("前区 01—35"), QStringLiteral("后区 01—12")});
+    options.show();
+    settle();
+    const QColor strip(0xe9, 0xed, 0xf3);
+    // Just under each option, in the strip's padding.
+    const auto under = [&options](int index) {
+        const QImage image = options.grab().toImage();
+        const QRect button = options.button(index)->geometry();
+        return image.pixelColor(button.center().x(), button.bottom() + 2);
+    };
+    EXPECT_LT(under(0).lightness(), strip.lightness());
+    EXPECT_TRUE(nearColour(under(1), strip, 1));
+    options.setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(nearColour(under(0), strip, 1));
+    EXPECT_LT(under(1).lightness(), strip.lightness());
+}
+
 } // namespace
