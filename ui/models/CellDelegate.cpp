@@ -18,7 +18,7 @@ constexpr int kPlusWidth = 14;
 constexpr int kTagGap = 6;
 constexpr int kTagPaddingH = 8;
 constexpr int kTagHeight = 22;
-constexpr int kTagTextPx = 11;
+constexpr int kTagTextPx = 10; // the source tag's size
 
 CellKind kindOf(const QModelIndex &index)
 {
