@@ -236,7 +236,7 @@ QList<Draw> takeAllDraws(QStringList &args)
     if (path.isNull())
         return loadSnapshotDraws();
     const UserFile file = readUserFile(path);
-    QList<Draw> draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws;
+    QList<Draw> draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws.toList();
     sortDraws(draws);
     return draws;
 }

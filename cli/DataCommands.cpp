@@ -47,7 +47,7 @@ int importCommand(const Context &context, QStringList args)
     const CsvParseResult &parsed = reading.result;
     Database db(context.dbPath);
     const ImportCounters counters =
-        importDraws(db, parsed.draws, file.name, overwrite, parsed.errors.size());
+        importDraws(db, parsed.draws.toList(), file.name, overwrite, parsed.errors.size());
     nlohmann::ordered_json result = importCountersToJson(counters);
     result["errors"] = textsToJson(parsed.errors);
     markCompatibleReading(result, reading);

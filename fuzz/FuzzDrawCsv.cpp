@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = decodeUserFileBytes(fuzzBytes(data, size));
     const CsvParseResult fast = parseDrawCsv(text, QStringLiteral("f.csv"));
-    const CsvParseResult plain = referenceParseDrawCsv(text, QStringLiteral("f.csv"));
-    require(fast.draws == plain.draws);
+    const ReferenceCsvResult plain = referenceParseDrawCsv(text, QStringLiteral("f.csv"));
+    require(fast.draws.toList() == plain.draws);
     require(fast.errors == plain.errors);
     require(fast.totalRows == plain.totalRows);
     require(fast.duplicateRows == plain.duplicateRows);

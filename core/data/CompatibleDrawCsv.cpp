@@ -228,6 +228,7 @@ std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const 
     // Rows as parseDrawCsv reads them: numbered among the non-blank lines, the header being 1;
     // the first accepted row of an issue stays.
     CsvParseResult result;
+    result.draws = PackedDraws(source);
     result.totalRows = int(lines.size() - 1);
     QHash<QString, qsizetype> accepted;
     for (qsizetype i = 1; i < lines.size(); ++i) {

@@ -11,9 +11,8 @@
 #include <array>
 #include <vector>
 
-// Large files are read in one pass that keeps only a compact record per row, then turned into the
-// result with every list allocated once at its final size: no exceptions per bad row, no text
-// copied per cell.
+// Large files are read in one pass that keeps a packed record per accepted row and turns the
+// errors into texts at the end: no exceptions per bad row, no text copied per cell.
 
 namespace {
 
@@ -186,37 +185,6 @@ private:
     QStringList m_unquoted;
 };
 
-// An accepted row before it becomes a Draw: its issue as (digit count, value), its date and its
-// numbers, sorted.
-struct RowDraw
-{
-    quint32 issue = 0;
-    DrawDate date;
-    std::array<quint8, kFrontCount> front {};
-    std::array<quint8, kBackCount> back {};
-
-    friend bool operator==(const RowDraw &, const RowDraw &) = default;
-};
-
-// An issue of 5 to 7 ASCII digits as one number: the digit count in the top bits keeps 026139
-// apart from 26139.
-quint32 issueKey(QStringView issue)
-{
-    quint32 value = 0;
-    for (QChar c : issue)
-        value = value * 10 + (c.unicode() - u'0');
-    return quint32(issue.size()) << 24 | value;
-}
-
-QString issueText(quint32 key)
-{
-    QString text(qsizetype(key >> 24), Qt::Uninitialized);
-    quint32 value = key & 0xFFFFFF;
-    for (qsizetype i = text.size() - 1; i >= 0; --i, value /= 10)
-        text[i] = QChar(u'0' + value % 10);
-    return text;
-}
-
 // The issues seen so far: one bit per possible issue of each length, a bit set of 1.4 MB at most
 // and 12.5 KB for five-digit issues.
 class IssueSet
@@ -267,10 +235,6 @@ public:
     }
 
     qsizetype size() const { return m_size; }
-    const T &at(qsizetype index) const
-    {
-        return m_blocks[size_t(index / kBlockSize)][size_t(index % kBlockSize)];
-    }
 
     template<typename F>
     void drain(F &&take)
@@ -317,9 +281,10 @@ QString readNumbers(const RowCells &cells, int firstField, std::array<int, N> &n
 
 // Reads the row in the order date, front cells, back cells, then checks the draw rules; the
 // first problem ends it.
-QString readRow(const RowCells &cells, RowDraw &row)
+QString readRow(const RowCells &cells, PackedDraw &row)
 {
-    if (QString problem = drawDateProblem(cells[Date], &row.date); !problem.isNull())
+    DrawDate date;
+    if (QString problem = drawDateProblem(cells[Date], &date); !problem.isNull())
         return problem;
     std::array<int, kFrontCount> front {};
     if (QString problem = readNumbers(cells, Front1, front); !problem.isNull())
@@ -328,18 +293,13 @@ QString readRow(const RowCells &cells, RowDraw &row)
     if (QString problem = readNumbers(cells, Back1, back); !problem.isNull())
         return problem;
     const QStringView issue = cells[Issue];
-    if (QString problem = drawRulesProblem(issue, row.date, front, back); !problem.isNull())
+    if (QString problem = drawRulesProblem(issue, date, front, back); !problem.isNull())
         return problem;
-    row.issue = issueKey(issue);
+    row.issue = packIssue(issue);
+    row.date = packDate(date);
     std::copy(front.begin(), front.end(), row.front.begin());
     std::copy(back.begin(), back.end(), row.back.begin());
     return {};
-}
-
-template<size_t N>
-QList<int> numberList(const std::array<quint8, N> &numbers)
-{
-    return QList<int>(numbers.begin(), numbers.end());
 }
 
 QString errorText(const RowError &error)
@@ -382,6 +342,7 @@ QString normalizeHeader(const QString &text)
 CsvParseResult parseDrawCsv(const QString &text, const QString &source)
 {
     CsvParseResult result;
+    result.draws = PackedDraws(source);
     LineReader lines(withoutByteOrderMark(text));
     QStringView line;
     if (!lines.next(line)) {
@@ -403,7 +364,7 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
     }
 
     RowCells cells(columns);
-    Blocks<RowDraw> accepted;
+    PackedDraws &accepted = result.draws;
     Blocks<RowError> errors;
     IssueSet issues;
     // Issue key -> index in accepted, built when the first repeated issue turns up.
@@ -413,7 +374,7 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
     while (lines.next(line)) {
         ++rowNumber;
         cells.read(line);
-        RowDraw row;
+        PackedDraw row;
         QString problem = readRow(cells, row);
         if (!problem.isNull()) {
             errors.append({rowNumber, std::move(problem), 0});
@@ -423,10 +384,10 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
             if (!repeats) {
                 repeats = true;
                 for (qsizetype i = 0; i < accepted.size(); ++i)
-                    acceptedByIssue.insert(accepted.at(i).issue, i);
+                    acceptedByIssue.insert(accepted.packedAt(i).issue, i);
             }
             ++result.duplicateRows;
-            if (!(accepted.at(acceptedByIssue.value(row.issue)) == row))
+            if (!(accepted.packedAt(acceptedByIssue.value(row.issue)) == row))
                 errors.append({rowNumber, QString(), row.issue});
             continue;
         }
@@ -438,16 +399,6 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
     acceptedByIssue = {};
     issues = {};
 
-    result.draws.reserve(accepted.size());
-    // At most 66 back pairs: each list is made once and shared.
-    QHash<int, QList<int>> backLists;
-    accepted.drain([&](RowDraw &&row) {
-        QList<int> &back = backLists[row.back[0] << 8 | row.back[1]];
-        if (back.isEmpty())
-            back = numberList(row.back);
-        result.draws.append(
-            {issueText(row.issue), drawDateText(row.date), numberList(row.front), back, source});
-    });
     result.errors.reserve(errors.size());
     errors.drain([&](RowError &&error) { result.errors.append(errorText(error)); });
     return result;
@@ -458,7 +409,7 @@ QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source)
     CsvParseResult result = parseDrawCsv(text, source);
     if (!result.errors.isEmpty())
         throw UserError(result.errors.first());
-    return result.draws;
+    return result.draws.toList();
 }
 
 QString decodeUserFileBytes(const QByteArray &bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/PackedDraws.h"
 #include "core/rules/Draw.h"
 
 #include <QByteArray>
@@ -12,7 +13,7 @@
 
 struct CsvParseResult
 {
-    QList<Draw> draws; // accepted draws in file order, each with the source label
+    PackedDraws draws; // accepted draws in file order, with the source label
     QStringList errors; // in row order
     int totalRows = 0; // non-blank lines after the header
     int duplicateRows = 0;

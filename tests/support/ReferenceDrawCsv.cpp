@@ -155,9 +155,9 @@ Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QStri
 
 } // namespace
 
-CsvParseResult referenceParseDrawCsv(const QString &text, const QString &source)
+ReferenceCsvResult referenceParseDrawCsv(const QString &text, const QString &source)
 {
-    CsvParseResult result;
+    ReferenceCsvResult result;
     const QList<QStringView> lines = contentLines(withoutByteOrderMark(text));
     if (lines.isEmpty()) {
         result.errors.append(QStringLiteral("文件为空"));

@@ -178,7 +178,7 @@ void SettingsImportSection::chooseFile(const QString &path)
             const UserFile file = readUserFile(path);
             CsvFilePreview preview {
                 file.name, readDrawFile(decodeUserFileBytes(file.bytes), file.name), {}};
-            preview.classification = classifyDraws(preview.reading.result.draws, stored);
+            preview.classification = classifyDraws(preview.reading.result.draws.toList(), stored);
             return preview;
         }),
         [this](const CsvFilePreview &preview) { showPreview(preview); });
@@ -248,12 +248,12 @@ void SettingsImportSection::runImport(bool overwrite)
     if (!m_current)
         return;
     clearLines();
-    const QList<Draw> draws = m_current->reading.result.draws;
+    const PackedDraws draws = m_current->reading.result.draws;
     const QString fileName = m_current->fileName;
     const qint64 errorCount = m_current->reading.result.errors.size();
     QFuture<ImportCounters> imported =
         m_context.worker.run([draws, fileName, overwrite, errorCount](SqlConnection &db) {
-            return importDraws(db, draws, fileName, overwrite, errorCount);
+            return importDraws(db, draws.toList(), fileName, overwrite, errorCount);
         });
     m_import->run(imported,
                   [this](const ImportCounters &counters) {

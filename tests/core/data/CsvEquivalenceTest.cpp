@@ -139,8 +139,8 @@ private:
 void expectSameResults(const QString &text)
 {
     const CsvParseResult fast = parseDrawCsv(text, QStringLiteral("f.csv"));
-    const CsvParseResult plain = referenceParseDrawCsv(text, QStringLiteral("f.csv"));
-    ASSERT_EQ(fast.draws, plain.draws) << text.toStdString();
+    const ReferenceCsvResult plain = referenceParseDrawCsv(text, QStringLiteral("f.csv"));
+    ASSERT_EQ(fast.draws.toList(), plain.draws) << text.toStdString();
     ASSERT_EQ(fast.errors, plain.errors) << text.toStdString();
     ASSERT_EQ(fast.totalRows, plain.totalRows) << text.toStdString();
     ASSERT_EQ(fast.duplicateRows, plain.duplicateRows) << text.toStdString();

@@ -1,0 +1,89 @@
+#include "core/data/PackedDraws.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+template<size_t N>
+QList<int> numberList(const std::array<quint8, N> &numbers)
+{
+    return QList<int>(numbers.begin(), numbers.end());
+}
+
+template<size_t N>
+std::array<quint8, N> packedNumbers(const QList<int> &numbers)
+{
+    Q_ASSERT(numbers.size() == qsizetype(N));
+    std::array<quint8, N> packed {};
+    std::copy_n(numbers.begin(), N, packed.begin());
+    return packed;
+}
+
+} // namespace
+
+quint32 packIssue(QStringView issue)
+{
+    quint32 value = 0;
+    for (QChar c : issue)
+        value = value * 10 + (c.unicode() - u'0');
+    return quint32(issue.size()) << 24 | value;
+}
+
+QString issueText(quint32 packed)
+{
+    QString text(qsizetype(packed >> 24), Qt::Uninitialized);
+    quint32 value = packed & 0xFFFFFF;
+    for (qsizetype i = text.size() - 1; i >= 0; --i, value /= 10)
+        text[i] = QChar(u'0' + value % 10);
+    return text;
+}
+
+quint32 packDate(const DrawDate &date)
+{
+    return quint32(date.year) << 9 | quint32(date.month) << 5 | quint32(date.day);
+}
+
+DrawDate unpackDate(quint32 packed)
+{
+    return {int(packed >> 9), int(packed >> 5 & 0xF), int(packed & 0x1F)};
+}
+
+PackedDraws::PackedDraws(const QString &source)
+    : m_source(source)
+{
+}
+
+Draw PackedDraws::at(qsizetype index) const
+{
+    const PackedDraw &draw = m_draws.at(index);
+    return {issueText(draw.issue), drawDateText(unpackDate(draw.date)), numberList(draw.front),
+            numberList(draw.back), m_source};
+}
+
+void PackedDraws::append(const Draw &draw)
+{
+    Q_ASSERT(draw.source == m_source);
+    DrawDate date;
+    [[maybe_unused]] const QString problem = drawDateProblem(draw.date, &date);
+    Q_ASSERT(problem.isNull() && drawDateText(date) == draw.date);
+    m_draws.append({packIssue(draw.issue), packDate(date), packedNumbers<kFrontCount>(draw.front),
+                    packedNumbers<kBackCount>(draw.back)});
+}
+
+QList<Draw> PackedDraws::toList() const
+{
+    QList<Draw> draws;
+    draws.reserve(m_draws.size());
+    // At most 66 back pairs: each list is made once.
+    QHash<int, QList<int>> backLists;
+    for (const PackedDraw &draw : m_draws) {
+        QList<int> &back = backLists[draw.back[0] << 8 | draw.back[1]];
+        if (back.isEmpty())
+            back = numberList(draw.back);
+        draws.append({issueText(draw.issue), drawDateText(unpackDate(draw.date)),
+                      numberList(draw.front), back, m_source});
+    }
+    return draws;
+}
