@@ -1,61 +1,16 @@
+#include "CliFixture.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CliRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-
-    Json json() const { return Json::parse(out); }
-};
-
-class DataCommandsTest : public ::testing::Test
+// Every command here runs on test.db in the temporary folder.
+class DataCommandsTest : public CliTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-
-    QString inTemp(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
-    CliRun run(const QStringList &args) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           m_dir.filePath(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VARDELO_CLI), args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
-    }
-
-    CliRun runOnDb(QStringList args) const
-    {
-        args.prepend(inTemp("test.db"));
-        args.prepend(QStringLiteral("--db"));
-        return run(args);
-    }
-
-    QString write(const char *name, const QByteArray &bytes) const
-    {
-        QFile file(inTemp(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    QTemporaryDir m_dir;
+    CliRun runOnDb(const QStringList &args) const { return runOn(QStringLiteral("test.db"), args); }
 };
 
 // "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2" in GB18030, then two rows, the second

@@ -4,6 +4,7 @@
 #include "core/data/SqlConnection.h"
 #include "core/data/Store.h"
 #include "shell/Database.h"
+#include "tests/core/data/InterceptedConnection.h"
 #include "tests/support/QtTestPrinting.h"
 
 #include <QTemporaryDir>
@@ -53,38 +54,23 @@ protected:
 
 // Passes statements on to a real connection, but fails those for which matches() holds from the
 // nth (counted from 1) on, the way the database would reject them.
-class FailingConnection : public SqlConnection
+class FailingConnection : public InterceptedConnection
 {
 public:
     FailingConnection(SqlConnection &inner, std::function<bool(const QString &)> matches, int nth)
-        : m_inner(inner)
+        : InterceptedConnection(inner)
         , m_matches(std::move(matches))
         , m_nth(nth)
     {
     }
 
-    SqlExecResult execute(const QString &sql, const QVariantList &params = {}) override
-    {
-        failIfDue(sql);
-        return m_inner.execute(sql, params);
-    }
-
-    QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) override
-    {
-        failIfDue(sql);
-        return m_inner.select(sql, params);
-    }
-
-    bool inTransaction() override { return m_inner.inTransaction(); }
-
 private:
-    void failIfDue(const QString &sql)
+    void intercept(const QString &sql) override
     {
         if (m_matches(sql) && ++m_seen >= m_nth)
             throw UserError(QStringLiteral("injected failure at ") + sql.section(u' ', 0, 0));
     }
 
-    SqlConnection &m_inner;
     std::function<bool(const QString &)> m_matches;
     int m_nth;
     int m_seen = 0;

@@ -2,6 +2,7 @@
 vardelo_add_test(test_store
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StoreFixture.h
+        ${CMAKE_CURRENT_LIST_DIR}/InterceptedConnection.h
         ${CMAKE_CURRENT_LIST_DIR}/StoreTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CsvTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PackedDrawsTest.cpp
@@ -16,6 +17,7 @@ target_compile_definitions(test_store PRIVATE VARDELO_SOURCE_DIR="${CMAKE_SOURCE
 vardelo_add_test(test_faults
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StatementFault.h
+        ${CMAKE_CURRENT_LIST_DIR}/InterceptedConnection.h
         ${CMAKE_CURRENT_LIST_DIR}/FaultInjectionTest.cpp
     LIBS vardelo_test_https vardelo_shell vardelo_core
 )
