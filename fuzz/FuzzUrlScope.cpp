@@ -33,9 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString redirected = HttpClient::redirectTarget(QUrl(officialRecentUrl(kHost)), text);
     if (client.inScope(redirected)) {
         requireInsideTheScope(redirected);
-        // Resolved like this, no dot segment is left to lead the server elsewhere.
-        require(!QUrl(redirected).path().contains(QStringLiteral("/..")) &&
-                !QUrl(redirected).path().contains(QStringLiteral("/./")));
+        // Resolved like this, no dot segment is left to lead the server elsewhere ("..." is an
+        // ordinary name).
+        const QStringList segments = QUrl(redirected).path().split(u'/');
+        require(!segments.contains(QStringLiteral(".")) &&
+                !segments.contains(QStringLiteral("..")));
     }
     return 0;
 }
