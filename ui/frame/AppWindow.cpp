@@ -3,6 +3,7 @@
 #include "shell/Identity.h"
 #include "ui/platform/FreedMemory.h"
 #include "ui/platform/LeanMediaBackend.h"
+#include "ui/platform/QtTranslations.h"
 #include "ui/style/Style.h"
 #include "ui/style/UiResources.h"
 
@@ -62,6 +63,7 @@ void configureApplication(QApplication &app)
     QApplication::setApplicationDisplayName(Identity::productName());
     QApplication::setApplicationVersion(Identity::version());
     keepMediaBackendLean();
+    installQtTranslations(app);
     QApplication::setWindowIcon(programIcon());
     Style::install(app);
 }
