@@ -47,41 +47,25 @@ public:
     bool isBusy() const { return m_busy; }
     void setError(const QString &message) const;
 
-    // Runs until future ends; done(result) runs on the interface thread while the page lives.
+    // Runs until future ends; done(result) runs on the interface thread while the page lives,
+    // always from the event loop and never within run(), even when the future has already
+    // ended: the page may go on setting up after starting the action.
     template<typename T, typename Done>
     void run(QFuture<T> future, Done done, ReloadIfLeft ifLeft = {})
     {
         begin();
         QPointer<PageAction> self(this);
-        // The application, not the page, is the context: the continuation must run even when the
-        // page is gone, to tell the frame.
-        future.then(QCoreApplication::instance(),
+        // Posted to the application, not to the page: the handover must run even when the page
+        // is gone, to tell the frame. A continuation with a context object would be called
+        // directly here when the future has ended before it is attached.
+        future.then(QtFuture::Launch::Sync,
                     [self, done = std::move(done), ifLeft](QFuture<T> finished) mutable {
-                        std::exception_ptr failure;
-                        try {
-                            if constexpr (std::is_void_v<T>) {
-                                finished.waitForFinished();
-                            } else {
-                                finished.result();
-                            }
-                        } catch (...) {
-                            failure = std::current_exception();
-                        }
-                        if (!self) {
-                            if (!failure && ifLeft.context && ifLeft.reload) {
-                                ifLeft.context->reload(*ifLeft.reload);
-                            }
-                            return;
-                        }
-                        self->end();
-                        if (failure) {
-                            self->fail(failure);
-                        } else if constexpr (std::is_void_v<T>) {
-                            done();
-                        } else {
-                            done(finished.result());
-                        }
-                        Q_EMIT self->finished();
+                        QMetaObject::invokeMethod(
+                            QCoreApplication::instance(),
+                            [self, done = std::move(done), ifLeft, finished]() mutable {
+                                handOver(self, done, ifLeft, finished);
+                            },
+                            Qt::QueuedConnection);
                     });
     }
 
@@ -92,6 +76,37 @@ Q_SIGNALS:
     void finished();
 
 private:
+    template<typename T, typename Done>
+    static void handOver(const QPointer<PageAction> &self, Done &done, const ReloadIfLeft &ifLeft,
+                         QFuture<T> &finished)
+    {
+        std::exception_ptr failure;
+        try {
+            if constexpr (std::is_void_v<T>) {
+                finished.waitForFinished();
+            } else {
+                finished.result();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self) {
+            if (!failure && ifLeft.context && ifLeft.reload) {
+                ifLeft.context->reload(*ifLeft.reload);
+            }
+            return;
+        }
+        self->end();
+        if (failure) {
+            self->fail(failure);
+        } else if constexpr (std::is_void_v<T>) {
+            done();
+        } else {
+            done(finished.result());
+        }
+        Q_EMIT self->finished();
+    }
+
     void begin();
     void end();
     void fail(const std::exception_ptr &failure);

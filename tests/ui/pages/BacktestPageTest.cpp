@@ -5,6 +5,7 @@
 #include "ui/pages/BacktestPage.h"
 #include "ui/pages/BacktestPeriodModel.h"
 #include "ui/pages/BacktestPeriodView.h"
+#include "ui/pages/PageAction.h"
 #include "ui/widgets/MetricCard.h"
 
 #include <QAccessible>
@@ -577,6 +578,26 @@ TEST_F(BacktestPageTest, LeavingDuringARunDropsItsResult)
     EXPECT_EQ(page().config(), BacktestConfig {});
     press();
     EXPECT_EQ(tile("summary-draws").value, QStringLiteral("100"));
+}
+
+TEST_F(BacktestPageTest, AFirstRunThatEndsAtOnceIsShownWhenTheEventLoopHandsItOver)
+{
+    // On a loaded machine the run can end before the page has begun to wait for it: here the
+    // action, on going busy, waits until the thread pool has finished the run.
+    auto *action = page().findChild<PageAction *>();
+    ASSERT_NE(action, nullptr);
+    QObject::connect(action, &PageAction::busyChanged, action, [](bool busy) {
+        if (busy) {
+            QThreadPool::globalInstance()->waitForDone();
+        }
+    });
+    QTest::mouseClick(runButton(), Qt::LeftButton);
+    EXPECT_FALSE(runButton()->isEnabled());
+    EXPECT_EQ(result(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("100"));
+    EXPECT_EQ(periods()->periodModel()->rowCount(), 100);
 }
 
 TEST_F(BacktestPageTest, KeysAndTheAccessibleToggleOpenRowsAsAClickDoes)

@@ -67,6 +67,24 @@ TEST_F(PageActionTest, TheButtonIsBusyWhileItRunsThenTheResultGoesToThePage)
     EXPECT_TRUE(page.error->isHidden());
 }
 
+TEST_F(PageActionTest, AnOperationThatHasAlreadyEndedHandsItsResultOverFromTheEventLoop)
+{
+    TestPage page;
+    auto promise = pending();
+    promise->addResult(42);
+    promise->finish();
+    int result = 0;
+    page.action->run(promise->future(), [&](int value) { result = value; });
+    // Not yet: the page may still be setting up what the result goes to.
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(page.action->isBusy());
+    EXPECT_FALSE(page.button->isEnabled());
+
+    ASSERT_TRUE(waitUntil([&] { return result == 42; }));
+    EXPECT_FALSE(page.action->isBusy());
+    EXPECT_TRUE(page.button->isEnabled());
+}
+
 TEST_F(PageActionTest, AFailureShowsItsMessageUntilTheNextRunClearsIt)
 {
     TestPage page;
