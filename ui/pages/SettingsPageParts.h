@@ -1,45 +1,17 @@
 #pragma once
 
+#include "ui/pages/OffThread.h"
 #include "ui/pages/PageAction.h"
 #include "ui/pages/ShellServices.h"
 
 #include <QByteArray>
 #include <QFrame>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
-
-#include <memory>
-#include <type_traits>
 
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
 // Pieces the sections of the settings page share.
-
-// Runs fn on the global thread pool (reading and parsing a user's file, writing a backup): its
-// result, or the exception it throws, arrives through the future.
-template<typename F>
-auto runOffThread(F fn) -> QFuture<std::invoke_result_t<F>>
-{
-    using Result = std::invoke_result_t<F>;
-    auto promise = std::make_shared<QPromise<Result>>();
-    promise->start();
-    QFuture<Result> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, fn = std::move(fn)]() mutable {
-        try {
-            if constexpr (std::is_void_v<Result>)
-                fn();
-            else
-                promise->addResult(fn());
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    });
-    return future;
-}
 
 // A file field: a dashed area with a button-like label that opens the file dialog, the chosen
 // file's name (or the prompt before any choice; nothing when the prompt is empty) and an
