@@ -45,11 +45,13 @@ bool isBlank(QStringView line)
     return std::all_of(line.begin(), line.end(), isWhiteSpace);
 }
 
+} // namespace
+
 // Non-blank lines; a line ends at a line feed, a carriage return before it belongs to the end.
-QList<QStringView> contentLines(QStringView text)
+QList<QStringView> referenceCsvLines(QStringView text)
 {
     QList<QStringView> lines;
-    for (QStringView line : text.split(u'\n')) {
+    for (QStringView line : withoutByteOrderMark(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (!isBlank(line))
@@ -60,7 +62,7 @@ QList<QStringView> contentLines(QStringView text)
 
 // A quote toggles quoted mode wherever it stands; inside it, a comma is part of the cell and two
 // quotes give one literal quote.
-QStringList splitCells(QStringView line)
+QStringList referenceCsvCells(QStringView line)
 {
     QStringList cells;
     if (!line.contains(u'"')) {
@@ -97,6 +99,8 @@ QStringList splitCells(QStringView line)
     cells.append(trimmed(cell));
     return cells;
 }
+
+namespace {
 
 // Column of each field (-1 when none): the leftmost header cell matching one of its aliases.
 FieldColumns findColumns(const QStringList &headerCells)
@@ -158,14 +162,14 @@ Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QStri
 ReferenceCsvResult referenceParseDrawCsv(const QString &text, const QString &source)
 {
     ReferenceCsvResult result;
-    const QList<QStringView> lines = contentLines(withoutByteOrderMark(text));
+    const QList<QStringView> lines = referenceCsvLines(text);
     if (lines.isEmpty()) {
         result.errors.append(QStringLiteral("文件为空"));
         return result;
     }
     result.totalRows = int(lines.size() - 1);
 
-    const auto columns = findColumns(splitCells(lines.first()));
+    const auto columns = findColumns(referenceCsvCells(lines.first()));
     QStringList missing;
     for (size_t f = 0; f < kFields.size(); ++f) {
         if (columns[f] < 0)
@@ -181,7 +185,7 @@ ReferenceCsvResult referenceParseDrawCsv(const QString &text, const QString &sou
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype rowNumber = i + 1;
         try {
-            const Draw draw = readDraw(splitCells(lines.at(i)), columns, source);
+            const Draw draw = readDraw(referenceCsvCells(lines.at(i)), columns, source);
             const auto earlier = accepted.constFind(draw.issue);
             if (earlier != accepted.constEnd()) {
                 ++result.duplicateRows;

@@ -14,3 +14,8 @@ struct ReferenceCsvResult
 // parseDrawCsv as a reference: the same results, computed the plain slow way.
 ReferenceCsvResult referenceParseDrawCsv(const QString &text,
                                          const QString &source = defaultCsvSource());
+
+// Its line and cell rules, shared with the compatible reader's reference: the non-blank lines of a
+// text (a leading U+FEFF removed first), and the trimmed cells of one line.
+QList<QStringView> referenceCsvLines(QStringView text);
+QStringList referenceCsvCells(QStringView line);

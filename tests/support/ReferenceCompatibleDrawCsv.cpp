@@ -1,0 +1,249 @@
+// The compatible draw CSV reader as it was first written, row by row with a throw per bad row:
+// slow, but plainly the rules as stated. The fast reader must give exactly its results.
+#include "tests/support/ReferenceCompatibleDrawCsv.h"
+
+#include "core/UserError.h"
+#include "core/rules/Text.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Aliases = std::initializer_list<const char16_t *>;
+
+// Header texts, compared after normalizeHeader (lower case, no white space).
+const Aliases kIssue {
+    u"issue", u"期号",    u"期次",   u"lottery_no", u"期数",     u"开奖期号",       u"开奖期次",
+    u"期",    u"draw_no", u"drawno", u"drawnum",    u"draw_num", u"lotterydrawnum", u"period"};
+const Aliases kDate {u"date",   u"draw_date", u"开奖日期",  u"日期",     u"开奖时间",       u"时间",
+                     u"开奖日", u"drawdate",  u"draw_time", u"drawtime", u"lotterydrawtime"};
+// One cell for a whole area.
+const Aliases kFrontArea {u"前区号码",     u"前区", u"前区号", u"前区开奖号码", u"红球",
+                          u"红球号码",     u"红区", u"front",  u"fronts",       u"front_numbers",
+                          u"frontnumbers", u"red",  u"reds",   u"red_balls",    u"redballs"};
+const Aliases kBackArea {u"后区号码",    u"后区", u"后区号", u"后区开奖号码", u"蓝球",
+                         u"蓝球号码",    u"蓝区", u"back",   u"backs",        u"back_numbers",
+                         u"backnumbers", u"blue", u"blues",  u"blue_balls",   u"blueballs"};
+// One cell for all seven numbers, the front area first.
+const Aliases kAllNumbers {u"开奖号码",       u"号码",   u"中奖号码",    u"开奖结果",
+                           u"numbers",        u"result", u"draw_result", u"lotterydrawresult",
+                           u"winning_numbers"};
+// One column per ball: the prefix and the ball's position in its area ("红球1").
+const Aliases kFrontBall {u"front", u"front_", u"前区", u"前", u"红球", u"红", u"red", u"red_"};
+const Aliases kBackBall {u"back", u"back_", u"后区", u"后", u"蓝球", u"蓝", u"blue", u"blue_"};
+
+// Separators between the numbers inside one cell.
+bool isNumberSeparator(QChar c)
+{
+    return isWhiteSpace(c) || QStringView(u",，、|/;；+").contains(c);
+}
+
+qsizetype findColumn(const QStringList &header, const QStringList &texts)
+{
+    for (qsizetype c = 0; c < header.size(); ++c) {
+        if (texts.contains(header.at(c)))
+            return c;
+    }
+    return -1;
+}
+
+QStringList normalized(Aliases aliases, const QString &suffix = {})
+{
+    QStringList texts;
+    for (const char16_t *alias : aliases)
+        texts.append(normalizeHeader(QString::fromUtf16(alias) + suffix));
+    return texts;
+}
+
+template<std::size_t N>
+bool findBalls(const QStringList &header, Aliases prefixes, std::array<qsizetype, N> &columns)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        columns[k] = findColumn(header, normalized(prefixes, QString::number(k + 1)));
+        if (columns[k] < 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the fields of a draw stand in a recognised header.
+struct Layout
+{
+    qsizetype issue = -1;
+    qsizetype date = -1;
+    // Either one column per ball, or one column per area, or one column for all numbers.
+    bool frontBalls = false;
+    bool backBalls = false;
+    std::array<qsizetype, kFrontCount> front {};
+    std::array<qsizetype, kBackCount> back {};
+    qsizetype frontArea = -1;
+    qsizetype backArea = -1;
+    qsizetype allNumbers = -1;
+};
+
+std::optional<Layout> findLayout(const QStringList &headerCells)
+{
+    QStringList header;
+    for (const QString &cell : headerCells)
+        header.append(normalizeHeader(cell));
+    Layout layout;
+    layout.issue = findColumn(header, normalized(kIssue));
+    layout.date = findColumn(header, normalized(kDate));
+    if (layout.issue < 0 || layout.date < 0)
+        return std::nullopt;
+    layout.frontBalls = findBalls(header, kFrontBall, layout.front);
+    layout.backBalls = findBalls(header, kBackBall, layout.back);
+    layout.frontArea = layout.frontBalls ? -1 : findColumn(header, normalized(kFrontArea));
+    layout.backArea = layout.backBalls ? -1 : findColumn(header, normalized(kBackArea));
+    const bool separate =
+        (layout.frontBalls || layout.frontArea >= 0) && (layout.backBalls || layout.backArea >= 0);
+    if (!separate) {
+        layout.allNumbers = findColumn(header, normalized(kAllNumbers));
+        if (layout.allNumbers < 0)
+            return std::nullopt;
+    }
+    return layout;
+}
+
+QString cellAt(const QStringList &cells, qsizetype column)
+{
+    return column < cells.size() ? cells.at(column) : QString();
+}
+
+// "第26139期" reads as 26139.
+QString issueOf(const QString &cell)
+{
+    QString issue = cell;
+    if (issue.startsWith(u'第'))
+        issue.remove(0, 1);
+    if (issue.endsWith(u'期'))
+        issue.chop(1);
+    return trimmed(issue);
+}
+
+// The date in one of the forms the date rule reads: "20261205", "2026年12月5日", a weekday in
+// brackets or a time of day after the date are rewritten or dropped; the rule then decides.
+QString dateOf(const QString &cell)
+{
+    QString date = trimmed(cell);
+    for (QChar bracket : {u'(', u'（'}) {
+        const qsizetype at = date.indexOf(bracket);
+        if (at > 0)
+            date.truncate(at);
+    }
+    date.replace(u'年', u'-').replace(u'月', u'-').remove(u'日');
+    date = trimmed(date);
+    const auto timeOfDay = std::find_if(date.begin(), date.end(),
+                                        [](QChar c) { return isWhiteSpace(c) || c == u'T'; });
+    date.truncate(timeOfDay - date.begin());
+    if (date.size() == 8 && isAsciiDigits(date))
+        date = date.left(4) + u'-' + date.mid(4, 2) + u'-' + date.mid(6, 2);
+    return date;
+}
+
+// The numbers of a cell, each read by the cell rule with the label ??k (its place in the area).
+QList<int> numbersIn(QStringView text)
+{
+    QList<int> numbers;
+    int place = 1;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool separator = i == text.size() || isNumberSeparator(text.at(i));
+        if (!separator && start < 0) {
+            start = i;
+        } else if (separator && start >= 0) {
+            numbers.append(parseNumberCell(text.sliced(start, i - start).toString(),
+                                           QStringLiteral("??%1").arg(place++)));
+            start = -1;
+        }
+    }
+    return numbers;
+}
+
+template<std::size_t N>
+QList<int> ballNumbers(const QStringList &cells, const std::array<qsizetype, N> &columns)
+{
+    QList<int> numbers;
+    for (std::size_t k = 0; k < N; ++k)
+        numbers.append(
+            parseNumberCell(cellAt(cells, columns[k]), QStringLiteral("??%1").arg(k + 1)));
+    return numbers;
+}
+
+// All seven numbers in one cell: the areas split at "+" or "|" when there is one, otherwise
+// the first five numbers are the front area.
+void readAllNumbers(const QString &cell, Draw &draw)
+{
+    qsizetype areaEnd = cell.indexOf(u'+');
+    if (areaEnd < 0)
+        areaEnd = cell.indexOf(u'|');
+    if (areaEnd >= 0) {
+        draw.front = numbersIn(QStringView(cell).left(areaEnd));
+        draw.back = numbersIn(QStringView(cell).sliced(areaEnd + 1));
+        return;
+    }
+    const QList<int> numbers = numbersIn(cell);
+    draw.front = numbers.mid(0, kFrontCount);
+    draw.back = numbers.mid(kFrontCount);
+}
+
+Draw readRow(const QStringList &cells, const Layout &layout, const QString &source)
+{
+    Draw draw;
+    draw.issue = issueOf(cellAt(cells, layout.issue));
+    draw.date = normalizeDrawDate(dateOf(cellAt(cells, layout.date)));
+    if (layout.allNumbers >= 0) {
+        readAllNumbers(cellAt(cells, layout.allNumbers), draw);
+    } else {
+        draw.front = layout.frontBalls ? ballNumbers(cells, layout.front)
+                                       : numbersIn(cellAt(cells, layout.frontArea));
+        draw.back = layout.backBalls ? ballNumbers(cells, layout.back)
+                                     : numbersIn(cellAt(cells, layout.backArea));
+    }
+    std::sort(draw.front.begin(), draw.front.end());
+    std::sort(draw.back.begin(), draw.back.end());
+    draw.source = source;
+    validateDraw(draw);
+    return draw;
+}
+
+} // namespace
+
+std::optional<ReferenceCsvResult> referenceParseCompatibleDrawCsv(const QString &text,
+                                                                  const QString &source)
+{
+    const QList<QStringView> lines = referenceCsvLines(text);
+    if (lines.isEmpty())
+        return std::nullopt;
+    const std::optional<Layout> layout = findLayout(referenceCsvCells(lines.first()));
+    if (!layout)
+        return std::nullopt;
+
+    // Rows as parseDrawCsv reads them: numbered among the non-blank lines, the header being 1;
+    // the first accepted row of an issue stays.
+    ReferenceCsvResult result;
+    result.totalRows = int(lines.size() - 1);
+    QHash<QString, qsizetype> accepted;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString row = QString::number(i + 1);
+        try {
+            const Draw draw = readRow(referenceCsvCells(lines.at(i)), *layout, source);
+            if (const auto earlier = accepted.constFind(draw.issue);
+                earlier != accepted.constEnd()) {
+                ++result.duplicateRows;
+                if (!sameDraw(result.draws.at(*earlier), draw))
+                    result.errors.append(
+                        QStringLiteral("第 %1 行：期号 %2 重复且内容不一致").arg(row, draw.issue));
+            } else {
+                accepted.insert(draw.issue, result.draws.size());
+                result.draws.append(draw);
+            }
+        } catch (const UserError &error) {
+            result.errors.append(QStringLiteral("Row %1: %2").arg(row, error.message()));
+        }
+    }
+    return result;
+}
