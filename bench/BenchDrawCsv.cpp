@@ -1,7 +1,9 @@
-// Reading large draw CSV files: rows per second and the most heap held while parseDrawCsv runs
-// (its result included), as a multiple of the file's size. Also the whole parse-csv command of
-// vardelo-cli on the same file, as a separate process.
+// Reading large draw CSV files, in the template's shape and in the compatible shapes: rows per
+// second and the most heap held while the reader runs (its result included), as a multiple of the
+// file's size. Also the whole parse-csv command of vardelo-cli on the same files, as a separate
+// process.
 #include "bench/CountingAllocator.h"
+#include "core/data/CompatibleDrawCsv.h"
 #include "core/data/DrawCsv.h"
 
 #include <QDate>
@@ -12,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 #include <sys/resource.h>
@@ -84,15 +87,113 @@ const CsvFile &invalidFile()
     return file;
 }
 
-void parse(benchmark::State &state, const CsvFile &file)
+// The compatible shapes: area cells, extra columns, and each row in one of four forms in turn
+// (plain; issue words, a slashed date and quoted cells with commas; a compact date with other
+// separators; a written date with a weekday and a time of day).
+QByteArray compatibleHeader()
+{
+    return "期号,开奖日期,前区号码,后区号码,销售额\n";
+}
+
+QByteArray twoDigits(int number)
+{
+    return QByteArray::number(number).rightJustified(2, '0');
+}
+
+QByteArray compatibleRow(qint64 issue, QDate date, const int *front, int back, int form)
+{
+    const auto joined = [](const int *numbers, int count, const char *separator) {
+        QByteArray text;
+        for (int k = 0; k < count; ++k)
+            text += (k ? separator : "") + twoDigits(numbers[k]);
+        return text;
+    };
+    const int backs[] = {back, back + 1};
+    const QByteArray year = QByteArray::number(date.year());
+    const QByteArray month = QByteArray::number(date.month());
+    const QByteArray day = QByteArray::number(date.day());
+    switch (form) {
+    case 0:
+        return QByteArray::number(issue) + ',' + date.toString(Qt::ISODate).toLatin1() + ',' +
+               joined(front, 5, " ") + ',' + joined(backs, 2, " ") + ",300000000\n";
+    case 1:
+        return "第" + QByteArray::number(issue) + "期," + year + '/' + month + '/' + day + ",\"" +
+               joined(front, 5, ",") + "\",\"" + joined(backs, 2, ",") + "\",300000000\n";
+    case 2:
+        return QByteArray::number(issue) + ',' +
+               date.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ',' + joined(front, 5, "、") +
+               ',' + joined(backs, 2, "|") + ",300000000\n";
+    default:
+        return QByteArray::number(issue) + ',' + year + "年" + month + "月" + day +
+               "日(六) 21:25:00," + joined(front, 5, " ") + ',' + joined(backs, 2, " ") +
+               ",300000000\n";
+    }
+}
+
+// About 50 MB of valid draws in the compatible shapes, distinct issues and dates.
+const CsvFile &compatibleValidFile()
+{
+    static const CsvFile file = [] {
+        CsvFile csv;
+        csv.bytes = compatibleHeader();
+        csv.bytes.reserve(kFileBytes + 200);
+        std::mt19937 random(7);
+        QDate date(1000, 1, 1);
+        for (qint64 issue = 100000; csv.bytes.size() < kFileBytes;
+             ++issue, date = date.addDays(1)) {
+            int front[35];
+            for (int n = 0; n < 35; ++n)
+                front[n] = n + 1;
+            std::shuffle(front, front + 35, random);
+            csv.bytes += compatibleRow(issue, date, front, int(random() % 11) + 1, int(issue % 4));
+            ++csv.rows;
+        }
+        return csv;
+    }();
+    return file;
+}
+
+// About 50 MB of rows in the compatible shapes that each fail, in turn: a bad date, a number out
+// of range, a repeated number, a cell that is no number, a row cut short, a repeated issue with
+// other numbers.
+const CsvFile &compatibleInvalidFile()
+{
+    static const CsvFile file = [] {
+        CsvFile csv;
+        csv.bytes = compatibleHeader() + "第1000000期,2026年12月5日,01 02 03 04 05,01 02,0\n";
+        csv.bytes.reserve(kFileBytes + 200);
+        static const char *const rows[] = {
+            ",2026/13/5,03 13 17 29 32,04 05,300000000\n",
+            ",20261205,\"03,13,17,29,36\",\"04,05\",300000000\n",
+            ",2026-12-05 21:25:00,03 13 17 29 29,04 05,300000000\n",
+            ",2026年12月5日,03 13 x 29 32,04 05,300000000\n",
+            ",2026-12-05\n",
+        };
+        for (qint64 i = 0; csv.bytes.size() < kFileBytes; ++i) {
+            csv.bytes += QByteArray::number(1000001 + i) + rows[i % 5];
+            if (i % 5 == 4)
+                csv.bytes += "第1000000期,2026年12月5日,01 02 03 04 06,01 02,0\n";
+        }
+        csv.rows = csv.bytes.count('\n') - 1;
+        return csv;
+    }();
+    return file;
+}
+
+template<typename Read>
+void parse(benchmark::State &state, const CsvFile &file, Read read)
 {
     const QString text = QString::fromUtf8(file.bytes);
     qint64 peak = 0;
     for (auto _ : state) {
         const qint64 before = CountingAllocator::liveBytes();
         CountingAllocator::resetPeak();
-        const CsvParseResult result = parseDrawCsv(text, QStringLiteral("bench.csv"));
-        benchmark::DoNotOptimize(result.draws.size());
+        const std::optional<CsvParseResult> result = read(text);
+        if (!result) {
+            state.SkipWithError("the reader did not take the file");
+            return;
+        }
+        benchmark::DoNotOptimize(result->draws.size());
         peak = std::max(peak, CountingAllocator::peakBytes() - before);
     }
     state.SetItemsProcessed(state.iterations() * file.rows);
@@ -102,27 +203,49 @@ void parse(benchmark::State &state, const CsvFile &file)
     state.counters["peak_per_file_byte"] = double(peak) / double(file.bytes.size());
 }
 
+std::optional<CsvParseResult> readTemplate(const QString &text)
+{
+    return parseDrawCsv(text, QStringLiteral("bench.csv"));
+}
+
+std::optional<CsvParseResult> readCompatible(const QString &text)
+{
+    return parseCompatibleDrawCsv(text, QStringLiteral("bench.csv"));
+}
+
 void BM_ParseValidRows(benchmark::State &state)
 {
-    parse(state, validFile());
+    parse(state, validFile(), readTemplate);
 }
 BENCHMARK(BM_ParseValidRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ParseInvalidRows(benchmark::State &state)
 {
-    parse(state, invalidFile());
+    parse(state, invalidFile(), readTemplate);
 }
 BENCHMARK(BM_ParseInvalidRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// vardelo-cli parse-csv on the valid file: reading, decoding, parsing and printing every draw.
-void BM_ParseCsvCommand(benchmark::State &state)
+void BM_ParseCompatibleValidRows(benchmark::State &state)
+{
+    parse(state, compatibleValidFile(), readCompatible);
+}
+BENCHMARK(BM_ParseCompatibleValidRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ParseCompatibleInvalidRows(benchmark::State &state)
+{
+    parse(state, compatibleInvalidFile(), readCompatible);
+}
+BENCHMARK(BM_ParseCompatibleInvalidRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// vardelo-cli parse-csv on a valid file: reading, decoding, parsing and printing every draw.
+void parseCsvCommand(benchmark::State &state, const CsvFile &file)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("valid.csv"));
     {
         QFile out(path);
         out.open(QIODevice::WriteOnly);
-        out.write(validFile().bytes);
+        out.write(file.bytes);
     }
     for (auto _ : state) {
         QProcess cli;
@@ -136,13 +259,28 @@ void BM_ParseCsvCommand(benchmark::State &state)
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
+    // The largest child so far: run on its own (--benchmark_filter) for this command's figure.
     rusage usage {};
     getrusage(RUSAGE_CHILDREN, &usage);
-    state.SetItemsProcessed(state.iterations() * validFile().rows);
+    state.SetItemsProcessed(state.iterations() * file.rows);
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) * 1024 / 1e6;
     state.counters["peak_rss_per_file_byte"] =
-        double(usage.ru_maxrss) * 1024 / double(validFile().bytes.size());
+        double(usage.ru_maxrss) * 1024 / double(file.bytes.size());
+}
+
+void BM_ParseCsvCommand(benchmark::State &state)
+{
+    parseCsvCommand(state, validFile());
 }
 BENCHMARK(BM_ParseCsvCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ParseCompatibleCsvCommand(benchmark::State &state)
+{
+    parseCsvCommand(state, compatibleValidFile());
+}
+BENCHMARK(BM_ParseCompatibleCsvCommand)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
