@@ -1,12 +1,17 @@
 #include "core/data/CompatibleDrawCsv.h"
 
-#include "core/UserError.h"
+#include "core/data/CsvRowResults.h"
+#include "core/rules/DrawRules.h"
 #include "core/rules/Text.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+// Read in one pass like the template's files (DrawCsv.cpp): no exception per bad row, and no
+// text copied per cell but for cells with quotes inside.
 
 namespace {
 
@@ -36,7 +41,19 @@ const Aliases kBackBall {u"back", u"back_", u"后区", u"后", u"蓝球", u"蓝"
 // Separators between the numbers inside one cell.
 bool isNumberSeparator(QChar c)
 {
-    return isWhiteSpace(c) || QStringView(u",，、|/;；+").contains(c);
+    switch (c.unicode()) {
+    case u',':
+    case u'，':
+    case u'、':
+    case u'|':
+    case u'/':
+    case u';':
+    case u'；':
+    case u'+':
+        return true;
+    default:
+        return isWhiteSpace(c);
+    }
 }
 
 qsizetype findColumn(const QStringList &header, const QStringList &texts)
@@ -56,156 +73,231 @@ QStringList normalized(Aliases aliases, const QString &suffix = {})
     return texts;
 }
 
-template<std::size_t N>
-bool findBalls(const QStringList &header, Aliases prefixes, std::array<qsizetype, N> &columns)
+// The columns of the balls of an area, appended; false when one is missing.
+bool findBalls(const QStringList &header, Aliases prefixes, int count,
+               std::vector<qsizetype> &columns)
 {
-    for (std::size_t k = 0; k < N; ++k) {
-        columns[k] = findColumn(header, normalized(prefixes, QString::number(k + 1)));
-        if (columns[k] < 0)
+    for (int k = 0; k < count; ++k) {
+        const qsizetype column = findColumn(header, normalized(prefixes, QString::number(k + 1)));
+        if (column < 0)
             return false;
+        columns.push_back(column);
     }
     return true;
 }
 
+// How the numbers of an area stand in a row: one cell per ball, one cell for the area, or one
+// cell for all seven numbers (then for both areas).
+enum class NumberCells { Balls, Area, All };
+
 // Where the fields of a draw stand in a recognised header.
 struct Layout
 {
-    qsizetype issue = -1;
-    qsizetype date = -1;
-    // Either one column per ball, or one column per area, or one column for all numbers.
-    bool frontBalls = false;
-    bool backBalls = false;
-    std::array<qsizetype, kFrontCount> front {};
-    std::array<qsizetype, kBackCount> back {};
-    qsizetype frontArea = -1;
-    qsizetype backArea = -1;
-    qsizetype allNumbers = -1;
+    std::vector<qsizetype> columns; // by field: the issue, the date, then the cells of numbers
+    NumberCells front = NumberCells::All;
+    NumberCells back = NumberCells::All;
 };
+enum Field : qsizetype { Issue, Date, FirstNumbers };
+
+// One area's cells, appended to the layout: its balls, or else its area cell.
+bool findArea(const QStringList &header, Aliases balls, int count, Aliases area,
+              std::vector<qsizetype> &columns, NumberCells &cells)
+{
+    std::vector<qsizetype> ballColumns;
+    if (findBalls(header, balls, count, ballColumns)) {
+        columns.insert(columns.end(), ballColumns.begin(), ballColumns.end());
+        cells = NumberCells::Balls;
+        return true;
+    }
+    const qsizetype column = findColumn(header, normalized(area));
+    if (column < 0)
+        return false;
+    columns.push_back(column);
+    cells = NumberCells::Area;
+    return true;
+}
 
 std::optional<Layout> findLayout(const QStringList &headerCells)
 {
     QStringList header;
     for (const QString &cell : headerCells)
         header.append(normalizeHeader(cell));
-    Layout layout;
-    layout.issue = findColumn(header, normalized(kIssue));
-    layout.date = findColumn(header, normalized(kDate));
-    if (layout.issue < 0 || layout.date < 0)
+    const qsizetype issue = findColumn(header, normalized(kIssue));
+    const qsizetype date = findColumn(header, normalized(kDate));
+    if (issue < 0 || date < 0)
         return std::nullopt;
-    layout.frontBalls = findBalls(header, kFrontBall, layout.front);
-    layout.backBalls = findBalls(header, kBackBall, layout.back);
-    layout.frontArea = layout.frontBalls ? -1 : findColumn(header, normalized(kFrontArea));
-    layout.backArea = layout.backBalls ? -1 : findColumn(header, normalized(kBackArea));
-    const bool separate =
-        (layout.frontBalls || layout.frontArea >= 0) && (layout.backBalls || layout.backArea >= 0);
-    if (!separate) {
-        layout.allNumbers = findColumn(header, normalized(kAllNumbers));
-        if (layout.allNumbers < 0)
-            return std::nullopt;
-    }
+    Layout layout;
+    layout.columns = {issue, date};
+    if (findArea(header, kFrontBall, kFrontCount, kFrontArea, layout.columns, layout.front) &&
+        findArea(header, kBackBall, kBackCount, kBackArea, layout.columns, layout.back))
+        return layout;
+    const qsizetype allNumbers = findColumn(header, normalized(kAllNumbers));
+    if (allNumbers < 0)
+        return std::nullopt;
+    layout.columns = {issue, date, allNumbers};
+    layout.front = layout.back = NumberCells::All;
     return layout;
 }
 
-QString cellAt(const QStringList &cells, qsizetype column)
-{
-    return column < cells.size() ? cells.at(column) : QString();
-}
-
 // "第26139期" reads as 26139.
-QString issueOf(const QString &cell)
+QStringView issueOf(QStringView cell)
 {
-    QString issue = cell;
+    QStringView issue = cell;
     if (issue.startsWith(u'第'))
-        issue.remove(0, 1);
+        issue = issue.sliced(1);
     if (issue.endsWith(u'期'))
         issue.chop(1);
-    return trimmed(issue);
+    return trimmedView(issue);
 }
 
-// The date in one of the forms the date rule reads: "20261205", "2026年12月5日", a weekday in
-// brackets or a time of day after the date are rewritten or dropped; the rule then decides.
-QString dateOf(const QString &cell)
+// A text without white space longer than this is no date to the date rule; a longer one is kept
+// cut to this length, which the rule refuses as it would the whole.
+constexpr qsizetype kDateTextMax = 11;
+using DateBuffer = std::array<QChar, kDateTextMax>;
+
+// The date in one of the forms the date rule reads, written into the buffer: "20261205",
+// "2026年12月5日", a weekday in brackets or a time of day after the date are rewritten or dropped;
+// the rule then decides.
+QStringView dateOf(QStringView cell, DateBuffer &buffer)
 {
-    QString date = trimmed(cell);
+    QStringView date = cell;
     for (QChar bracket : {u'(', u'（'}) {
         const qsizetype at = date.indexOf(bracket);
         if (at > 0)
             date.truncate(at);
     }
-    date.replace(u'年', u'-').replace(u'月', u'-').remove(u'日');
-    date = trimmed(date);
-    const auto timeOfDay = std::find_if(date.begin(), date.end(),
-                                        [](QChar c) { return isWhiteSpace(c) || c == u'T'; });
-    date.truncate(timeOfDay - date.begin());
-    if (date.size() == 8 && isAsciiDigits(date))
-        date = date.left(4) + u'-' + date.mid(4, 2) + u'-' + date.mid(6, 2);
-    return date;
+    qsizetype size = 0;
+    for (QChar c : date) {
+        if (c == u'日')
+            continue;
+        if (c == u'年' || c == u'月') {
+            c = u'-';
+        } else if (isWhiteSpace(c) && size == 0) {
+            continue; // white space before the date, once 日 is gone
+        } else if (isWhiteSpace(c) || c == u'T') {
+            break; // a time of day
+        }
+        if (size == kDateTextMax)
+            break;
+        buffer[size_t(size++)] = c;
+    }
+    if (size == 8 && isAsciiDigits(QStringView(buffer.data(), size))) {
+        // YYYYMMDD to YYYY-MM-DD, moved from the back.
+        buffer[9] = buffer[7];
+        buffer[8] = buffer[6];
+        buffer[7] = u'-';
+        buffer[6] = buffer[5];
+        buffer[5] = buffer[4];
+        buffer[4] = u'-';
+        size = 10;
+    }
+    return QStringView(buffer.data(), size);
 }
 
-// The numbers of a cell, each read by the cell rule with the label ??k (its place in the area).
-QList<int> numbersIn(QStringView text)
+// A row's numbers in the order read; beyond the seven of a valid row they live on the heap.
+using Numbers = QVarLengthArray<int, 8>;
+
+// One number read by the cell rule, labelled "??" and its place in its area; front and back
+// labels look alike.
+QString readNumber(QStringView text, qsizetype place, int &value)
 {
-    QList<int> numbers;
-    int place = 1;
+    static const std::array<QString, 7> labels {
+        QStringLiteral("??1"), QStringLiteral("??2"), QStringLiteral("??3"), QStringLiteral("??4"),
+        QStringLiteral("??5"), QStringLiteral("??6"), QStringLiteral("??7")};
+    if (place <= qsizetype(labels.size()))
+        return numberCellProblem(text, labels[size_t(place - 1)], &value);
+    return numberCellProblem(text, QStringLiteral("??") + QString::number(place), &value);
+}
+
+// The numbers of a cell, appended, each read by the cell rule with its place as label.
+QString numbersIn(QStringView text, Numbers &numbers)
+{
     qsizetype start = -1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool separator = i == text.size() || isNumberSeparator(text.at(i));
+        const bool separator = i == text.size() || isNumberSeparator(text[i]);
         if (!separator && start < 0) {
             start = i;
         } else if (separator && start >= 0) {
-            numbers.append(parseNumberCell(text.sliced(start, i - start).toString(),
-                                           QStringLiteral("??%1").arg(place++)));
+            int value = 0;
+            if (QString problem =
+                    readNumber(text.sliced(start, i - start), numbers.size() + 1, value);
+                !problem.isNull())
+                return problem;
+            numbers.append(value);
             start = -1;
         }
     }
-    return numbers;
+    return {};
 }
 
-template<std::size_t N>
-QList<int> ballNumbers(const QStringList &cells, const std::array<qsizetype, N> &columns)
+// One area's numbers from its cells, from `field` on; `field` is moved past them.
+QString readArea(const CsvRowCells &cells, NumberCells kind, int balls, qsizetype &field,
+                 Numbers &numbers)
 {
-    QList<int> numbers;
-    for (std::size_t k = 0; k < N; ++k)
-        numbers.append(
-            parseNumberCell(cellAt(cells, columns[k]), QStringLiteral("??%1").arg(k + 1)));
-    return numbers;
+    if (kind == NumberCells::Area)
+        return numbersIn(cells[field++], numbers);
+    for (int k = 1; k <= balls; ++k) {
+        int value = 0;
+        if (QString problem = readNumber(cells[field++], k, value); !problem.isNull())
+            return problem;
+        numbers.append(value);
+    }
+    return {};
 }
 
 // All seven numbers in one cell: the areas split at "+" or "|" when there is one, otherwise
 // the first five numbers are the front area.
-void readAllNumbers(const QString &cell, Draw &draw)
+QString readAllNumbers(QStringView cell, Numbers &front, Numbers &back)
 {
     qsizetype areaEnd = cell.indexOf(u'+');
     if (areaEnd < 0)
         areaEnd = cell.indexOf(u'|');
     if (areaEnd >= 0) {
-        draw.front = numbersIn(QStringView(cell).left(areaEnd));
-        draw.back = numbersIn(QStringView(cell).sliced(areaEnd + 1));
-        return;
+        if (QString problem = numbersIn(cell.left(areaEnd), front); !problem.isNull())
+            return problem;
+        return numbersIn(cell.sliced(areaEnd + 1), back);
     }
-    const QList<int> numbers = numbersIn(cell);
-    draw.front = numbers.mid(0, kFrontCount);
-    draw.back = numbers.mid(kFrontCount);
+    if (QString problem = numbersIn(cell, front); !problem.isNull())
+        return problem;
+    for (qsizetype k = kFrontCount; k < front.size(); ++k)
+        back.append(front[k]);
+    if (front.size() > kFrontCount)
+        front.resize(kFrontCount);
+    return {};
 }
 
-Draw readRow(const QStringList &cells, const Layout &layout, const QString &source)
+QString readNumbers(const CsvRowCells &cells, const Layout &layout, Numbers &front, Numbers &back)
 {
-    Draw draw;
-    draw.issue = issueOf(cellAt(cells, layout.issue));
-    draw.date = normalizeDrawDate(dateOf(cellAt(cells, layout.date)));
-    if (layout.allNumbers >= 0) {
-        readAllNumbers(cellAt(cells, layout.allNumbers), draw);
-    } else {
-        draw.front = layout.frontBalls ? ballNumbers(cells, layout.front)
-                                       : numbersIn(cellAt(cells, layout.frontArea));
-        draw.back = layout.backBalls ? ballNumbers(cells, layout.back)
-                                     : numbersIn(cellAt(cells, layout.backArea));
-    }
-    std::sort(draw.front.begin(), draw.front.end());
-    std::sort(draw.back.begin(), draw.back.end());
-    draw.source = source;
-    validateDraw(draw);
-    return draw;
+    if (layout.front == NumberCells::All)
+        return readAllNumbers(cells[FirstNumbers], front, back);
+    qsizetype field = FirstNumbers;
+    if (QString problem = readArea(cells, layout.front, kFrontCount, field, front);
+        !problem.isNull())
+        return problem;
+    return readArea(cells, layout.back, kBackCount, field, back);
+}
+
+// Reads the row in the order date, front numbers, back numbers, then checks the draw rules; the
+// first problem ends it.
+QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
+{
+    const QStringView issue = issueOf(cells[Issue]);
+    DateBuffer dateText;
+    DrawDate date;
+    if (QString problem = drawDateProblem(dateOf(cells[Date], dateText), &date); !problem.isNull())
+        return problem;
+    Numbers front;
+    Numbers back;
+    if (QString problem = readNumbers(cells, layout, front, back); !problem.isNull())
+        return problem;
+    if (QString problem = drawRulesProblem(issue, date, front, back); !problem.isNull())
+        return problem;
+    row.issue = packIssue(issue);
+    row.date = packDate(date);
+    std::copy(front.begin(), front.end(), row.front.begin());
+    std::copy(back.begin(), back.end(), row.back.begin());
+    sortNumbers(row);
+    return {};
 }
 
 bool onlyAMissingHeader(const CsvParseResult &result)
@@ -218,38 +310,20 @@ bool onlyAMissingHeader(const CsvParseResult &result)
 
 std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const QString &source)
 {
-    const QList<QStringView> lines = csvContentLines(text);
-    if (lines.isEmpty())
+    CsvLineReader lines(text);
+    QStringView line;
+    if (!lines.next(line))
         return std::nullopt;
-    const std::optional<Layout> layout = findLayout(splitCsvCells(lines.first()));
+    const std::optional<Layout> layout = findLayout(splitCsvCells(line));
     if (!layout)
         return std::nullopt;
 
     // Rows as parseDrawCsv reads them: numbered among the non-blank lines, the header being 1;
     // the first accepted row of an issue stays.
-    CsvParseResult result;
-    result.draws = PackedDraws(source);
-    result.totalRows = int(lines.size() - 1);
-    QHash<QString, qsizetype> accepted;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString row = QString::number(i + 1);
-        try {
-            const Draw draw = readRow(splitCsvCells(lines.at(i)), *layout, source);
-            if (const auto earlier = accepted.constFind(draw.issue);
-                earlier != accepted.constEnd()) {
-                ++result.duplicateRows;
-                if (!sameDraw(result.draws.at(*earlier), draw))
-                    result.errors.append(
-                        QStringLiteral("第 %1 行：期号 %2 重复且内容不一致").arg(row, draw.issue));
-            } else {
-                accepted.insert(draw.issue, result.draws.size());
-                result.draws.append(draw);
-            }
-        } catch (const UserError &error) {
-            result.errors.append(QStringLiteral("Row %1: %2").arg(row, error.message()));
-        }
-    }
-    return result;
+    CsvRowCells cells(layout->columns);
+    return readCsvRows(lines, cells, source, [&layout](const CsvRowCells &row, PackedDraw &draw) {
+        return readRow(row, *layout, draw);
+    });
 }
 
 DrawFileReading readDrawFile(const QString &text, const QString &source)

@@ -26,11 +26,6 @@ QString defaultCsvSource();
 // character inside removed.
 QString normalizeHeader(const QString &text);
 
-// The reader's pieces, shared with the compatible reader (CompatibleDrawCsv.h): the non-blank
-// lines of a text (a leading U+FEFF removed first), and the trimmed cells of one line.
-QList<QStringView> csvContentLines(QStringView text);
-QStringList splitCsvCells(QStringView line);
-
 // Reads the text; every problem becomes an error text, it never throws.
 CsvParseResult parseDrawCsv(const QString &text, const QString &source = defaultCsvSource());
 

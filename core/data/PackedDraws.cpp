@@ -21,6 +21,16 @@ std::array<quint8, N> packedNumbers(const QList<int> &numbers)
     return packed;
 }
 
+// Insertion sort: five numbers or two, one row after the other.
+template<size_t N>
+void sortSmall(std::array<quint8, N> &numbers)
+{
+    for (size_t i = 1; i < N; ++i) {
+        for (size_t j = i; j > 0 && numbers[j] < numbers[j - 1]; --j)
+            std::swap(numbers[j], numbers[j - 1]);
+    }
+}
+
 } // namespace
 
 quint32 packIssue(QStringView issue)
@@ -48,6 +58,12 @@ quint32 packDate(const DrawDate &date)
 DrawDate unpackDate(quint32 packed)
 {
     return {int(packed >> 9), int(packed >> 5 & 0xF), int(packed & 0x1F)};
+}
+
+void sortNumbers(PackedDraw &draw)
+{
+    sortSmall(draw.front);
+    sortSmall(draw.back);
 }
 
 PackedDraws::PackedDraws(const QString &source)

@@ -27,6 +27,8 @@ quint32 packIssue(QStringView issue);
 QString issueText(quint32 packed);
 quint32 packDate(const DrawDate &date);
 DrawDate unpackDate(quint32 packed);
+// Puts the numbers of each area in ascending order, as a draw holds them.
+void sortNumbers(PackedDraw &draw);
 
 // Valid draws of one source, in the order appended, each unpacked into a Draw when read.
 class PackedDraws

@@ -6,8 +6,16 @@
 
 // The one white-space set used by every reader of outside text: tab, line feed, vertical tab,
 // form feed, carriage return, space, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F,
-// U+205F, U+3000 and U+FEFF (the byte-order mark counts as white space).
-bool isWhiteSpace(QChar c);
+// U+205F, U+3000 and U+FEFF (the byte-order mark counts as white space). Inline: the CSV readers
+// ask it of nearly every character of a file.
+inline bool isWhiteSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0xA0)
+        return (u >= 0x09 && u <= 0x0D) || u == 0x20;
+    return u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 ||
+           u == 0x202F || u == 0x205F || u == 0x3000 || u == 0xFEFF;
+}
 
 // The text without white space (as above) at both ends.
 QStringView trimmedView(QStringView text);
