@@ -1,12 +1,10 @@
 #include "core/data/CompatibleDrawCsv.h"
 
 #include "core/data/CsvRowResults.h"
-#include "core/rules/DrawRules.h"
 #include "core/rules/Text.h"
 
 #include <QVarLengthArray>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -290,14 +288,7 @@ QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
     Numbers back;
     if (QString problem = readNumbers(cells, layout, front, back); !problem.isNull())
         return problem;
-    if (QString problem = drawRulesProblem(issue, date, front, back); !problem.isNull())
-        return problem;
-    row.issue = packIssue(issue);
-    row.date = packDate(date);
-    std::copy(front.begin(), front.end(), row.front.begin());
-    std::copy(back.begin(), back.end(), row.back.begin());
-    sortNumbers(row);
-    return {};
+    return packRow(issue, date, front, back, row);
 }
 
 bool onlyAMissingHeader(const CsvParseResult &result)

@@ -2,7 +2,9 @@
 
 #include "core/data/CsvCells.h"
 #include "core/data/DrawCsv.h"
+#include "core/rules/DrawRules.h"
 
+#include <algorithm>
 #include <memory>
 
 // The result of a draw reader, row by row in file order: a rejected row keeps its problem, an
@@ -24,6 +26,22 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+// The draw rules over the fields read from a row, then the row packed with its numbers sorted;
+// the first rule's problem, or a null text.
+template<typename Front, typename Back>
+QString packRow(QStringView issue, const DrawDate &date, const Front &front, const Back &back,
+                PackedDraw &row)
+{
+    if (QString problem = drawRulesProblem(issue, date, front, back); !problem.isNull())
+        return problem;
+    row.issue = packIssue(issue);
+    row.date = packDate(date);
+    std::copy(front.begin(), front.end(), row.front.begin());
+    std::copy(back.begin(), back.end(), row.back.begin());
+    sortNumbers(row);
+    return {};
+}
 
 // The rows left in `lines`, each read into `cells` and then by `readRow(cells, PackedDraw &)`,
 // which gives the row's problem or a null text.

@@ -2,12 +2,10 @@
 
 #include "core/UserError.h"
 #include "core/data/CsvRowResults.h"
-#include "core/rules/DrawRules.h"
 #include "core/rules/Text.h"
 
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 
 // Large files are read in one pass that keeps a packed record per accepted row and turns the
@@ -88,14 +86,7 @@ QString readRow(const CsvRowCells &cells, PackedDraw &row)
     if (QString problem = readNumbers(cells, Back1, back); !problem.isNull())
         return problem;
     const QStringView issue = cells[Issue];
-    if (QString problem = drawRulesProblem(issue, date, front, back); !problem.isNull())
-        return problem;
-    row.issue = packIssue(issue);
-    row.date = packDate(date);
-    std::copy(front.begin(), front.end(), row.front.begin());
-    std::copy(back.begin(), back.end(), row.back.begin());
-    sortNumbers(row);
-    return {};
+    return packRow(issue, date, front, back, row);
 }
 
 } // namespace
