@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -10,15 +10,6 @@ template<size_t N>
 QList<int> numberList(const std::array<quint8, N> &numbers)
 {
     return QList<int>(numbers.begin(), numbers.end());
-}
-
-template<size_t N>
-std::array<quint8, N> packedNumbers(const QList<int> &numbers)
-{
-    Q_ASSERT(numbers.size() == qsizetype(N));
-    std::array<quint8, N> packed {};
-    std::copy_n(numbers.begin(), N, packed.begin());
-    return packed;
 }
 
 // Insertion sort: five numbers or two, one row after the other.
@@ -76,16 +67,6 @@ Draw PackedDraws::at(qsizetype index) const
     const PackedDraw &draw = m_draws.at(index);
     return {issueText(draw.issue), drawDateText(unpackDate(draw.date)), numberList(draw.front),
             numberList(draw.back), m_source};
-}
-
-void PackedDraws::append(const Draw &draw)
-{
-    Q_ASSERT(draw.source == m_source);
-    DrawDate date;
-    [[maybe_unused]] const QString problem = drawDateProblem(draw.date, &date);
-    Q_ASSERT(problem.isNull() && drawDateText(date) == draw.date);
-    m_draws.append({packIssue(draw.issue), packDate(date), packedNumbers<kFrontCount>(draw.front),
-                    packedNumbers<kBackCount>(draw.back)});
 }
 
 QList<Draw> PackedDraws::toList() const

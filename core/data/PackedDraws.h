@@ -69,7 +69,6 @@ public:
 
     explicit PackedDraws(const QString &source = {});
 
-    const QString &source() const { return m_source; }
     qsizetype size() const { return m_draws.size(); }
     bool isEmpty() const { return m_draws.isEmpty(); }
     const PackedDraw &packedAt(qsizetype index) const { return m_draws.at(index); }
@@ -79,14 +78,9 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     void append(const PackedDraw &draw) { m_draws.append(draw); }
-    // A draw that passed validateDraw, with its issue trimmed, its date normalised and this
-    // list's source.
-    void append(const Draw &draw);
 
     // All of them as Draw records; the few distinct back pairs share their lists.
     QList<Draw> toList() const;
-
-    friend bool operator==(const PackedDraws &, const PackedDraws &) = default;
 
 private:
     QString m_source;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back)
@@ -20,11 +22,22 @@ const QList<Draw> kEdges {
     draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
 };
 
+// A valid draw packed the way the readers pack a row.
+PackedDraw packedDraw(const Draw &d)
+{
+    DrawDate date;
+    EXPECT_TRUE(drawDateProblem(d.date, &date).isNull()) << d.date.toStdString();
+    PackedDraw packed {packIssue(d.issue), packDate(date), {}, {}};
+    std::copy(d.front.begin(), d.front.end(), packed.front.begin());
+    std::copy(d.back.begin(), d.back.end(), packed.back.begin());
+    return packed;
+}
+
 TEST(PackedDraws, GiveBackEveryDrawAsItWasAppended)
 {
     PackedDraws packed(QStringLiteral("f.csv"));
     for (const Draw &d : kEdges)
-        packed.append(d);
+        packed.append(packedDraw(d));
 
     EXPECT_EQ(packed.toList(), kEdges);
     ASSERT_EQ(packed.size(), kEdges.size());
@@ -44,13 +57,12 @@ TEST(PackedDraws, KeepIssuesOfOtherLengthsApart)
         EXPECT_EQ(issueText(packIssue(issue)), QString::fromUtf16(issue));
 }
 
-TEST(PackedDraws, EmptyListHasItsSource)
+TEST(PackedDraws, EmptyListReadsAsNoDraws)
 {
     const PackedDraws packed(QStringLiteral("CSV??"));
     EXPECT_TRUE(packed.isEmpty());
     EXPECT_TRUE(packed.toList().isEmpty());
     EXPECT_EQ(packed.begin(), packed.end());
-    EXPECT_EQ(packed.source(), QStringLiteral("CSV??"));
 }
 
 } // namespace
