@@ -3,6 +3,7 @@
 // to the last character.
 #include "core/data/CompatibleDrawCsv.h"
 #include "tests/support/QtTestPrinting.h"
+#include "tests/support/RandomChoices.h"
 #include "tests/support/ReferenceCompatibleDrawCsv.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,10 @@ namespace {
 // What a column holds.
 enum class Column { Issue, Date, FrontArea, BackArea, FrontBall, BackBall, AllNumbers, Extra };
 
-class RandomCompatibleCsv
+class RandomCompatibleCsv : public RandomChoices
 {
 public:
-    explicit RandomCompatibleCsv(unsigned seed)
-        : m_random(seed)
-    {
-    }
+    using RandomChoices::RandomChoices;
 
     QString file()
     {
@@ -49,13 +47,6 @@ public:
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    bool chance(int percent) { return pick(1, 100) <= percent; }
-    QString any(std::initializer_list<QString> choices)
-    {
-        return *(choices.begin() + pick(0, int(choices.size()) - 1));
-    }
-
     QString lineEnd() { return chance(30) ? QStringLiteral("\r\n") : QStringLiteral("\n"); }
 
     void add(const QString &name, Column kind)
@@ -322,7 +313,6 @@ private:
         return cells.join(u',');
     }
 
-    std::mt19937 m_random;
     QStringList m_names;
     std::vector<Column> m_kinds;
 };

@@ -2,6 +2,7 @@
 // and broken rows: the same draws, errors and counts, to the last character.
 #include "core/data/DrawCsv.h"
 #include "tests/support/QtTestPrinting.h"
+#include "tests/support/RandomChoices.h"
 #include "tests/support/ReferenceDrawCsv.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,10 @@
 
 namespace {
 
-class RandomCsv
+class RandomCsv : public RandomChoices
 {
 public:
-    explicit RandomCsv(unsigned seed)
-        : m_random(seed)
-    {
-    }
+    using RandomChoices::RandomChoices;
 
     QString file()
     {
@@ -36,13 +34,6 @@ public:
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    bool chance(int percent) { return pick(1, 100) <= percent; }
-    QString any(std::initializer_list<QString> choices)
-    {
-        return *(choices.begin() + pick(0, int(choices.size()) - 1));
-    }
-
     QString lineEnd() { return any({QStringLiteral("\n"), QStringLiteral("\r\n")}); }
 
     QString header()
@@ -132,7 +123,6 @@ private:
         return cells.join(u',');
     }
 
-    std::mt19937 m_random;
     QStringList m_columns;
 };
 

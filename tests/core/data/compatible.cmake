@@ -3,6 +3,7 @@ vardelo_add_test(test_compatible_csv
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/CompatibleCsvTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CompatibleCsvEquivalenceTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/RandomChoices.h
         ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.h
         ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/ReferenceCompatibleDrawCsv.h

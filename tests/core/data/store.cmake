@@ -8,6 +8,7 @@ vardelo_add_test(test_store
         ${CMAKE_CURRENT_LIST_DIR}/PackedDrawsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SnapshotTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CsvEquivalenceTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/RandomChoices.h
         ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.h
         ${CMAKE_SOURCE_DIR}/tests/support/ReferenceDrawCsv.cpp
     LIBS vardelo_shell vardelo_core
