@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <optional>
 #include <random>
 
@@ -34,30 +35,55 @@ QByteArray header()
     return "issue,date,front1,front2,front3,front4,front5,back1,back2\n";
 }
 
-// About 50 MB of valid draws with distinct issues and dates, numbers random.
+// About 50 MB of valid draws after the header, with distinct issues and dates, numbers random;
+// row(issue, date, front, back) writes one, with the back numbers back and back + 1.
+template<typename Row>
+CsvFile validRows(const QByteArray &header, Row row)
+{
+    CsvFile csv;
+    csv.bytes = header;
+    csv.bytes.reserve(kFileBytes + 200);
+    std::mt19937 random(7);
+    QDate date(1000, 1, 1);
+    for (qint64 issue = 100000; csv.bytes.size() < kFileBytes; ++issue, date = date.addDays(1)) {
+        int front[35];
+        for (int n = 0; n < 35; ++n)
+            front[n] = n + 1;
+        std::shuffle(front, front + 35, random);
+        csv.bytes += row(issue, date, front, int(random() % 11) + 1);
+        ++csv.rows;
+    }
+    return csv;
+}
+
+// About 50 MB of rows that each fail: the issues from 1000001 on, each followed by the rest of
+// a row from failing in turn, and after every fifth a row repeating an accepted issue with other
+// numbers.
+CsvFile failingRows(const QByteArray &headerAndAccepted, const std::array<const char *, 5> &failing,
+                    const QByteArray &repeated)
+{
+    CsvFile csv;
+    csv.bytes = headerAndAccepted;
+    csv.bytes.reserve(kFileBytes + 200);
+    for (qint64 i = 0; csv.bytes.size() < kFileBytes; ++i) {
+        csv.bytes += QByteArray::number(1000001 + i) + failing[size_t(i % 5)];
+        if (i % 5 == 4)
+            csv.bytes += repeated;
+    }
+    csv.rows = csv.bytes.count('\n') - 1;
+    return csv;
+}
+
 const CsvFile &validFile()
 {
-    static const CsvFile file = [] {
-        CsvFile csv;
-        csv.bytes = header();
-        csv.bytes.reserve(kFileBytes + 100);
-        std::mt19937 random(7);
-        QDate date(1000, 1, 1);
-        for (qint64 issue = 100000; csv.bytes.size() < kFileBytes;
-             ++issue, date = date.addDays(1)) {
-            int front[35];
-            for (int n = 0; n < 35; ++n)
-                front[n] = n + 1;
-            std::shuffle(front, front + 35, random);
-            const int back = int(random() % 11) + 1;
-            csv.bytes += QByteArray::number(issue) + ',' + date.toString(Qt::ISODate).toLatin1();
+    static const CsvFile file =
+        validRows(header(), [](qint64 issue, QDate date, const int *front, int back) {
+            QByteArray row =
+                QByteArray::number(issue) + ',' + date.toString(Qt::ISODate).toLatin1();
             for (int k = 0; k < 5; ++k)
-                csv.bytes += ',' + QByteArray::number(front[k]);
-            csv.bytes += ',' + QByteArray::number(back) + ',' + QByteArray::number(back + 1) + '\n';
-            ++csv.rows;
-        }
-        return csv;
-    }();
+                row += ',' + QByteArray::number(front[k]);
+            return row + ',' + QByteArray::number(back) + ',' + QByteArray::number(back + 1) + '\n';
+        });
     return file;
 }
 
@@ -65,25 +91,15 @@ const CsvFile &validFile()
 // number, a cell that is no number, a row cut short, a repeated issue with other numbers.
 const CsvFile &invalidFile()
 {
-    static const CsvFile file = [] {
-        CsvFile csv;
-        csv.bytes = header() + "1000000,2026-12-05,1,2,3,4,5,1,2\n";
-        csv.bytes.reserve(kFileBytes + 100);
-        static const char *const rows[] = {
-            ",2026-13-05,3,13,17,29,32,4,5\n",
-            ",2026-12-05,3,13,17,29,36,4,5\n",
-            ",2026-12-05,3,13,17,29,29,4,5\n",
-            ",2026-12-05,3,13,x,29,32,4,5\n",
-            ",2026-12-05\n",
-        };
-        for (qint64 i = 0; csv.bytes.size() < kFileBytes; ++i) {
-            csv.bytes += QByteArray::number(1000001 + i) + rows[i % 5];
-            if (i % 5 == 4)
-                csv.bytes += "1000000,2026-12-05,1,2,3,4,6,1,2\n";
-        }
-        csv.rows = csv.bytes.count('\n') - 1;
-        return csv;
-    }();
+    static const CsvFile file = failingRows(header() + "1000000,2026-12-05,1,2,3,4,5,1,2\n",
+                                            {
+                                                ",2026-13-05,3,13,17,29,32,4,5\n",
+                                                ",2026-12-05,3,13,17,29,36,4,5\n",
+                                                ",2026-12-05,3,13,17,29,29,4,5\n",
+                                                ",2026-12-05,3,13,x,29,32,4,5\n",
+                                                ",2026-12-05\n",
+                                            },
+                                            "1000000,2026-12-05,1,2,3,4,6,1,2\n");
     return file;
 }
 
@@ -133,23 +149,10 @@ QByteArray compatibleRow(qint64 issue, QDate date, const int *front, int back, i
 // About 50 MB of valid draws in the compatible shapes, distinct issues and dates.
 const CsvFile &compatibleValidFile()
 {
-    static const CsvFile file = [] {
-        CsvFile csv;
-        csv.bytes = compatibleHeader();
-        csv.bytes.reserve(kFileBytes + 200);
-        std::mt19937 random(7);
-        QDate date(1000, 1, 1);
-        for (qint64 issue = 100000; csv.bytes.size() < kFileBytes;
-             ++issue, date = date.addDays(1)) {
-            int front[35];
-            for (int n = 0; n < 35; ++n)
-                front[n] = n + 1;
-            std::shuffle(front, front + 35, random);
-            csv.bytes += compatibleRow(issue, date, front, int(random() % 11) + 1, int(issue % 4));
-            ++csv.rows;
-        }
-        return csv;
-    }();
+    static const CsvFile file =
+        validRows(compatibleHeader(), [](qint64 issue, QDate date, const int *front, int back) {
+            return compatibleRow(issue, date, front, back, int(issue % 4));
+        });
     return file;
 }
 
@@ -158,25 +161,16 @@ const CsvFile &compatibleValidFile()
 // other numbers.
 const CsvFile &compatibleInvalidFile()
 {
-    static const CsvFile file = [] {
-        CsvFile csv;
-        csv.bytes = compatibleHeader() + "第1000000期,2026年12月5日,01 02 03 04 05,01 02,0\n";
-        csv.bytes.reserve(kFileBytes + 200);
-        static const char *const rows[] = {
-            ",2026/13/5,03 13 17 29 32,04 05,300000000\n",
-            ",20261205,\"03,13,17,29,36\",\"04,05\",300000000\n",
-            ",2026-12-05 21:25:00,03 13 17 29 29,04 05,300000000\n",
-            ",2026年12月5日,03 13 x 29 32,04 05,300000000\n",
-            ",2026-12-05\n",
-        };
-        for (qint64 i = 0; csv.bytes.size() < kFileBytes; ++i) {
-            csv.bytes += QByteArray::number(1000001 + i) + rows[i % 5];
-            if (i % 5 == 4)
-                csv.bytes += "第1000000期,2026年12月5日,01 02 03 04 06,01 02,0\n";
-        }
-        csv.rows = csv.bytes.count('\n') - 1;
-        return csv;
-    }();
+    static const CsvFile file =
+        failingRows(compatibleHeader() + "第1000000期,2026年12月5日,01 02 03 04 05,01 02,0\n",
+                    {
+                        ",2026/13/5,03 13 17 29 32,04 05,300000000\n",
+                        ",20261205,\"03,13,17,29,36\",\"04,05\",300000000\n",
+                        ",2026-12-05 21:25:00,03 13 17 29 29,04 05,300000000\n",
+                        ",2026年12月5日,03 13 x 29 32,04 05,300000000\n",
+                        ",2026-12-05\n",
+                    },
+                    "第1000000期,2026年12月5日,01 02 03 04 06,01 02,0\n");
     return file;
 }
 
