@@ -3,8 +3,8 @@
 // time repainted as the window shows it.
 #include "bench/PageBench.h"
 #include "bench/TenThousandDraws.h"
-#include "ui/pages/AnalysisPage.h"
-#include "ui/pages/HistoryPage.h"
+#include "ui/pages/analysis/AnalysisPage.h"
+#include "ui/pages/history/HistoryPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>

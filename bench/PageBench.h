@@ -4,7 +4,7 @@
 // shows of a page.
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -16,9 +16,9 @@
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/BacktestPeriodModel.h"
-#include "ui/pages/BacktestPeriodView.h"
-#include "ui/pages/SettingsPage.h"
+#include "ui/pages/backtest/BacktestPeriodModel.h"
+#include "ui/pages/backtest/BacktestPeriodView.h"
+#include "ui/pages/settings/SettingsPage.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "shell/DatabaseWorker.h"
 #include "shell/SyncService.h"
-#include "ui/pages/FrameLists.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/FrameLists.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QDateTime>
 #include <QList>

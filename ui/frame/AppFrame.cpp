@@ -6,7 +6,7 @@
 #include "ui/frame/LoadingScreen.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/Sidebar.h"
-#include "ui/pages/FailureText.h"
+#include "ui/pages/common/FailureText.h"
 #include "ui/platform/FreedMemory.h"
 #include "ui/style/Style.h"
 #include "ui/welcome/WelcomeDialog.h"

@@ -3,8 +3,8 @@
 #include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/FrameLists.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/FrameLists.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QWidget>
 

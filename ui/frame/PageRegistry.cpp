@@ -1,13 +1,13 @@
 #include "ui/frame/PageRegistry.h"
 
-#include "ui/pages/AboutPage.h"
-#include "ui/pages/AnalysisPage.h"
-#include "ui/pages/BacktestPage.h"
-#include "ui/pages/DashboardPage.h"
-#include "ui/pages/GeneratorPage.h"
-#include "ui/pages/HistoryPage.h"
-#include "ui/pages/PlansPage.h"
-#include "ui/pages/SettingsPage.h"
+#include "ui/pages/about/AboutPage.h"
+#include "ui/pages/analysis/AnalysisPage.h"
+#include "ui/pages/backtest/BacktestPage.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/generator/GeneratorPage.h"
+#include "ui/pages/history/HistoryPage.h"
+#include "ui/pages/plans/PlansPage.h"
+#include "ui/pages/settings/SettingsPage.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/pages/PageContext.h"
-#include "ui/pages/PageId.h"
+#include "ui/pages/common/PageContext.h"
+#include "ui/pages/common/PageId.h"
 
 #include <QList>
 #include <QString>

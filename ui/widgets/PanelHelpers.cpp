@@ -1,4 +1,4 @@
-#include "ui/pages/plans/PanelHelpers.h"
+#include "ui/widgets/PanelHelpers.h"
 
 #include "ui/widgets/PageParts.h"
 

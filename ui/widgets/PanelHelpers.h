@@ -6,7 +6,7 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 
-// Small helpers for the panels of the generator and plans pages.
+// Small helpers for panels made with makePanel and makePanelTitle.
 
 // The caption and heading labels of a panel title made by makePanelTitle, for titles whose text
 // follows the page's state.

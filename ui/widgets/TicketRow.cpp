@@ -1,4 +1,4 @@
-#include "ui/pages/plans/TicketRow.h"
+#include "ui/widgets/TicketRow.h"
 
 #include "core/rules/Draw.h"
 #include "ui/models/TableCell.h"

@@ -5,7 +5,7 @@
 #include "core/data/Store.h"
 #include "core/data/SyncDigest.h"
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/SettingsPage.h"
+#include "ui/pages/settings/SettingsPage.h"
 #include "ui/style/Style.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ui/pages/AboutPage.h"
+#include "ui/pages/about/AboutPage.h"
 
-#include "ui/pages/FailureText.h"
+#include "ui/pages/common/FailureText.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"

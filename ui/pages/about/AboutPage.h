@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QWidget>
 

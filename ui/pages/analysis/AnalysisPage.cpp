@@ -1,4 +1,4 @@
-#include "ui/pages/AnalysisPage.h"
+#include "ui/pages/analysis/AnalysisPage.h"
 
 #include "ui/pages/analysis/AnalysisSample.h"
 #include "ui/pages/analysis/AnalysisView.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/analysis/AnalysisTexts.h"
 
-#include "ui/pages/Formatting.h"
+#include "ui/pages/common/Formatting.h"
 
 QString frequencyText(const NumberStat &stat)
 {

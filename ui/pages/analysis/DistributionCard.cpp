@@ -1,7 +1,7 @@
 #include "ui/pages/analysis/DistributionCard.h"
 
-#include "ui/pages/Formatting.h"
 #include "ui/pages/analysis/AnalysisSample.h"
+#include "ui/pages/common/Formatting.h"
 #include "ui/style/Palette.h"
 #include "ui/widgets/PageParts.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/UserError.h"
 #include "shell/FileSaving.h"
-#include "ui/pages/OffThread.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/common/OffThread.h"
+#include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/TrendGrid.h"

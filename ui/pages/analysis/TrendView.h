@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/analysis/TrendChart.h"
-#include "ui/pages/PageContext.h"
 #include "ui/pages/analysis/AnalysisView.h"
+#include "ui/pages/common/PageContext.h"
 
 class PageAction;
 class QLabel;

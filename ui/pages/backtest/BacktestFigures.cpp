@@ -1,6 +1,6 @@
-#include "ui/pages/BacktestFigures.h"
+#include "ui/pages/backtest/BacktestFigures.h"
 
-#include "ui/pages/Formatting.h"
+#include "ui/pages/common/Formatting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ui/pages/BacktestPeriodDelegate.h"
+#include "ui/pages/backtest/BacktestPeriodDelegate.h"
 
-#include "ui/pages/BacktestPeriodModel.h"
+#include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Palette.h"
 #include "ui/widgets/MiniNumber.h"
 

@@ -1,8 +1,8 @@
-#include "ui/pages/BacktestPeriodModel.h"
+#include "ui/pages/backtest/BacktestPeriodModel.h"
 
 #include "ui/models/TableCell.h"
-#include "ui/pages/BacktestFigures.h"
-#include "ui/pages/Formatting.h"
+#include "ui/pages/backtest/BacktestFigures.h"
+#include "ui/pages/common/Formatting.h"
 
 #include <QStringList>
 

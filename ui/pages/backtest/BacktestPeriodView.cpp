@@ -1,7 +1,7 @@
-#include "ui/pages/BacktestPeriodView.h"
+#include "ui/pages/backtest/BacktestPeriodView.h"
 
-#include "ui/pages/BacktestPeriodDelegate.h"
-#include "ui/pages/BacktestPeriodModel.h"
+#include "ui/pages/backtest/BacktestPeriodDelegate.h"
+#include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Style.h"
 
 #include <QEvent>

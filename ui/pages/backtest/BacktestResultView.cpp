@@ -1,7 +1,7 @@
-#include "ui/pages/BacktestResultView.h"
+#include "ui/pages/backtest/BacktestResultView.h"
 
-#include "ui/pages/BacktestFigures.h"
-#include "ui/pages/BacktestPeriodView.h"
+#include "ui/pages/backtest/BacktestFigures.h"
+#include "ui/pages/backtest/BacktestPeriodView.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"

@@ -1,6 +1,6 @@
-#include "ui/pages/BacktestRun.h"
+#include "ui/pages/backtest/BacktestRun.h"
 
-#include "ui/pages/OffThread.h"
+#include "ui/pages/common/OffThread.h"
 
 QFuture<BacktestResult> runBacktestInBackground(const QList<Draw> &draws,
                                                 const BacktestConfig &config)

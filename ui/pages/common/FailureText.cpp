@@ -1,4 +1,4 @@
-#include "ui/pages/FailureText.h"
+#include "ui/pages/common/FailureText.h"
 
 #include "core/UserError.h"
 

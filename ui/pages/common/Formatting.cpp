@@ -1,4 +1,4 @@
-#include "ui/pages/Formatting.h"
+#include "ui/pages/common/Formatting.h"
 
 #include <charconv>
 #include <cmath>

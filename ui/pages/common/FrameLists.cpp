@@ -1,4 +1,4 @@
-#include "ui/pages/FrameLists.h"
+#include "ui/pages/common/FrameLists.h"
 
 void FrameLists::setDraws(const QList<Draw> &draws)
 {

@@ -1,4 +1,4 @@
-#include "ui/pages/PageAction.h"
+#include "ui/pages/common/PageAction.h"
 
 #include <QAbstractButton>
 #include <QLabel>

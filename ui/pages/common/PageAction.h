@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/pages/FailureText.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/FailureText.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QCoreApplication>
 #include <QFuture>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/pages/FrameLists.h"
-#include "ui/pages/ShellServices.h"
+#include "ui/pages/common/FrameLists.h"
+#include "ui/pages/common/ShellServices.h"
 
 #include <functional>
 

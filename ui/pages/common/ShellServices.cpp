@@ -1,4 +1,4 @@
-#include "ui/pages/ShellServices.h"
+#include "ui/pages/common/ShellServices.h"
 
 #include "shell/Dialogs.h"
 #include "shell/UrlOpener.h"

@@ -1,4 +1,4 @@
-#include "ui/pages/DashboardPage.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 
 #include "ui/style/Style.h"
 #include "ui/widgets/BallRow.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "ui/pages/GeneratorPage.h"
+#include "ui/pages/generator/GeneratorPage.h"
 
 #include "core/UserError.h"
 #include "core/data/Store.h"
 #include "core/rules/BetCount.h"
-#include "ui/pages/Formatting.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/common/Formatting.h"
+#include "ui/pages/common/PageAction.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
 #include "ui/pages/generator/ManualMode.h"

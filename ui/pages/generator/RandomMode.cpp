@@ -5,11 +5,11 @@
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/PickerSection.h"
-#include "ui/pages/plans/PanelHelpers.h"
-#include "ui/pages/plans/TicketRow.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
+#include "ui/widgets/TicketRow.h"
 
 #include <QBoxLayout>
 #include <QColor>

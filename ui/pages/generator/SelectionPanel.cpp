@@ -3,9 +3,9 @@
 #include "ui/pages/generator/BetSummary.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickerSection.h"
-#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

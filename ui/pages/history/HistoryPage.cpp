@@ -1,8 +1,8 @@
-#include "ui/pages/HistoryPage.h"
+#include "ui/pages/history/HistoryPage.h"
 
 #include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"

@@ -3,10 +3,10 @@
 #include "core/plans/PlanChecks.h"
 #include "core/rules/PrizeRules.h"
 #include "ui/pages/plans/LabelledChoice.h"
-#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/pages/plans/WrapText.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/pages/plans/LabelledChoice.h"
 
-#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/pages/plans/PlanCard.h"
 
 #include "core/DateTimeText.h"
-#include "ui/pages/plans/PanelHelpers.h"
-#include "ui/pages/plans/TicketRow.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
+#include "ui/widgets/TicketRow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

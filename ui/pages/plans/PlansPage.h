@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/StoreRecords.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "ui/pages/plans/ReviewPanel.h"
 
 #include "ui/pages/plans/LabelledChoice.h"
-#include "ui/pages/plans/PanelHelpers.h"
 #include "ui/pages/plans/ReviewTable.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/PageParts.h"
+#include "ui/widgets/PanelHelpers.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "core/analysis/HistoryWindow.h"
 #include "core/data/StoreRecords.h"
-#include "ui/pages/PageContext.h"
+#include "ui/pages/common/PageContext.h"
 
 #include <QPointer>
 #include <QStringList>

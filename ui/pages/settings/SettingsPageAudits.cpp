@@ -1,4 +1,4 @@
-#include "ui/pages/SettingsPageAudits.h"
+#include "ui/pages/settings/SettingsPageAudits.h"
 
 #include "core/DateTimeText.h"
 #include "core/data/SyncDigest.h"

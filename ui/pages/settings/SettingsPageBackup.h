@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/Backup.h"
-#include "ui/pages/PageContext.h"
-#include "ui/pages/SettingsPageParts.h"
+#include "ui/pages/common/PageContext.h"
+#include "ui/pages/settings/SettingsPageParts.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "core/data/CompatibleDrawCsv.h"
 #include "core/rules/Draw.h"
-#include "ui/pages/PageContext.h"
-#include "ui/pages/SettingsPageParts.h"
+#include "ui/pages/common/PageContext.h"
+#include "ui/pages/settings/SettingsPageParts.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/pages/OffThread.h"
-#include "ui/pages/PageAction.h"
-#include "ui/pages/ShellServices.h"
+#include "ui/pages/common/OffThread.h"
+#include "ui/pages/common/PageAction.h"
+#include "ui/pages/common/ShellServices.h"
 
 #include <QByteArray>
 #include <QFrame>

@@ -3,7 +3,7 @@
 
 #include "core/UserError.h"
 #include "shell/UrlOpener.h"
-#include "ui/pages/AboutPage.h"
+#include "ui/pages/about/AboutPage.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/AnalysisPage.h"
+#include "ui/pages/analysis/AnalysisPage.h"
 #include "ui/pages/analysis/DistributionCard.h"
 #include "ui/pages/analysis/FrequencyChart.h"
 #include "ui/pages/analysis/NumbersView.h"

@@ -3,9 +3,9 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/AnalysisPage.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/analysis/AnalysisPage.h"
 #include "ui/pages/analysis/TrendView.h"
+#include "ui/pages/common/PageAction.h"
 #include "ui/widgets/SegmentedSwitch.h"
 #include "ui/widgets/TrendGrid.h"
 

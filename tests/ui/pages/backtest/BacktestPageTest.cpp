@@ -2,10 +2,10 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/data/Snapshot.h"
-#include "ui/pages/BacktestPage.h"
-#include "ui/pages/BacktestPeriodModel.h"
-#include "ui/pages/BacktestPeriodView.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/backtest/BacktestPage.h"
+#include "ui/pages/backtest/BacktestPeriodModel.h"
+#include "ui/pages/backtest/BacktestPeriodView.h"
+#include "ui/pages/common/PageAction.h"
 #include "ui/widgets/MetricCard.h"
 
 #include <QAccessible>

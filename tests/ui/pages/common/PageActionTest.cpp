@@ -2,7 +2,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/UserError.h"
-#include "ui/pages/PageAction.h"
+#include "ui/pages/common/PageAction.h"
 
 #include <QLabel>
 #include <QPointer>

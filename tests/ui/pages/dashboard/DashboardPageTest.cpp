@@ -1,7 +1,7 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "ui/pages/DashboardPage.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/widgets/Ball.h"
 #include "ui/widgets/MetricCard.h"
 

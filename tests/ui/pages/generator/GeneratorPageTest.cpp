@@ -3,16 +3,16 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/data/Store.h"
-#include "ui/pages/GeneratorPage.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
+#include "ui/pages/generator/GeneratorPage.h"
 #include "ui/pages/generator/ManualMode.h"
 #include "ui/pages/generator/NumberEntry.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/RandomMode.h"
-#include "ui/pages/plans/TicketRow.h"
 #include "ui/widgets/SegmentedSwitch.h"
+#include "ui/widgets/TicketRow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

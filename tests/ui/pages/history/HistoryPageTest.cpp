@@ -7,7 +7,7 @@
 #include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/HistoryPage.h"
+#include "ui/pages/history/HistoryPage.h"
 #include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/RecordTable.h"

@@ -4,12 +4,12 @@
 
 #include "core/data/Store.h"
 #include "core/rules/Combinations.h"
-#include "ui/pages/PlansPage.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
 #include "ui/pages/plans/PlanCard.h"
+#include "ui/pages/plans/PlansPage.h"
 #include "ui/pages/plans/ReviewPanel.h"
 #include "ui/pages/plans/ReviewTable.h"
-#include "ui/pages/plans/TicketRow.h"
+#include "ui/widgets/TicketRow.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -8,8 +8,8 @@
 #include "core/data/SyncDigest.h"
 #include "shell/Database.h"
 #include "ui/frame/PageRegistry.h"
-#include "ui/pages/SettingsPage.h"
-#include "ui/pages/SettingsPageImport.h"
+#include "ui/pages/settings/SettingsPage.h"
+#include "ui/pages/settings/SettingsPageImport.h"
 #include "ui/widgets/RecordTable.h"
 
 #include <QCheckBox>
