@@ -1,34 +1,12 @@
 #pragma once
 
 #include "core/analysis/TrendChart.h"
+#include "ui/widgets/TrendGridLayout.h"
+#include "ui/widgets/TrendGridPainter.h"
+#include "ui/widgets/TrendOptions.h"
 
 #include <QAbstractScrollArea>
-#include <QHash>
 #include <QImage>
-#include <QPixmap>
-#include <QStaticText>
-
-// What the grid shows besides the balls.
-struct TrendOptions
-{
-    bool showOmission = true; // the omission figure in every cell without a ball
-    bool layered = false; // shade each column below the number's last hit
-    bool lines = true; // back area: join the drawn balls from row to row
-    bool newestFirst = false;
-
-    friend bool operator==(const TrendOptions &, const TrendOptions &) = default;
-};
-
-// One cell of the grid: a header cell, a row of the chart or one of the four footer rows.
-struct TrendCell
-{
-    enum class Part { None, Header, Body, Footer };
-    Part part = Part::None;
-    int row = -1; // Body: the row as shown (after the order); Footer: 0..3
-    int column = -1; // -1: the issue column; otherwise the number's index (number - 1)
-
-    friend bool operator==(const TrendCell &, const TrendCell &) = default;
-};
 
 // The trend chart as one painted grid, no widget per cell: the issue column, the header and the
 // four footer rows stay in place while the numbers scroll. Only the visible cells are painted.
@@ -70,8 +48,6 @@ public:
     // How many rows a whole grid of at most height pixels holds.
     int rowsWithin(int height) const;
 
-    static const QStringList &footerLabels();
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -86,23 +62,9 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    int cellWidth() const;
-    int contentWidth() const;
-    int footerHeight() const;
-    int bodyHeight(int viewHeight) const;
-    int chartIndex(int shownRow) const;
+    TrendGridLayout layout() const { return {m_area, rowCount()}; }
+    TrendScene scene(int hoveredRow) const;
     QPoint scrollOffset() const;
-    // hovered is the row shown hovered, -1 for none.
-    void paintGrid(QPainter &painter, const QPoint &offset, const QSize &view, int hovered) const;
-    void paintBody(QPainter &painter, const QPoint &offset, const QSize &view, int hovered) const;
-    void paintLines(QPainter &painter, const QPoint &offset, int first, int last) const;
-    void paintIssues(QPainter &painter, int offsetY, const QSize &view, int hovered) const;
-    void paintHeader(QPainter &painter, int offsetX, const QSize &view) const;
-    void paintFooter(QPainter &painter, int offsetX, const QSize &view) const;
-    const QStaticText &figure(int value) const;
-    const QPixmap &bodyTile(qreal ratio) const;
-    const QPixmap &ballPixmap(int number, qreal ratio) const;
-    const QPixmap &segmentPixmap(int dx, qreal ratio) const;
     void updateScrollBars();
     void scrollToNewest();
     void setHovered(int row);
@@ -112,13 +74,5 @@ private:
     TrendOptions m_options;
     int m_highlighted = 0;
     int m_hoveredRow = -1;
-    // Painting caches.
-    mutable QHash<int, QStaticText> m_figures;
-    mutable QPixmap m_tile;
-    mutable DrawArea m_tileArea = DrawArea::Front;
-    mutable QHash<int, QPixmap> m_balls;
-    mutable qreal m_ballRatio = 0;
-    mutable DrawArea m_ballArea = DrawArea::Front;
-    mutable QHash<int, QPixmap> m_segments; // back area only
-    mutable qreal m_segmentRatio = 0;
+    mutable TrendGridPainter m_painter; // its caches serve the picture too
 };

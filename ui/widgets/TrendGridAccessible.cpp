@@ -31,7 +31,7 @@ public:
         case TrendCell::Part::Body:
             return m_cell.row >= 0 && m_cell.row < m_grid->rowCount();
         case TrendCell::Part::Footer:
-            return m_cell.row >= 0 && m_cell.row < TrendGrid::footerLabels().size();
+            return m_cell.row >= 0 && m_cell.row < TrendGridLayout::footerLabels().size();
         case TrendCell::Part::None:
             break;
         }
@@ -217,7 +217,7 @@ public:
     int columnCount() const override { return grid()->numberCount() + 1; }
     int rowCount() const override
     {
-        return grid()->rowCount() + int(TrendGrid::footerLabels().size());
+        return grid()->rowCount() + int(TrendGridLayout::footerLabels().size());
     }
     QList<int> selectedColumns() const override
     {
