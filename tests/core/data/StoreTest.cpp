@@ -413,9 +413,11 @@ TEST_F(StoreTest, PlansAreStoredWithCompactTicketsAndListedNewestFirst)
     secondStored.id = 2;
     EXPECT_EQ(listPlans(db()), QList<Plan>({secondStored, firstStored}));
 
-    deletePlan(db(), 99);
+    Plan unknown = secondStored;
+    unknown.id = 99;
+    EXPECT_FALSE(deletePlan(db(), unknown));
     EXPECT_EQ(listPlans(db()).size(), 2);
-    deletePlan(db(), 2);
+    EXPECT_TRUE(deletePlan(db(), secondStored));
     EXPECT_EQ(listPlans(db()), QList<Plan>({firstStored}));
     addPlan(db(), second); // ids of deleted plans are not handed out again
     EXPECT_EQ(listPlans(db()).first().id, 3);

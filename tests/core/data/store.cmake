@@ -4,6 +4,7 @@ vardelo_add_test(test_store
         ${CMAKE_CURRENT_LIST_DIR}/StoreFixture.h
         ${CMAKE_CURRENT_LIST_DIR}/InterceptedConnection.h
         ${CMAKE_CURRENT_LIST_DIR}/StoreTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ConcurrentWritersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CsvTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PackedDrawsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SnapshotTest.cpp
