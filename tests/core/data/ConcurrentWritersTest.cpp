@@ -59,7 +59,9 @@ QList<Draw> roundDraws(int round, bool second)
 
 QString fileName(int round, bool second)
 {
-    return QStringLiteral("%1-%2.csv").arg(second ? u'b' : u'a').arg(round);
+    return QStringLiteral("%1-%2.csv")
+        .arg(second ? QStringLiteral("b") : QStringLiteral("a"))
+        .arg(round);
 }
 
 ImportLog logOf(Database &db, const QString &name)
