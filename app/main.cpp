@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         chooseMediaBackend();
         QApplication app(argc, argv);
         // Before anything heavy: a second start only hands over to the first and ends.
-        SingleInstance instance(instanceName());
+        SingleInstance instance(instanceDataFolder());
         if (!instance.claim())
             return 0;
         configureApplication(app);

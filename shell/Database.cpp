@@ -4,10 +4,12 @@
 #include "shell/DataDirectory.h"
 #include "shell/Migration.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QThread>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+constexpr int kWalRetryMs = 5;
 // Callers send a fixed set of statement texts; the bound only guards against runaway growth.
 constexpr qsizetype kStatementCacheLimit = 128;
 
@@ -163,7 +166,7 @@ Database::Database(const QString &path)
     try {
         // WAL is kept in the file, so only a new file is switched.
         if (isNew)
-            select(QStringLiteral("PRAGMA journal_mode=WAL"));
+            switchToWal();
         else
             checkIntegrity();
         if (takeMigrations(m_path))
@@ -181,6 +184,23 @@ void Database::open(const QByteArray &name, int flags)
         const QString message = m_db ? errorText(m_db) : QString::fromUtf8(sqlite3_errstr(opened));
         close();
         throw UserError(message);
+    }
+}
+
+void Database::switchToWal()
+{
+    // The switch needs the file to itself, and SQLite does not wait for it by itself: a second
+    // program opening the same new file at this moment reads it briefly.
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        try {
+            select(QStringLiteral("PRAGMA journal_mode=WAL"));
+            return;
+        } catch (const UserError &) {
+            if ((sqlite3_errcode(m_db) & 0xFF) != SQLITE_BUSY || deadline.hasExpired())
+                throw;
+        }
+        QThread::msleep(kWalRetryMs);
     }
 }
 
@@ -211,6 +231,11 @@ QString Database::errorMessage() const
         return QStringLiteral("数据库所在的文件夹 %1 不可写入，无法使用其中的数据库（%2）")
             .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()), text);
     }
+    // Another program holds the database longer than the busy timeout waits, or changed it under
+    // a read of this one: the user can only wait and try again.
+    const int primary = sqlite3_errcode(m_db) & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return QStringLiteral("另一个程序正在使用数据库，请稍后重试（%1）").arg(text);
     return text;
 }
 

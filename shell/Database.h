@@ -12,8 +12,9 @@ struct sqlite3_stmt;
 // switched to write-ahead logging; an existing one must pass SQLite's quick check before anything
 // is written into it, and one that may only be read is opened read-only. The program's
 // migrations are applied on the first opening of a file in this process. A second copy of the
-// program using the same file waits for its lock (busy timeout) instead of failing at once. Use
-// from one thread at a time.
+// program using the same file waits for its lock (busy timeout) instead of failing at once; when
+// the wait runs out, the failure says so in Chinese, SQLite's text after it. Use from one thread
+// at a time.
 class Database : public SqlConnection
 {
 public:
@@ -32,6 +33,7 @@ public:
 
 private:
     void open(const QByteArray &name, int flags);
+    void switchToWal();
     // Throws UserError with the file's path and the check's findings when the file is damaged.
     void checkIntegrity();
     // SQLite's text of the last failure, the folder named where SQLite's text does not.

@@ -17,7 +17,8 @@ struct Migration
 QList<Migration> programMigrations();
 
 // Creates the bookkeeping table when missing and runs, in ascending version order, every
-// migration not recorded yet, each in its own transaction with its record (version, description,
-// success, SHA-384 checksum of the SQL, execution time in nanoseconds). A migration recorded with
-// the same checksum is skipped; one recorded with another checksum throws UserError.
+// migration not recorded yet, with its record (version, description, success, SHA-384 checksum of
+// the SQL, execution time in nanoseconds), all in one write transaction that reads the record
+// first, so two programs opening a new file at once apply each step once. A migration recorded
+// with the same checksum is skipped; one recorded with another checksum throws UserError.
 void applyMigrations(SqlConnection &db, QList<Migration> migrations);

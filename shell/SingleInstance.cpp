@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -26,31 +27,39 @@ const QByteArray showRequest = QByteArrayLiteral("show\n");
 // that has just taken it to start listening.
 constexpr int reachTimeoutMs = 3000;
 
-// A private per-user folder for the lock file and the socket.
-QString instanceFolder()
-{
 #ifndef Q_OS_WIN
+// A private per-user folder for the socket.
+QString socketFolder()
+{
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime;
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
 #endif
-    return QDir::tempPath();
+
+// One name per data folder, however the folder is reached (a link, a relative path).
+QString socketName(const QString &dataFolder)
+{
+    const QFileInfo info(dataFolder);
+    const QString folder =
+        info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    const QByteArray digest =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString name = Identity::identifier() + u'-' + QString::fromLatin1(digest);
+#ifdef Q_OS_WIN
+    // Pipe names live in a namespace of their own, not in a folder.
+    return name;
+#else
+    return socketFolder() + u'/' + name + QStringLiteral(".socket");
+#endif
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &name, QObject *parent)
+SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     : QObject(parent)
-    ,
-#ifdef Q_OS_WIN
-    // Pipe names live in a namespace of their own, not in a folder.
-    m_serverName(name)
-    ,
-#else
-    m_serverName(instanceFolder() + u'/' + name + QStringLiteral(".socket"))
-    ,
-#endif
-    m_lock(instanceFolder() + u'/' + name + QStringLiteral(".lock"))
+    , m_serverName(socketName(dataFolder))
+    , m_lockPath(dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/vardelo.lock"))
+    , m_lock(m_lockPath)
 {
     // Held for the whole run: only a lock whose process has gone counts as stale, never an old one.
     m_lock.setStaleLockTime(0);
@@ -58,6 +67,8 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent)
 
 bool SingleInstance::claim()
 {
+    if (m_lockPath.isEmpty())
+        return true;
     if (m_lock.tryLock(0)) {
         listen();
         return true;
@@ -120,15 +131,11 @@ void SingleInstance::askRunningInstance()
     }
 }
 
-QString instanceName()
+QString instanceDataFolder()
 {
-    QString folder;
     try {
-        folder = dataDirectoryPath();
+        return ensureDataDirectory();
     } catch (const UserError &) {
-        // No data folder at all: the frame reports that; the guard still keeps one window.
+        return {};
     }
-    const QByteArray digest =
-        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return Identity::identifier() + u'-' + QString::fromLatin1(digest);
 }

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCreateDraws = QStringLiteral(
@@ -88,6 +90,38 @@ void insertImportLog(SqlConnection &db, const ImportLog &entry)
                 entry.conflicts, entry.errors, entry.createdAt});
 }
 
+QSet<QString> storedIssues(SqlConnection &db)
+{
+    const QList<SqlRow> rows = db.select(QStringLiteral("SELECT issue FROM draws"));
+    QSet<QString> stored;
+    stored.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        stored.insert(text(row, u"issue"));
+    return stored;
+}
+
+// Inserts the snapshot draws that are not stored, with one timestamp. Runs inside the caller's
+// write transaction: one transaction for the whole snapshot, not one per draw, keeps the
+// write-ahead log near the size of the data it adds.
+void seedMissing(SqlConnection &db, const QList<Draw> &snapshot, const StoreClock &clock)
+{
+    const QSet<QString> stored = storedIssues(db);
+    const QString importedAt = storeTimestamp(clock());
+    for (const Draw &draw : snapshot) {
+        if (!stored.contains(draw.issue))
+            db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
+    }
+}
+
+QList<Draw> selectDraws(SqlConnection &db)
+{
+    QList<Draw> draws;
+    for (const SqlRow &row :
+         db.select(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")))
+        draws.append(rowToDraw(row));
+    return draws;
+}
+
 } // namespace
 
 const StoreClock &systemClock()
@@ -119,27 +153,21 @@ void openStore(SqlConnection &db)
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
 {
     openStore(db);
-    const QList<SqlRow> rows = db.select(QStringLiteral("SELECT issue FROM draws"));
-    QSet<QString> stored;
-    stored.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        stored.insert(text(row, u"issue"));
     const QList<Draw> snapshot = loadSnapshotDraws();
-    const QString importedAt = storeTimestamp(clock());
-    for (const Draw &draw : snapshot) {
-        if (!stored.contains(draw.issue))
-            db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
-    }
+    // Most loads find the whole snapshot stored and need no write lock. Otherwise the issues are
+    // read again under the lock: another program may have seeded in between.
+    const QSet<QString> stored = storedIssues(db);
+    const bool complete = std::all_of(snapshot.cbegin(), snapshot.cend(), [&](const Draw &draw) {
+        return stored.contains(draw.issue);
+    });
+    if (!complete)
+        runInTransaction(db, [&] { seedMissing(db, snapshot, clock); });
 }
 
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
 {
     seedFromSnapshot(db, clock);
-    QList<Draw> draws;
-    for (const SqlRow &row :
-         db.select(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")))
-        draws.append(rowToDraw(row));
-    return draws;
+    return selectDraws(db);
 }
 
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)
@@ -153,39 +181,44 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
 {
     for (const Draw &draw : draws)
         validateDraw(draw);
+    const QList<Draw> snapshot = loadSnapshotDraws();
+    openStore(db);
 
-    // By issue: the stored draw, or the incoming one written last under that issue. Both lists
-    // outlive the index.
-    const QList<Draw> stored = loadDraws(db, clock);
-    QHash<QString, const Draw *> index;
-    index.reserve(stored.size() + draws.size());
-    for (const Draw &draw : stored)
-        index.insert(draw.issue, &draw);
-
-    ImportCounters counters;
-    QList<const Draw *> writes;
-    for (const Draw &draw : draws) {
-        const auto known = index.find(draw.issue);
-        if (known == index.end()) {
-            ++counters.inserted;
-            writes.append(&draw);
+    // Read and written under one write lock: a second importer waits for this one and then
+    // compares with what this one stored.
+    return runInTransaction(db, [&] {
+        seedMissing(db, snapshot, clock);
+        // By issue: the stored draw, or the incoming one written last under that issue. Both
+        // lists outlive the index.
+        const QList<Draw> stored = selectDraws(db);
+        QHash<QString, const Draw *> index;
+        index.reserve(stored.size() + draws.size());
+        for (const Draw &draw : stored)
             index.insert(draw.issue, &draw);
-        } else if (sameDraw(**known, draw)) {
-            ++counters.skipped;
-        } else {
-            ++counters.conflicts;
-            if (overwrite) {
-                ++counters.updated;
+
+        ImportCounters counters;
+        QList<const Draw *> writes;
+        for (const Draw &draw : draws) {
+            const auto known = index.find(draw.issue);
+            if (known == index.end()) {
+                ++counters.inserted;
                 writes.append(&draw);
-                *known = &draw;
-            } else {
+                index.insert(draw.issue, &draw);
+            } else if (sameDraw(**known, draw)) {
                 ++counters.skipped;
+            } else {
+                ++counters.conflicts;
+                if (overwrite) {
+                    ++counters.updated;
+                    writes.append(&draw);
+                    *known = &draw;
+                } else {
+                    ++counters.skipped;
+                }
             }
         }
-    }
 
-    const QString timestamp = storeTimestamp(clock());
-    runInTransaction(db, [&] {
+        const QString timestamp = storeTimestamp(clock());
         for (const Draw *draw : std::as_const(writes)) {
             const QString &source = draw->source.isEmpty() ? fileName : draw->source;
             db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
@@ -194,8 +227,8 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
                              counters.skipped, counters.conflicts, errorCount, timestamp});
         if (alongside)
             alongside(db, counters);
+        return counters;
     });
-    return counters;
 }
 
 void addImportLog(SqlConnection &db, const ImportLog &entry)
@@ -268,10 +301,22 @@ void addPlan(SqlConnection &db, const Plan &plan)
                 plan.betCount, plan.cost, plan.note, plan.createdAt});
 }
 
-void deletePlan(SqlConnection &db, qint64 planId)
+bool deletePlan(SqlConnection &db, const Plan &plan)
 {
     openStore(db);
-    db.execute(QStringLiteral("DELETE FROM plans WHERE id = ?"), {planId});
+    return runInTransaction(db, [&] {
+        const QList<SqlRow> rows =
+            db.select(QStringLiteral("SELECT * FROM plans WHERE id = ?"), {plan.id});
+        if (rows.isEmpty() || rowToPlan(rows.first()) != plan)
+            return false;
+        db.execute(QStringLiteral("DELETE FROM plans WHERE id = ?"), {plan.id});
+        return true;
+    });
+}
+
+qint64 dataVersion(SqlConnection &db)
+{
+    return db.select(QStringLiteral("PRAGMA data_version")).first().values.first().toLongLong();
 }
 
 QList<StrategyTemplate> listStrategyTemplates(SqlConnection &db)

@@ -28,8 +28,8 @@ QString csvImportLogKind();
 // first, so the tables exist before any other statement of the store runs.
 void openStore(SqlConnection &db);
 
-// Inserts every snapshot draw whose issue is not stored (source "内置历史快照", one timestamp),
-// each insert its own statement. Stored draws are never touched, even when they differ.
+// Inserts every snapshot draw whose issue is not stored (source "内置历史快照", one timestamp), all
+// in one transaction. Stored draws are never touched, even when they differ.
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock());
 
 // All stored draws in canonical order, after seeding.
@@ -41,9 +41,11 @@ DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = sys
 using ImportAlongside = std::function<void(SqlConnection &, const ImportCounters &)>;
 
 // Merges draws into the table: new issues inserted, identical ones skipped, differing ones
-// counted as conflicts and written only with overwrite on. The writes, the log entry of kind
-// logKind and then alongside run in one transaction, so a crash or a failure anywhere leaves
-// all of them or none. An invalid draw throws before anything is written.
+// counted as conflicts and written only with overwrite on. Seeding, reading the stored draws, the
+// writes, the log entry of kind logKind and then alongside run in one write transaction, so a
+// crash or a failure anywhere leaves all of them or none, and another program importing at the
+// same time is compared with what this one stored. An invalid draw throws before anything is
+// written.
 ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
                            bool overwrite, qint64 errorCount = 0,
                            const QString &logKind = csvImportLogKind(),
@@ -62,9 +64,15 @@ QList<Draw> resetToSnapshot(SqlConnection &db, const StoreClock &clock = systemC
 
 QList<Plan> listPlans(SqlConnection &db); // newest first
 void addPlan(SqlConnection &db, const Plan &plan); // plan.id is ignored; the database assigns it
-void deletePlan(SqlConnection &db, qint64 planId); // an unknown id is no error
+// Deletes the plan when its stored row is still the one given, every field alike; otherwise
+// (another program deleted or replaced it) deletes nothing and returns false.
+bool deletePlan(SqlConnection &db, const Plan &plan);
 
 QList<StrategyTemplate> listStrategyTemplates(SqlConnection &db); // ordered by name
+
+// SQLite's data_version of this connection: it changes when another connection (another program)
+// has committed a change to the file since the last call, and never for this connection's own.
+qint64 dataVersion(SqlConnection &db);
 
 // Row mappers.
 Draw rowToDraw(const SqlRow &row);

@@ -2,17 +2,27 @@
 
 #include "core/data/SqlConnection.h"
 
-// Runs body between BEGIN and COMMIT. When anything after BEGIN fails (COMMIT included) the
-// transaction is rolled back and the failure passed on; a failing ROLLBACK is raised instead.
-// When the database has already rolled back by itself (a full disk), no ROLLBACK is sent: it
-// could only fail and hide the real cause.
+#include <type_traits>
+
+// Runs body in a write transaction: BEGIN IMMEDIATE takes the database's write lock before body
+// reads anything, so what body reads stays true until COMMIT, and a second program writing to the
+// same file waits for this one instead of acting on what it read before. When anything after
+// BEGIN fails (COMMIT included) the transaction is rolled back and the failure passed on; a
+// failing ROLLBACK is raised instead. When the database has already rolled back by itself (a full
+// disk), no ROLLBACK is sent: it could only fail and hide the real cause.
 template<typename Body>
-void runInTransaction(SqlConnection &db, Body &&body)
+auto runInTransaction(SqlConnection &db, Body &&body)
 {
-    db.execute(QStringLiteral("BEGIN"));
+    db.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        body();
-        db.execute(QStringLiteral("COMMIT"));
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            db.execute(QStringLiteral("COMMIT"));
+        } else {
+            auto result = body();
+            db.execute(QStringLiteral("COMMIT"));
+            return result;
+        }
     } catch (...) {
         if (db.inTransaction())
             db.execute(QStringLiteral("ROLLBACK"));

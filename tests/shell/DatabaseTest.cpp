@@ -184,3 +184,21 @@ TEST_F(DatabaseTest, ASecondConnectionWaitsForALock)
     committer.join();
     EXPECT_EQ(second.select(QStringLiteral("SELECT * FROM t")).size(), 2);
 }
+
+// Another program's write reaches the user as the reason and what to do, SQLite's text after it.
+// Here it comes at once: a read of this connection was overtaken by the other one's commit.
+TEST_F(DatabaseTest, ABusyDatabaseIsReportedAsAnotherProgramUsingIt)
+{
+    const QString path = file("busy.db");
+    Database first(path);
+    first.execute(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    Database second(path);
+
+    first.execute(QStringLiteral("BEGIN"));
+    first.select(QStringLiteral("SELECT * FROM t"));
+    second.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(thrownMessage([&] { first.execute(QStringLiteral("INSERT INTO t VALUES (2)")); }),
+              QStringLiteral("另一个程序正在使用数据库，请稍后重试（database is locked）"));
+    first.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(second.select(QStringLiteral("SELECT * FROM t")).size(), 1);
+}

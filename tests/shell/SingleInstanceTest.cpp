@@ -2,7 +2,9 @@
 #include "tools/EventLoopWait.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,7 +25,7 @@
 
 namespace {
 
-// Each test gets its own runtime folder (lock files, sockets) and data folder.
+// Each test gets its own runtime folder (sockets) and data folders (lock files).
 class SingleInstanceTest : public ::testing::Test
 {
 protected:
@@ -47,10 +49,19 @@ protected:
 
     QString runtimeDir() const { return m_dir.path(); }
 
-    static QString uniqueName()
+    // A private folder of its own, as a runtime folder must be.
+    QString newFolder(const QString &name) const
     {
-        return QStringLiteral("vardelo-test-") +
-               QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    QString uniqueDataFolder() const
+    {
+        return newFolder(QStringLiteral("data-") +
+                         QUuid::createUuid().toString(QUuid::Id128).left(12));
     }
 
     QTemporaryDir m_dir;
@@ -66,43 +77,43 @@ bool reachable(const QString &serverName)
 
 TEST_F(SingleInstanceTest, FirstClaimRunsAndEveryLaterOneAsksItToShow)
 {
-    const QString name = uniqueName();
-    SingleInstance running(name);
+    const QString folder = uniqueDataFolder();
+    SingleInstance running(folder);
     ASSERT_TRUE(running.claim());
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
 
-    SingleInstance second(name);
+    SingleInstance second(folder);
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
-    SingleInstance third(name);
+    SingleInstance third(folder);
     EXPECT_FALSE(third.claim());
     EXPECT_TRUE(waitUntil([&] { return shown == 2; }, 5000));
 }
 
-TEST_F(SingleInstanceTest, OtherNamesRunSideBySide)
+TEST_F(SingleInstanceTest, OtherDataFoldersRunSideBySide)
 {
-    SingleInstance one(uniqueName());
-    SingleInstance other(uniqueName());
+    SingleInstance one(uniqueDataFolder());
+    SingleInstance other(uniqueDataFolder());
     EXPECT_TRUE(one.claim());
     EXPECT_TRUE(other.claim());
 }
 
 TEST_F(SingleInstanceTest, NextStartRunsOnceTheInstanceHasEnded)
 {
-    const QString name = uniqueName();
-    auto first = std::make_unique<SingleInstance>(name);
+    const QString folder = uniqueDataFolder();
+    auto first = std::make_unique<SingleInstance>(folder);
     ASSERT_TRUE(first->claim());
     first.reset();
 
-    SingleInstance next(name);
+    SingleInstance next(folder);
     EXPECT_TRUE(next.claim());
     EXPECT_TRUE(reachable(next.serverName()));
 }
 
 TEST_F(SingleInstanceTest, OnlyTheShowRequestActivates)
 {
-    SingleInstance running(uniqueName());
+    SingleInstance running(uniqueDataFolder());
     ASSERT_TRUE(running.claim());
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
@@ -133,8 +144,8 @@ TEST_F(SingleInstanceTest, OnlyTheShowRequestActivates)
 #ifdef Q_OS_UNIX
 TEST_F(SingleInstanceTest, SocketFileLeftByACrashIsTakenOver)
 {
-    const QString name = uniqueName();
-    SingleInstance probe(name);
+    const QString folder = uniqueDataFolder();
+    SingleInstance probe(folder);
     const QByteArray path = QFile::encodeName(probe.serverName());
     // A bound socket whose process is gone: the file stays, nothing listens.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -148,37 +159,68 @@ TEST_F(SingleInstanceTest, SocketFileLeftByACrashIsTakenOver)
     ASSERT_TRUE(QFile::exists(probe.serverName()));
     ASSERT_FALSE(reachable(probe.serverName()));
 
-    SingleInstance running(name);
+    SingleInstance running(folder);
     ASSERT_TRUE(running.claim());
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
-    SingleInstance later(name);
+    SingleInstance later(folder);
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
 }
 
 TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
 {
-    const QString name = uniqueName();
-    SingleInstance running(name);
+    const QString folder = uniqueDataFolder();
+    SingleInstance running(folder);
     ASSERT_TRUE(running.claim());
-    QFile lock(runtimeDir() + u'/' + name + QStringLiteral(".lock"));
+    QFile lock(running.lockFilePath());
     ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
     ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3),
                                  QFileDevice::FileModificationTime));
     lock.close();
 
-    SingleInstance later(name);
+    SingleInstance later(folder);
     EXPECT_FALSE(later.claim());
 }
 
-TEST_F(SingleInstanceTest, NameFollowsTheDataFolder)
+// The lock lies in the data folder itself: a start with another runtime folder (another login
+// session, a sandboxed launcher) or reaching the folder through a link still finds it.
+TEST_F(SingleInstanceTest, TheLockFollowsTheDataFolderWhateverTheRuntimeFolder)
 {
-    const QString here = instanceName();
-    EXPECT_TRUE(here.startsWith(QStringLiteral("com.local.vardelo-"))) << here.toStdString();
-    EXPECT_EQ(instanceName(), here);
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("elsewhere")).toLocal8Bit());
-    EXPECT_NE(instanceName(), here);
+    const QString folder = uniqueDataFolder();
+    SingleInstance running(folder);
+    ASSERT_TRUE(running.claim());
+    EXPECT_TRUE(QFileInfo(running.lockFilePath()).dir() == QDir(folder));
+
+    qputenv("XDG_RUNTIME_DIR", newFolder(QStringLiteral("other-runtime")).toLocal8Bit());
+    SingleInstance elsewhere(folder);
+    EXPECT_NE(elsewhere.serverName(), running.serverName());
+    EXPECT_FALSE(elsewhere.claim());
+
+    const QString link = m_dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    SingleInstance throughLink(link);
+    EXPECT_FALSE(throughLink.claim());
+}
+
+TEST_F(SingleInstanceTest, TheSocketFollowsTheDataFolder)
+{
+    const QString folder = uniqueDataFolder();
+    const QString here = SingleInstance(folder).serverName();
+    EXPECT_TRUE(here.contains(QStringLiteral("com.local.vardelo-"))) << here.toStdString();
+    EXPECT_EQ(SingleInstance(folder).serverName(), here);
+    const QString link = m_dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    EXPECT_EQ(SingleInstance(link).serverName(), here);
+    EXPECT_NE(SingleInstance(uniqueDataFolder()).serverName(), here);
+}
+
+TEST_F(SingleInstanceTest, WithoutADataFolderTheStartRuns)
+{
+    SingleInstance one {QString()};
+    SingleInstance other {QString()};
+    EXPECT_TRUE(one.claim());
+    EXPECT_TRUE(other.claim());
 }
 #endif
 
@@ -189,12 +231,13 @@ TEST_F(SingleInstanceTest, NameFollowsTheDataFolder)
 class ProgramStartTest : public SingleInstanceTest
 {
 protected:
-    std::unique_ptr<QProcess> start()
+    std::unique_ptr<QProcess> start(const QString &runtime = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           runtime.isEmpty() ? runtimeDir() : runtime);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            m_dir.filePath(QStringLiteral("config")));
         process->setProcessEnvironment(environment);
@@ -212,7 +255,7 @@ protected:
 
 TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
 {
-    const QString server = SingleInstance(instanceName()).serverName();
+    const QString server = SingleInstance(instanceDataFolder()).serverName();
 
     auto first = start();
     ASSERT_TRUE(first->waitForStarted(10000));
@@ -234,6 +277,23 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(another->exitCode(), 0);
     EXPECT_EQ(next->state(), QProcess::Running);
     stop(*next);
+}
+
+// Another login session or a sandboxed launcher has a runtime folder of its own, so it cannot
+// reach the first window's socket; it must still not open a second window on the same data.
+TEST_F(ProgramStartTest, AStartWithAnotherRuntimeFolderEndsAsWell)
+{
+    const QString server = SingleInstance(instanceDataFolder()).serverName();
+    auto first = start();
+    ASSERT_TRUE(first->waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000));
+    auto second = start(newFolder(QStringLiteral("other-runtime")));
+    ASSERT_TRUE(second->waitForFinished(20000))
+        << "the second start kept running: " << second->readAll().toStdString();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    stop(*first);
 }
 #endif
 

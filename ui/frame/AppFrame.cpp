@@ -6,6 +6,7 @@
 #include "ui/frame/LoadingScreen.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/Sidebar.h"
+#include "ui/frame/StoreWatch.h"
 #include "ui/pages/common/FailureText.h"
 #include "ui/platform/FreedMemory.h"
 #include "ui/style/Style.h"
@@ -29,6 +30,7 @@ AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<Shel
     , m_sidebar(new Sidebar(navigationItems()))
     , m_scroll(new QScrollArea)
     , m_canvas(new PageCanvas)
+    , m_watch(new StoreWatch(worker, this, this))
 {
     setObjectName(QStringLiteral("app-frame"));
     m_body->setObjectName(QStringLiteral("frame-body"));
@@ -51,6 +53,7 @@ AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<Shel
     m_sidebar->setCurrent(m_currentPage);
     connect(m_sidebar, &Sidebar::navigate, this, &AppFrame::navigate);
     addPageShortcuts();
+    connect(m_watch, &StoreWatch::changedElsewhere, this, &AppFrame::reloadChangedElsewhere);
     startLoad();
 }
 
@@ -97,6 +100,7 @@ void AppFrame::startLoad()
     m_loading = true;
     m_errorText.clear();
     showContent();
+    m_watch->markLoaded();
     m_worker.run([](SqlConnection &db) { return loadDrawsWithMode(db); })
         .then(this,
               [this, generation](const DrawsWithMode &result) {
@@ -214,6 +218,17 @@ void AppFrame::reloadDrawsAndPlans()
 {
     reloadDraws();
     reloadPlans();
+}
+
+void AppFrame::reloadChangedElsewhere()
+{
+    // The error screen has a reload of its own.
+    if (!m_loading && !m_errorText.isEmpty()) {
+        return;
+    }
+    m_watch->markLoaded();
+    reloadDrawsAndPlans();
+    m_lists.announceChangedElsewhere();
 }
 
 void AppFrame::showReloaded(Reload reload)

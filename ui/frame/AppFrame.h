@@ -15,12 +15,14 @@ class PageCanvas;
 class SyncService;
 class QScrollArea;
 class Sidebar;
+class StoreWatch;
 class WelcomeDialog;
 
 // The root of the interface: the sidebar, the content area with the current page (or the loading
 // or error screen) and the welcome dialog. It owns the draw and plan lists, loads them through
-// the store at start and reloads them when a page reports a change. Ctrl+1 … Ctrl+8 open the pages
-// in sidebar order.
+// the store at start and reloads them when a page reports a change or another program has changed
+// the database (a reload of both lists, which pages keeping lists of their own hear of too). Ctrl+1
+// … Ctrl+8 open the pages in sidebar order.
 class AppFrame : public QWidget
 {
     Q_OBJECT
@@ -68,6 +70,7 @@ private:
     void openWelcome();
     void answer(Reload reload);
     void showReloaded(Reload reload);
+    void reloadChangedElsewhere();
     void setPlans(const QList<Plan> &plans);
     void addPageShortcuts();
 
@@ -79,6 +82,7 @@ private:
     QScrollArea *m_scroll;
     PageCanvas *m_canvas;
     WelcomeDialog *m_welcome = nullptr;
+    StoreWatch *m_watch;
 
     PageId m_currentPage = kFirstPage;
     bool m_loading = true;

@@ -140,7 +140,7 @@ void fillStore(SqlConnection &db)
                      i == 1 ? QStringLiteral("备注 \"引号\"\n换行") : QString(),
                      QStringLiteral("2026-12-0%1T08:00:00.000Z").arg(i + 1)});
     }
-    deletePlan(db, 1);
+    deletePlan(db, listPlans(db).last()); // id 1
     db.execute(QStringLiteral("INSERT INTO strategy_templates VALUES (?, ?, ?, ?)"),
                {QStringLiteral("b"), QStringLiteral("乙"),
                 QStringLiteral("{\"sum\":[60,120],\"odd\":3}"),
@@ -703,8 +703,9 @@ TEST_F(BackupTest, AFailureAtAnyStatementOfTheRestoreRollsBackAllFiveTables)
     const QList<QList<QVariantList>> before = allRows(db());
     const BackupDocument document = parse(documentJson());
     const auto afterBegin = [inside = false](const QString &sql) mutable {
-        inside = inside || sql == QStringLiteral("BEGIN");
-        return inside && sql != QStringLiteral("BEGIN") && sql != QStringLiteral("ROLLBACK");
+        inside = inside || sql.startsWith(QStringLiteral("BEGIN"));
+        return inside && !sql.startsWith(QStringLiteral("BEGIN")) &&
+               sql != QStringLiteral("ROLLBACK");
     };
     // DELETE × 5, one insert per entry (5), COMMIT.
     for (int nth = 1; nth <= 11; ++nth) {

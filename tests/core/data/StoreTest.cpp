@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back,
@@ -413,12 +415,50 @@ TEST_F(StoreTest, PlansAreStoredWithCompactTicketsAndListedNewestFirst)
     secondStored.id = 2;
     EXPECT_EQ(listPlans(db()), QList<Plan>({secondStored, firstStored}));
 
-    deletePlan(db(), 99);
+    Plan unknown = secondStored;
+    unknown.id = 99;
+    EXPECT_FALSE(deletePlan(db(), unknown));
     EXPECT_EQ(listPlans(db()).size(), 2);
-    deletePlan(db(), 2);
+    EXPECT_TRUE(deletePlan(db(), secondStored));
     EXPECT_EQ(listPlans(db()), QList<Plan>({firstStored}));
     addPlan(db(), second); // ids of deleted plans are not handed out again
     EXPECT_EQ(listPlans(db()).first().id, 3);
+}
+
+// The window deletes the plan it shows: when another program has replaced or deleted that row
+// since, nothing is deleted.
+TEST_F(StoreTest, APlanIsDeletedOnlyWhileItIsTheOneShown)
+{
+    const Plan stored {1,
+                       QStringLiteral("方案"),
+                       QStringLiteral("单式"),
+                       {{{1, 2, 3, 4, 5}, {1, 2}}},
+                       1,
+                       2,
+                       QString(),
+                       QStringLiteral("2026-12-19T13:45:12.345Z")};
+    const auto changed = [&](const std::function<void(Plan &)> &change) {
+        Plan plan = stored;
+        change(plan);
+        return plan;
+    };
+    const QList<Plan> stale {
+        changed([](Plan &p) { p.id = 2; }),
+        changed([](Plan &p) { p.createdAt = QStringLiteral("2026-12-19T13:45:12.346Z"); }),
+        changed([](Plan &p) { p.name = QStringLiteral("另一个方案"); }),
+        changed([](Plan &p) {
+            p.tickets.first().back = {1, 3};
+        }),
+        changed([](Plan &p) { p.note = QStringLiteral("n"); }),
+    };
+    addPlan(db(), stored);
+    for (const Plan &shown : stale) {
+        EXPECT_FALSE(deletePlan(db(), shown)) << shown.name.toStdString();
+        EXPECT_EQ(listPlans(db()), QList<Plan>({stored}));
+    }
+    EXPECT_TRUE(deletePlan(db(), stored));
+    EXPECT_TRUE(listPlans(db()).isEmpty());
+    EXPECT_FALSE(deletePlan(db(), stored));
 }
 
 TEST_F(StoreTest, BrokenTicketJsonIsReportedNotGuessed)

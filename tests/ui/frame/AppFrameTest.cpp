@@ -3,16 +3,19 @@
 
 #include "core/data/Snapshot.h"
 #include "core/data/Store.h"
+#include "shell/Database.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/Sidebar.h"
+#include "ui/frame/StoreWatch.h"
 #include "ui/pages/about/AboutPage.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/LoadingRing.h"
 #include "ui/widgets/LogoTile.h"
 #include "ui/widgets/MetricCard.h"
+#include "ui/widgets/RecordTable.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -270,6 +273,80 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
     m_frame->reloadDrawsAndPlans();
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 2 && plans.count() == 2; }));
     EXPECT_EQ(m_frame->content(), about.data());
+}
+
+// Another program (here a second connection, as vardelo-cli has) changes the file: the window
+// reloads both lists once it is activated, the sidebar and the shown page with them.
+TEST_F(AppFrameTest, AChangeByAnotherProgramIsReloadedWhenTheWindowIsActivated)
+{
+    startLoaded();
+    QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
+    {
+        Database other(databasePath());
+        importDraws(other,
+                    {{QStringLiteral("26140"),
+                      QStringLiteral("2026-12-08"),
+                      {1, 2, 3, 4, 5},
+                      {1, 2},
+                      QString()}},
+                    QStringLiteral("other.csv"), false);
+        addPlan(other, onePlan());
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_frame.get(), &activate);
+    // Sooner than the timer would.
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1 && draws.count() == 1; },
+                          StoreWatch::kIntervalMs / 2));
+    EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
+    EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
+    EXPECT_EQ(recordCount(), QString::number(loadSnapshotDraws().size() + 1));
+    EXPECT_EQ(planCount(), QStringLiteral("1"));
+}
+
+// Without activation, the timer notices it within a few seconds; the program's own writes and an
+// unchanged file cause no reload.
+TEST_F(AppFrameTest, AChangeByAnotherProgramIsNoticedOnTheTimerAndNothingElseIs)
+{
+    startLoaded();
+    QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
+    const auto activateAndWait = [&] {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m_frame.get(), &activate);
+        onDatabase([](SqlConnection &) {}); // behind the check
+        settle(100);
+    };
+    onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
+    activateAndWait();
+    EXPECT_EQ(plans.count(), 0);
+    EXPECT_TRUE(m_frame->plans().isEmpty());
+
+    {
+        Database other(databasePath());
+        addPlan(other, onePlan());
+    }
+    ASSERT_TRUE(waitUntil([&] { return plans.count() == 1; }, 3 * StoreWatch::kIntervalMs));
+    EXPECT_EQ(m_frame->plans().size(), 2);
+    activateAndWait();
+    EXPECT_EQ(plans.count(), 1);
+}
+
+// The settings page keeps the import log of its own: it is loaded again too.
+TEST_F(AppFrameTest, TheSettingsPageReloadsItsLogAfterAnotherProgramsImport)
+{
+    startLoaded();
+    QTest::mouseClick(navButton(PageId::Settings), Qt::LeftButton);
+    const auto *log = m_frame->content()->findChild<RecordTable *>(QStringLiteral("log-table"));
+    ASSERT_NE(log, nullptr);
+    settle();
+    ASSERT_EQ(log->model()->rowCount(), 0);
+    {
+        Database other(databasePath());
+        importDraws(other, {}, QStringLiteral("other.csv"), false);
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_frame.get(), &activate);
+    ASSERT_TRUE(waitUntil([&] { return log->model()->rowCount() == 1; }));
+    EXPECT_EQ(m_frame->currentPage(), PageId::Settings);
 }
 
 TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)

@@ -1,6 +1,8 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "core/data/Store.h"
+#include "shell/Database.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
@@ -132,4 +134,57 @@ TEST_F(PlanPagesFrameTest, TheGeneratorStartsAgainFromItsDefaultsOnANewVisit)
     open<PlansPage>(PageId::Plans);
     settle();
     EXPECT_TRUE(m_frame->findChildren<ActionBar *>().isEmpty());
+}
+
+// Another program replaced the plans (a restore) while the page showed the old ones: deleting
+// the stale card with id 3 must not delete the new plan that now has id 3. Nothing is deleted,
+// the page says why and shows the plans as they are now.
+TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
+{
+    m_worker
+        ->run([](SqlConnection &db) {
+            for (int i = 1; i <= 3; ++i) {
+                addPlan(db, {0,
+                             QStringLiteral("看到的方案 %1").arg(i),
+                             QStringLiteral("单式"),
+                             {{{1, 2, 3, 4, 5}, {1, 2}}},
+                             1,
+                             2,
+                             QString(),
+                             QStringLiteral("2026-03-0%1T01:00:00.000Z").arg(i)});
+            }
+        })
+        .waitForFinished();
+    m_frame->reloadPlans();
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 3; }));
+    auto *plans = open<PlansPage>(PageId::Plans);
+    ASSERT_NE(plans, nullptr);
+    PlanCard *stale = plans->cards().first();
+    ASSERT_EQ(stale->plan().id, 3);
+
+    const QString restored = QStringLiteral("恢复的方案");
+    {
+        Database other(m_dir.filePath(QStringLiteral("vardelo.db")));
+        other.execute(QStringLiteral("DELETE FROM plans"));
+        other.execute(QStringLiteral("INSERT INTO plans (id, name, plan_type, tickets_json, "
+                                     "bet_count, cost, note, created_at) VALUES (3, ?, '单式', "
+                                     "'[{\"front\":[6,7,8,9,10],\"back\":[3,4]}]', 1, 2, '', "
+                                     "'2026-03-07T01:00:00.000Z')"),
+                      {restored});
+    }
+    QTest::mouseClick(stale->deleteButton(), Qt::LeftButton);
+
+    auto *error = plans->findChild<QLabel *>(QStringLiteral("plans-error"));
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
+    settle();
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text(),
+              QStringLiteral("未删除：该方案已被其他程序修改或删除，方案列表已重新载入。"));
+    EXPECT_EQ(m_frame->plans().first().name, restored);
+    ASSERT_EQ(plans->cards().size(), 1);
+    EXPECT_EQ(plans->cards().first()->plan().name, restored);
+    EXPECT_EQ(badge(), QStringLiteral("1"));
+    const auto stored = m_worker->run([](SqlConnection &db) { return listPlans(db); });
+    EXPECT_EQ(stored.result().size(), 1);
+    EXPECT_EQ(stored.result().first().name, restored);
 }

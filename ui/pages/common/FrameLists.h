@@ -24,10 +24,14 @@ public:
     void setDraws(const QList<Draw> &draws);
     void setPlans(const QList<Plan> &plans);
     void setStorageMode(const QString &mode) { m_storageMode = mode; }
+    // Another program changed the database: the lists are being reloaded, and a page showing
+    // stored data of its own (the import log) loads it again.
+    void announceChangedElsewhere() { Q_EMIT changedElsewhere(); }
 
 Q_SIGNALS:
     void drawsChanged();
     void plansChanged();
+    void changedElsewhere();
 
 private:
     QList<Draw> m_draws;

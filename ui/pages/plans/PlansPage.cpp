@@ -103,10 +103,18 @@ void PlansPage::showPlans()
 
 void PlansPage::deletePlan(const Plan &plan, QPushButton *button)
 {
-    const qint64 id = plan.id;
+    // The plan as the card shows it: one that another program has deleted or replaced since is
+    // left alone, whatever now has its id.
     oneOffAction(button, m_error, this)
-        ->run(m_context.worker.run([id](SqlConnection &db) { ::deletePlan(db, id); }),
-              [this] { Q_EMIT changed(); }, {&m_context, Reload::Plans});
+        ->run(m_context.worker.run([plan](SqlConnection &db) { return ::deletePlan(db, plan); }),
+              [this](bool deleted) {
+                  if (!deleted) {
+                      errorLine(m_error)(QStringLiteral(
+                          "未删除：该方案已被其他程序修改或删除，方案列表已重新载入。"));
+                  }
+                  Q_EMIT changed();
+              },
+              {&m_context, Reload::Plans});
 }
 
 void PlansPage::exportPlan(const Plan &plan, QPushButton *button)

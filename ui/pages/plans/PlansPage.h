@@ -29,7 +29,7 @@ public:
     QList<PlanCard *> cards() const;
 
 Q_SIGNALS:
-    // A plan has been deleted.
+    // A delete has ended: the plan is gone, or it had been changed elsewhere and was kept.
     void changed();
 
 private:

@@ -129,6 +129,7 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     connect(m_audits, &SettingsAuditList::checked, m_import, &SettingsImportSection::showNotice);
     connect(m_audits, &SettingsAuditList::downloadRequested, this, &SettingsPage::saveRaw);
     connect(&context.lists, &FrameLists::drawsChanged, this, &SettingsPage::showDraws);
+    connect(&context.lists, &FrameLists::changedElsewhere, this, &SettingsPage::reloadLists);
 
     showDraws();
     setImportLogs({});

@@ -1,0 +1,53 @@
+#include "ui/frame/StoreWatch.h"
+
+#include "core/data/Store.h"
+#include "shell/DatabaseWorker.h"
+
+#include <QEvent>
+#include <QWidget>
+
+StoreWatch::StoreWatch(DatabaseWorker &worker, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_worker(worker)
+{
+    window->installEventFilter(this);
+    m_timer.setInterval(kIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &StoreWatch::check);
+    m_timer.start();
+}
+
+void StoreWatch::markLoaded()
+{
+    m_worker.run([](SqlConnection &db) { return dataVersion(db); })
+        .then(this, [this](qint64 version) { m_loaded = version; })
+        .onFailed(this, [] {
+            // The load itself reports a database that cannot be opened.
+        });
+}
+
+void StoreWatch::check()
+{
+    if (m_checking || !m_loaded)
+        return;
+    m_checking = true;
+    m_worker.run([](SqlConnection &db) { return dataVersion(db); })
+        .then(this,
+              [this](qint64 version) {
+                  m_checking = false;
+                  if (m_loaded && version != *m_loaded) {
+                      m_loaded = version;
+                      Q_EMIT changedElsewhere();
+                  }
+              })
+        .onFailed(this, [this] {
+            // Asked again on the next tick.
+            m_checking = false;
+        });
+}
+
+bool StoreWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        check();
+    return QObject::eventFilter(watched, event);
+}
