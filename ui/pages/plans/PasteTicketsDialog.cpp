@@ -20,7 +20,9 @@ namespace {
 constexpr int kPadding = 22;
 constexpr int kGap = 12;
 constexpr int kWidth = 620;
-constexpr int kTextHeight = 240;
+// Room for the text and a few problems; the text gives way to them.
+constexpr int kHeight = 600;
+constexpr int kTextHeight = 150;
 // Lines that cannot be read named at once; the rest are counted.
 constexpr qsizetype kShownProblems = 5;
 
@@ -41,6 +43,7 @@ PasteTicketsDialog::PasteTicketsDialog(const PageContext &context, QWidget *pare
     setWindowTitle(QStringLiteral("粘贴号码"));
     setModal(true);
     setMinimumWidth(kWidth);
+    resize(kWidth, kHeight);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -63,7 +66,7 @@ PasteTicketsDialog::PasteTicketsDialog(const PageContext &context, QWidget *pare
     m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setMinimumHeight(kTextHeight);
-    column->addWidget(m_text);
+    column->addWidget(m_text, 1);
 
     m_summary->setObjectName(QStringLiteral("paste-summary"));
     column->addWidget(m_summary);

@@ -58,6 +58,8 @@ PlanCard::PlanCard(const Plan &plan, QWidget *parent)
     QWidget *buttons = rowOf({m_copy, m_export, m_delete}, kButtonGap);
     QWidget *title = makePanelTitle(
         plan.type + QStringLiteral(" · ") + storedTimeText(plan.createdAt), plan.name, buttons);
+    // The name gives way to the buttons: it wraps rather than squeezing their captions.
+    titleHeading(title)->setWordWrap(true);
     column->addWidget(title);
 
     auto *meta = new QFrame;
