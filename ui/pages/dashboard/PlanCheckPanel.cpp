@@ -2,51 +2,43 @@
 
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
+#include "ui/pages/dashboard/PlanCheckLine.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/PanelHelpers.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kItemGap = 14;
-constexpr int kLineGap = 6;
-constexpr int kLinePadding = 10;
+constexpr int kBodyAbove = 10;
 
-QLabel *part(const QString &text, const char *role)
-{
-    return makeLabel(text, QString::fromLatin1(role));
-}
+using Part = PlanCheckLine::Part;
+using Kind = PlanCheckLine::Kind;
 
-// One plan's line: its parts in a row that wraps.
-QFrame *lineOf(const PlanCheckRow &row)
+// One plan's line: name, draws checked, best prize, and the newest draw's winning tickets.
+PlanCheckLine *lineOf(const PlanCheckRow &row)
 {
-    auto *line = new QFrame;
+    QList<Part> parts {{row.name, Kind::Name},
+                       {QStringLiteral("已核对 %1 期").arg(row.checkedDraws), Kind::Text}};
+    if (row.bestPrize.isEmpty()) {
+        parts.append({QStringLiteral("未中奖"), Kind::Muted});
+    } else {
+        parts.append({QStringLiteral("最佳：") + row.bestPrize, Kind::Best});
+        if (row.newestWinners.isEmpty()) {
+            parts.append({QStringLiteral("第 %1 期未中奖").arg(row.newestIssue), Kind::Text});
+        } else {
+            parts.append({QStringLiteral("第 %1 期：").arg(row.newestIssue), Kind::Text});
+            for (const QString &winner : row.newestWinners)
+                parts.append({winner, Kind::Tag});
+            if (const qsizetype more = row.newestWinnerCount - row.newestWinners.size(); more > 0)
+                parts.append({QStringLiteral("另有 %1 注中奖").arg(more), Kind::Text});
+        }
+    }
+    auto *line = new PlanCheckLine(parts);
     line->setObjectName(QStringLiteral("plan-check-line"));
     Style::setRole(line, QStringLiteral("plan-check-line"));
-    auto *flow = new FlowLayout(kItemGap, kLineGap, line);
-    flow->setContentsMargins(0, kLinePadding, 0, kLinePadding);
-    flow->addWidget(part(row.name, "plan-check-name"));
-    flow->addWidget(part(QStringLiteral("已核对 %1 期").arg(row.checkedDraws), "plan-check-text"));
-    if (row.bestPrize.isEmpty()) {
-        flow->addWidget(part(QStringLiteral("未中奖"), "plan-check-none"));
-        return line;
-    }
-    flow->addWidget(part(QStringLiteral("最佳：") + row.bestPrize, "plan-check-best"));
-    if (row.newestWinners.isEmpty()) {
-        flow->addWidget(
-            part(QStringLiteral("第 %1 期未中奖").arg(row.newestIssue), "plan-check-text"));
-        return line;
-    }
-    flow->addWidget(part(QStringLiteral("第 %1 期：").arg(row.newestIssue), "plan-check-text"));
-    for (const QString &winner : row.newestWinners)
-        flow->addWidget(part(winner, "plan-check-tag"));
-    if (const qsizetype more = row.newestWinnerCount - row.newestWinners.size(); more > 0)
-        flow->addWidget(part(QStringLiteral("另有 %1 注中奖").arg(more), "plan-check-text"));
     return line;
 }
 
@@ -65,7 +57,7 @@ PlanCheckPanel::PlanCheckPanel(const PageContext &context, QWidget *parent)
     help->setWordWrap(true);
     column->addWidget(help);
     m_body = new QVBoxLayout;
-    m_body->setContentsMargins(0, kLinePadding, 0, 0);
+    m_body->setContentsMargins(0, kBodyAbove, 0, 0);
     m_body->setSpacing(0);
     column->addLayout(m_body);
 
@@ -92,12 +84,8 @@ bool PlanCheckPanel::isChecking() const
 QStringList PlanCheckPanel::lineTexts() const
 {
     QStringList texts;
-    for (const QWidget *line : m_lines) {
-        QStringList parts;
-        for (const QLabel *label : line->findChildren<QLabel *>())
-            parts.append(label->text());
-        texts.append(parts.join(u' '));
-    }
+    for (const PlanCheckLine *line : m_lines)
+        texts.append(line->text());
     return texts;
 }
 
@@ -114,7 +102,7 @@ void PlanCheckPanel::showRows(const QList<PlanCheckRow> &rows)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         for (const PlanCheckRow &row : rows) {
-            QFrame *line = lineOf(row);
+            PlanCheckLine *line = lineOf(row);
             column->addWidget(line);
             m_lines.append(line);
         }

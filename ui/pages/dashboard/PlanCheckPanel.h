@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class PageAction;
+class PlanCheckLine;
 class QVBoxLayout;
 
 // 方案开奖核对: every saved plan against the draws since it was made, one line per plan with
@@ -34,5 +35,5 @@ private:
     PageAction *m_check;
     QVBoxLayout *m_body;
     QWidget *m_content = nullptr;
-    QList<QWidget *> m_lines;
+    QList<PlanCheckLine *> m_lines;
 };
