@@ -3,10 +3,12 @@
 
 #include "tests/support/LocalZone.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlanCheckLine.h"
 #include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/widgets/Ball.h"
 #include "ui/widgets/MetricCard.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -122,10 +124,9 @@ TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
     EXPECT_EQ(tiles(page), expectedTiles("0", QStringLiteral("暂无"), "0"));
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("latest-draw")), nullptr);
     EXPECT_TRUE(page.findChildren<Ball *>().isEmpty());
-    EXPECT_EQ(labelTexts(&page),
-              kHeading + metricTexts(expectedTiles("0", QStringLiteral("暂无"), "0")) +
-                  kReminderAndStatus + kPlanCheckHead +
-                  kNoPlansToCheck);
+    EXPECT_EQ(labelTexts(&page), kHeading +
+                                     metricTexts(expectedTiles("0", QStringLiteral("暂无"), "0")) +
+                                     kReminderAndStatus + kPlanCheckHead + kNoPlansToCheck);
     const auto *progress = page.findChild<QProgressBar *>(QStringLiteral("status-progress"));
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->value(), progress->maximum());
@@ -222,6 +223,13 @@ TEST_F(PlanCheckPanelTest, APlanThatWonNothingSaysSo)
     PlanCheckPanel *panel = checked(page);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->lineTexts(), QStringList {QStringLiteral("没中的方案 已核对 2 期 未中奖")});
+    // A screen reader reads the painted line as one text.
+    auto *line = panel->findChild<PlanCheckLine *>();
+    ASSERT_NE(line, nullptr);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("没中的方案 已核对 2 期 未中奖"));
 }
 
 TEST_F(PlanCheckPanelTest, NamesTheWinningTicketsOfTheNewestDraw)
