@@ -81,8 +81,10 @@ Json planCheckJson(const PlansSince &checks, const PlanSinceCheck &check)
 
 int checkPlansCommand(const Context &context, QStringList args)
 {
+    // The database may also be named after the command.
+    const QString dbPath = takeOption(args, QStringLiteral("db"), context.dbPath);
     expectOperands(args, 0);
-    Database db(context.dbPath);
+    Database db(dbPath);
     const QList<Draw> draws = loadDraws(db);
     const PlansSince checks = checkPlansSince(listPlans(db), draws);
     const PlansSinceSummary summary = summarize(checks);
@@ -104,7 +106,7 @@ QList<Command> planCommands()
 {
     return {
         {QStringLiteral("check-plans"),
-         QStringLiteral("check-plans                    every plan against the draws since it was "
+         QStringLiteral("check-plans [--db FILE]        every plan against the draws since it was "
                         "made"),
          checkPlansCommand},
         {QStringLiteral("parse-tickets"),

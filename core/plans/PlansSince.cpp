@@ -17,7 +17,7 @@ namespace {
 
 using namespace ReviewColumns;
 
-// Words of tickets times draws worth a thread of their own (about a millisecond of checking).
+// Words of tickets times draws worth a thread of their own (a millisecond or two of checking).
 constexpr qint64 kWordsPerThread = 100000;
 // Draws of a plan checked in one go on one thread.
 constexpr qsizetype kDrawsPerRun = 256;
@@ -150,6 +150,8 @@ void checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
             columns.count(w, front, back);
             quint64 won;
             if (rule.win.exact) {
+                // Written out, not in a loop, which measured twice as fast. Index 6, more than
+                // five front hits, is nobody.
                 const std::array<quint64, kFrontCount + 2> atLeast {front.atLeast(0),
                                                                     front.atLeast(1),
                                                                     front.atLeast(2),

@@ -90,7 +90,7 @@ struct SlicedCount
         return int((ones >> bit) & 1) | int((twos >> bit) & 1) << 1 | int((fours >> bit) & 1) << 2;
     }
 
-    // The tickets whose count is at least value (0 to 7).
+    // The tickets whose count is at least value (none above 5).
     quint64 atLeast(int value) const
     {
         switch (value) {
@@ -106,10 +106,6 @@ struct SlicedCount
             return fours;
         case 5:
             return fours & (ones | twos);
-        case 6:
-            return fours & twos;
-        case 7:
-            return fours & twos & ones;
         default:
             return 0;
         }

@@ -57,6 +57,10 @@ TEST_F(PlanCommandsTest, ChecksThePlansAgainstTheDrawsSinceTheyWereMade)
                 {"issue": "26135", "date": "2026-11-25", "rule": "七奖级规则", "hitCount": 1}]
         }]})"));
 
+    // The database named after the command.
+    EXPECT_EQ(run({QStringLiteral("check-plans"), QStringLiteral("--db"), inTemp("b.db")}).out,
+              checked.out);
+
     const CliRun none = runOn("a.db", {QStringLiteral("check-plans")});
     EXPECT_EQ(none.out, "{\"checkedPlans\":0,\"winningTickets\":0,\"summary\":\"已核对 0 "
                         "个方案：未发现中奖\",\"plans\":[]}\n");
