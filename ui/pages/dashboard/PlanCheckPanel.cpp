@@ -2,44 +2,43 @@
 
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
-#include "ui/pages/dashboard/PlanCheckLine.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/PanelHelpers.h"
+#include "ui/widgets/WrapText.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kBodyAbove = 10;
+constexpr int kItemGap = 10;
+constexpr int kLinePadding = 10;
 
-using Part = PlanCheckLine::Part;
-using Kind = PlanCheckLine::Kind;
+using Look = WrapText::Look;
 
 // One plan's line: name, draws checked, best prize, and the newest draw's winning tickets.
-PlanCheckLine *lineOf(const PlanCheckRow &row)
+QList<WrapText::Item> itemsOf(const PlanCheckRow &row)
 {
-    QList<Part> parts {{row.name, Kind::Name},
-                       {QStringLiteral("已核对 %1 期").arg(row.checkedDraws), Kind::Text}};
+    QList<WrapText::Item> items {{row.name, Look::Strong},
+                                 {QStringLiteral("已核对 %1 期").arg(row.checkedDraws)}};
     if (row.bestPrize.isEmpty()) {
-        parts.append({QStringLiteral("未中奖"), Kind::Muted});
-    } else {
-        parts.append({QStringLiteral("最佳：") + row.bestPrize, Kind::Best});
-        if (row.newestWinners.isEmpty()) {
-            parts.append({QStringLiteral("第 %1 期未中奖").arg(row.newestIssue), Kind::Text});
-        } else {
-            parts.append({QStringLiteral("第 %1 期：").arg(row.newestIssue), Kind::Text});
-            for (const QString &winner : row.newestWinners)
-                parts.append({winner, Kind::Tag});
-            if (const qsizetype more = row.newestWinnerCount - row.newestWinners.size(); more > 0)
-                parts.append({QStringLiteral("另有 %1 注中奖").arg(more), Kind::Text});
-        }
+        items.append({QStringLiteral("未中奖"), Look::Muted});
+        return items;
     }
-    auto *line = new PlanCheckLine(parts);
-    line->setObjectName(QStringLiteral("plan-check-line"));
-    Style::setRole(line, QStringLiteral("plan-check-line"));
-    return line;
+    items.append({QStringLiteral("最佳：") + row.bestPrize, Look::Hit});
+    if (row.newestWinners.isEmpty()) {
+        items.append({QStringLiteral("第 %1 期未中奖").arg(row.newestIssue)});
+        return items;
+    }
+    items.append({QStringLiteral("第 %1 期：").arg(row.newestIssue)});
+    for (const QString &winner : row.newestWinners)
+        items.append({winner, Look::Tag});
+    if (const qsizetype more = row.newestWinnerCount - row.newestWinners.size(); more > 0)
+        items.append({QStringLiteral("另有 %1 注中奖").arg(more)});
+    return items;
 }
 
 } // namespace
@@ -84,7 +83,7 @@ bool PlanCheckPanel::isChecking() const
 QStringList PlanCheckPanel::lineTexts() const
 {
     QStringList texts;
-    for (const PlanCheckLine *line : m_lines)
+    for (const WrapText *line : m_lines)
         texts.append(line->text());
     return texts;
 }
@@ -102,8 +101,16 @@ void PlanCheckPanel::showRows(const QList<PlanCheckRow> &rows)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         for (const PlanCheckRow &row : rows) {
-            PlanCheckLine *line = lineOf(row);
-            column->addWidget(line);
+            auto *frame = new QFrame;
+            frame->setObjectName(QStringLiteral("plan-check-line"));
+            Style::setRole(frame, QStringLiteral("plan-check-line"));
+            auto *padding = new QVBoxLayout(frame);
+            padding->setContentsMargins(0, kLinePadding, 0, kLinePadding);
+            auto *line = new WrapText(kItemGap);
+            Style::setRole(line, QStringLiteral("plan-check-items"));
+            line->setItems(itemsOf(row));
+            padding->addWidget(line);
+            column->addWidget(frame);
             m_lines.append(line);
         }
         showNotice(lines);

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 class PageAction;
-class PlanCheckLine;
 class QVBoxLayout;
+class WrapText;
 
 // 方案开奖核对: every saved plan against the draws since it was made, one line per plan with
 // such draws: its name, how many draws were checked, its best prize and the winning tickets of
@@ -35,5 +35,5 @@ private:
     PageAction *m_check;
     QVBoxLayout *m_body;
     QWidget *m_content = nullptr;
-    QList<PlanCheckLine *> m_lines;
+    QList<WrapText *> m_lines;
 };

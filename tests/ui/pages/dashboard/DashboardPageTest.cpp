@@ -3,10 +3,10 @@
 
 #include "tests/support/LocalZone.h"
 #include "ui/pages/dashboard/DashboardPage.h"
-#include "ui/pages/dashboard/PlanCheckLine.h"
 #include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/widgets/Ball.h"
 #include "ui/widgets/MetricCard.h"
+#include "ui/widgets/WrapText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -224,7 +224,7 @@ TEST_F(PlanCheckPanelTest, APlanThatWonNothingSaysSo)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->lineTexts(), QStringList {QStringLiteral("没中的方案 已核对 2 期 未中奖")});
     // A screen reader reads the painted line as one text.
-    auto *line = panel->findChild<PlanCheckLine *>();
+    auto *line = panel->findChild<WrapText *>();
     ASSERT_NE(line, nullptr);
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(read, nullptr);
