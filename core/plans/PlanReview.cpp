@@ -126,14 +126,17 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
 
 QList<ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit)
 {
+    return winnersOf(*review.tickets, review.draws[hit.drawIndex], hit);
+}
+
+QList<ReviewWinner> winnersOf(const ReviewTickets &tickets, const Draw &draw, const ReviewHit &hit)
+{
     QList<ReviewWinner> winners;
     winners.reserve(hit.hitCount);
     const RuleTable &table = tableOf(*hit.rule);
-    forEachWinner(
-        *review.tickets, review.draws[hit.drawIndex], table,
-        [&](int ticket, int frontHits, int backHits, int pair) {
-            winners.append({ticket, qint8(frontHits), qint8(backHits), qint16(table.tier[pair])});
-        });
+    forEachWinner(tickets, draw, table, [&](int ticket, int frontHits, int backHits, int pair) {
+        winners.append({ticket, qint8(frontHits), qint8(backHits), qint16(table.tier[pair])});
+    });
     return winners;
 }
 

@@ -289,17 +289,8 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
 QList<ReviewWinner> winnersOf(const PlansSince &checks, const PlanSinceCheck &plan,
                               const ReviewHit &hit)
 {
-    QList<ReviewWinner> winners;
-    if (!plan.tickets)
-        return winners;
-    winners.reserve(hit.hitCount);
-    const RuleTable &table = tableOf(*hit.rule);
-    forEachWinner(
-        *plan.tickets, checks.draws[hit.drawIndex], table,
-        [&](int ticket, int frontHits, int backHits, int pair) {
-            winners.append({ticket, qint8(frontHits), qint8(backHits), qint16(table.tier[pair])});
-        });
-    return winners;
+    return plan.tickets ? winnersOf(*plan.tickets, checks.draws[hit.drawIndex], hit)
+                        : QList<ReviewWinner>();
 }
 
 QList<ReviewWinner> newestDrawWinners(const PlansSince &checks, const PlanSinceCheck &plan)

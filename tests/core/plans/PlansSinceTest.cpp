@@ -1,6 +1,7 @@
 #include "core/plans/PlansSince.h"
 
 #include "core/rules/TicketCheck.h"
+#include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
 #include "tests/support/LocalZone.h"
 
@@ -146,17 +147,6 @@ TEST_F(PlansSinceTest, NoPlansOrNoDrawsCheckNothing)
     EXPECT_EQ(summaryText(summarize(checks)), "已核对 0 个方案：未发现中奖");
 }
 
-QList<int> randomNumbers(std::mt19937 &random, int max, int count)
-{
-    QList<int> pool;
-    for (int n = 1; n <= max; ++n)
-        pool.append(n);
-    std::shuffle(pool.begin(), pool.end(), random);
-    pool.resize(count);
-    std::sort(pool.begin(), pool.end());
-    return pool;
-}
-
 // Many plans over draws on both sides of the rule change: the same wins as the single-draw
 // check gives ticket by ticket, whatever the number of threads.
 TEST_F(PlansSinceTest, AgreesWithCheckingEveryTicketOnAnyNumberOfThreads)
@@ -174,10 +164,7 @@ TEST_F(PlansSinceTest, AgreesWithCheckingEveryTicketOnAnyNumberOfThreads)
     }
     QList<Plan> plans;
     for (int p = 0; p < 9; ++p) {
-        QList<Ticket> tickets;
-        for (int t = 0; t < 70 * p + 3; ++t)
-            tickets.append(
-                {randomNumbers(random, kFrontMax, 5), randomNumbers(random, kBackMax, 2)});
+        const QList<Ticket> tickets = randomTickets(random, 70 * p + 3);
         const QDate made = QDate(2026, 4, 1).addDays(-20 * p);
         plans.append(
             plan(p + 1, qPrintable(made.toString(Qt::ISODate) + "T04:00:00.000Z"), tickets));
