@@ -22,11 +22,6 @@ void NewDrawsCheck::expect(std::function<void(const QString &line)> show)
     });
 }
 
-bool NewDrawsCheck::isChecking() const
-{
-    return m_check->isBusy();
-}
-
 void NewDrawsCheck::check()
 {
     const QList<Draw> before = std::exchange(m_before, {});

@@ -28,8 +28,6 @@ public:
     // when the operation has succeeded, before the page raises its event.
     void expect(std::function<void(const QString &line)> show);
 
-    bool isChecking() const;
-
 private:
     void check();
 

@@ -115,7 +115,6 @@ void PlanCheckPanel::showRows(const QList<PlanCheckRow> &rows)
         }
         showNotice(lines);
     }
-    Q_EMIT checked();
 }
 
 void PlanCheckPanel::showNotice(QWidget *content)

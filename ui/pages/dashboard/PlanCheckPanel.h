@@ -24,10 +24,6 @@ public:
     // The plan lines shown, each line's parts joined by spaces.
     QStringList lineTexts() const;
 
-Q_SIGNALS:
-    // The check has ended and its lines or empty state are shown.
-    void checked();
-
 private:
     void showRows(const QList<PlanCheckRow> &rows);
     void showNotice(QWidget *content);
