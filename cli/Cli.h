@@ -35,6 +35,7 @@ QList<Command> dataCommands();
 QList<Command> analysisCommands();
 QList<Command> syncCommands();
 QList<Command> backupCommands();
+QList<Command> planCommands();
 
 // Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line
 // end.

@@ -13,6 +13,7 @@ QList<Cli::Command> allCommands()
     commands += Cli::analysisCommands();
     commands += Cli::syncCommands();
     commands += Cli::backupCommands();
+    commands += Cli::planCommands();
     return commands;
 }
 

@@ -1,20 +1,28 @@
 #include "tools/PlanPageShots.h"
 
+#include "core/data/Store.h"
+#include "core/plans/PlanDraft.h"
+#include "core/rules/TicketExpansion.h"
+#include "shell/DatabaseWorker.h"
 #include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/PageCanvas.h"
+#include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/GeneratorMode.h"
 #include "ui/pages/generator/GeneratorPage.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
+#include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlansPage.h"
 #include "ui/pages/plans/ReviewPanel.h"
 #include "ui/widgets/SegmentedSwitch.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -96,7 +104,84 @@ bool savePlanPageStates(AppFrame &frame, const SaveShot &save, const QString &pr
     ok &= shoot(frame, save, prefix + QStringLiteral("plans-check"));
     QComboBox *window = plans->reviewPanel()->windowChoice();
     choose(window, window->count() - 1); // all draws
-    choose(plans->reviewPanel()->planChoice(), 2); // the compound
+    QComboBox *plan = plans->reviewPanel()->planChoice();
+    choose(plan, plan->findText(QStringLiteral(" · 63 注"), Qt::MatchEndsWith)); // the compound
     ok &= shoot(frame, save, prefix + QStringLiteral("plans-review"));
+    return ok;
+}
+
+namespace {
+
+// Made before the newest draws of the snapshot, 26135 on 2026-11-25 and 26139 on 2026-12-05.
+const QDateTime kCompoundMade =
+    QDateTime::fromString("2026-11-20T04:00:00.000Z", Qt::ISODateWithMs);
+const QDateTime kSingleMade = QDateTime::fromString("2026-11-28T12:15:00.000Z", Qt::ISODateWithMs);
+
+// Two plans of the month before the newest draw: a compound around its numbers and a single
+// ticket that misses.
+void addCheckedPlans(AppFrame &frame, DatabaseWorker &worker)
+{
+    const auto plan = [](const QString &type, QList<Ticket> tickets, const QDateTime &made) {
+        const qint64 bets = tickets.size();
+        return Plan {0,         planName(type, made), type, std::move(tickets), bets, 2 * bets,
+                     QString(), storeTimestamp(made)};
+    };
+    const QList<Plan> plans {
+        plan(QStringLiteral("复式"), expandCompound({3, 8, 13, 17, 20, 33}, {3, 4, 9}),
+             kCompoundMade),
+        plan(QStringLiteral("手动"), {{{6, 11, 19, 27, 34}, {2, 7}}}, kSingleMade),
+    };
+    auto added = worker.run([plans](SqlConnection &db) {
+        for (const Plan &p : plans)
+            addPlan(db, p);
+    });
+    added.waitForFinished();
+    const qsizetype before = frame.plans().size();
+    frame.reloadPlans();
+    waitUntil([&] { return frame.plans().size() == before + plans.size(); });
+}
+
+} // namespace
+
+bool savePlanCheckStates(AppFrame &frame, DatabaseWorker &worker, const SaveShot &save,
+                         const QString &prefix)
+{
+    const bool added = std::any_of(frame.plans().cbegin(), frame.plans().cend(), [](const Plan &p) {
+        return p.createdAt == storeTimestamp(kCompoundMade);
+    });
+    if (!added)
+        addCheckedPlans(frame, worker);
+    bool ok = true;
+
+    frame.navigate(PageId::Dashboard);
+    settle(200);
+    auto *panel = frame.content()->findChild<PlanCheckPanel *>();
+    if (!panel || !waitUntil([&] { return !panel->isChecking(); }, 10000))
+        return false;
+    if (auto *scroll = frame.findChild<QScrollArea *>())
+        scroll->ensureWidgetVisible(panel, 0, 0);
+    ok &= shoot(frame, save, prefix + QStringLiteral("dashboard-plan-check"));
+    if (auto *scroll = frame.findChild<QScrollArea *>())
+        scroll->ensureWidgetVisible(frame.content(), 0, 0);
+
+    frame.navigate(PageId::Plans);
+    settle(200);
+    auto *plans = qobject_cast<PlansPage *>(frame.content());
+    if (!plans)
+        return false;
+    plans->pasteButton()->click();
+    PasteTicketsDialog *dialog = plans->pasteDialog();
+    if (!dialog)
+        return false;
+    dialog->textArea()->setPlainText(QStringLiteral("1. 03 08 13 17 29 + 04 05\n"
+                                                    "01,05,12,23,30|03,09\n"
+                                                    "前区 02 06 11 19 27 33 后区 04 07 10\n"
+                                                    "第4注 ０７ １４ ２１ ２８ ３５ ＋ ０１ １２\n"
+                                                    "05 09 16 24 + 06 11\n"
+                                                    "01 02 03 04 05 + 02 13"));
+    settle(300);
+    ok &= save(*dialog, prefix + QStringLiteral("plans-paste-dialog"));
+    dialog->reject();
+    settle(100);
     return ok;
 }

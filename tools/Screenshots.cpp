@@ -1,7 +1,8 @@
 // Renders the window offscreen into PNG files: at 1360 x 860, 1250 x 860 and 1100 x 720 every page
-// on the built-in snapshot with an audit record, a backtest result, the settings previews and the
-// generator's and plans page's states (the window and the whole scrolled page); the trend chart,
-// the loading and error screens and the welcome dialog.
+// on the built-in snapshot with an audit record, a backtest result, the settings previews, the
+// generator's and plans page's states (the window and the whole scrolled page), the dashboard's
+// check of the plans and the 粘贴号码 dialog; the trend chart, the loading and error screens and
+// the welcome dialog.
 //   vardelo-screenshots <output-dir>
 #include "core/data/Backup.h"
 #include "core/data/Store.h"
@@ -228,6 +229,7 @@ int main(int argc, char *argv[])
         ok &= saveBacktestResult(frame, out, prefix);
         ok &= saveSettingsPreviews(frame, worker, data, out, prefix);
         ok &= savePlanPageStates(frame, saveShot, prefix);
+        ok &= savePlanCheckStates(frame, worker, saveShot, prefix);
     }
     frame.resize(Identity::windowWidth, Identity::windowHeight);
     ok &= saveTrendStates(frame, out, {});

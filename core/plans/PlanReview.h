@@ -56,6 +56,8 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
 
 // The winning tickets of one hit, in ticket order.
 QList<ReviewWinner> winnersOf(const PlanReview &review, const ReviewHit &hit);
+// The same for tickets against the hit's draw.
+QList<ReviewWinner> winnersOf(const ReviewTickets &tickets, const Draw &draw, const ReviewHit &hit);
 const QString &prizeOf(const ReviewHit &hit, const ReviewWinner &winner);
 
 // "#{n} {prize} ({front}+{back})", n counted from 1: the tag of one winning ticket.

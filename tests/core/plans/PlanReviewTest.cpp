@@ -1,5 +1,6 @@
 #include "core/plans/PlanReview.h"
 
+#include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,25 +12,6 @@
 #include <random>
 
 namespace {
-
-QList<int> randomNumbers(std::mt19937 &random, int max, int count)
-{
-    QList<int> pool;
-    for (int n = 1; n <= max; ++n)
-        pool.append(n);
-    std::shuffle(pool.begin(), pool.end(), random);
-    pool.resize(count);
-    std::sort(pool.begin(), pool.end());
-    return pool;
-}
-
-QList<Ticket> randomTickets(std::mt19937 &random, int count)
-{
-    QList<Ticket> tickets;
-    for (int i = 0; i < count; ++i)
-        tickets.append({randomNumbers(random, kFrontMax, 5), randomNumbers(random, kBackMax, 2)});
-    return tickets;
-}
 
 // Draws newest first on both sides of the change of rule on 2026-02-02.
 QList<Draw> randomDraws(std::mt19937 &random, int count)

@@ -13,12 +13,14 @@
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/RandomMode.h"
+#include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlanCard.h"
 #include "ui/pages/plans/PlansPage.h"
 #include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/SegmentedSwitch.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,4 +189,21 @@ TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
     const auto stored = m_worker->run([](SqlConnection &db) { return listPlans(db); });
     EXPECT_EQ(stored.result().size(), 1);
     EXPECT_EQ(stored.result().first().name, restored);
+}
+
+TEST_F(PlanPagesFrameTest, PastedTicketsBecomeAPlanAsAGeneratedOneDoes)
+{
+    auto *plans = open<PlansPage>(PageId::Plans);
+    ASSERT_NE(plans, nullptr);
+    QTest::mouseClick(plans->pasteButton(), Qt::LeftButton);
+    PasteTicketsDialog *dialog = plans->pasteDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->textArea()->setPlainText(QStringLiteral("01 05 12 23 30 + 03 09"));
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
+    EXPECT_EQ(badge(), QStringLiteral("1"));
+    EXPECT_EQ(m_frame->plans().first().name, QStringLiteral("手动方案 2026/3/7 09:05:00"));
+    settle();
+    ASSERT_EQ(plans->cards().size(), 1);
+    EXPECT_EQ(m_frame->content(), plans);
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/dashboard/DashboardPage.h"
 
+#include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/BallRow.h"
 #include "ui/widgets/FlowLayout.h"
@@ -134,6 +135,8 @@ DashboardPage::DashboardPage(const PageContext &context, QWidget *parent)
     column->addLayout(twoColumn);
     column->addSpacing(Style::kSectionGap);
     column->addWidget(statusCard());
+    column->addSpacing(Style::kSectionGap);
+    column->addWidget(new PlanCheckPanel(context));
     column->addStretch(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"
+#include "ui/pages/common/NewDrawsCheck.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/MetricCard.h"
@@ -93,6 +94,7 @@ HistoryPage::HistoryPage(const PageContext &context, QWidget *parent)
             }
         },
         this);
+    m_newDraws = new NewDrawsCheck(context, this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -244,8 +246,14 @@ void HistoryPage::refresh()
     takeWindow(1);
     m_refresh->run(m_context.sync.refreshFiveYears(m_reference),
                    [this](const RefreshResult &result) {
+                       const HistoryStatus done = refreshDoneStatus(result);
+                       // The plans' check adds its line while the status is still this one.
+                       m_newDraws->expect([this, done](const QString &line) {
+                           if (m_status == done)
+                               showStatus({done.kind, done.text + u'\n' + line});
+                       });
                        Q_EMIT dataChanged();
-                       showStatus(refreshDoneStatus(result));
+                       showStatus(done);
                    },
                    {&m_context, Reload::Draws});
     showStatus(refreshRunningStatus());

@@ -10,6 +10,7 @@
 #include <optional>
 
 class MetricCard;
+class NewDrawsCheck;
 class PageAction;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,7 @@ private:
 
     QPushButton *m_refreshButton;
     PageAction *m_refresh;
+    NewDrawsCheck *m_newDraws;
     QList<MetricCard *> m_cards;
     QLabel *m_statusLine = nullptr;
     QWidget *m_gapDetail = nullptr;

@@ -3,10 +3,10 @@
 #include "core/plans/PlanChecks.h"
 #include "core/rules/PrizeRules.h"
 #include "ui/pages/plans/LabelledChoice.h"
-#include "ui/pages/plans/WrapText.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/PanelHelpers.h"
+#include "ui/widgets/WrapText.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -136,11 +136,11 @@ void DrawCheckPanel::showLines()
             continue;
         const PlanDrawCheck &check = checks[i];
         QList<WrapText::Item> items {
-            {m_plans[i].name, true},
-            {QStringLiteral("%1 / %2 注命中").arg(check.won).arg(check.total), false}};
+            {m_plans[i].name, WrapText::Look::Strong},
+            {QStringLiteral("%1 / %2 注命中").arg(check.won).arg(check.total)}};
         items.reserve(check.winners.size() + 2);
         for (const TicketCheck &winner : check.winners)
-            items.append({winnerText(winner), false});
+            items.append({winnerText(winner)});
         m_lines[i]->setItems(items);
     }
 }

@@ -38,22 +38,28 @@ QWidget *metaItem(const QList<std::pair<QString, bool>> &parts)
 PlanCard::PlanCard(const Plan &plan, QWidget *parent)
     : QWidget(parent)
     , m_plan(plan)
+    , m_copy(new QPushButton(QStringLiteral("复制号码")))
     , m_export(new QPushButton(QStringLiteral("导出CSV")))
     , m_delete(new QPushButton(QStringLiteral("删除")))
 {
     setObjectName(QStringLiteral("plan-card-%1").arg(plan.id));
+    Style::setRole(m_copy, QStringLiteral("ghost"));
     Style::setRole(m_export, QStringLiteral("ghost"));
     Style::setRole(m_delete, QStringLiteral("danger-ghost"));
+    m_copy->setObjectName(QStringLiteral("copy-plan"));
     m_export->setObjectName(QStringLiteral("export-plan"));
     m_delete->setObjectName(QStringLiteral("delete-plan"));
     // The buttons' names say which plan they act on.
+    m_copy->setAccessibleDescription(plan.name);
     m_export->setAccessibleDescription(plan.name);
     m_delete->setAccessibleDescription(plan.name);
 
     QVBoxLayout *column = panelIn(this);
-    QWidget *buttons = rowOf({m_export, m_delete}, kButtonGap);
+    QWidget *buttons = rowOf({m_copy, m_export, m_delete}, kButtonGap);
     QWidget *title = makePanelTitle(
         plan.type + QStringLiteral(" · ") + storedTimeText(plan.createdAt), plan.name, buttons);
+    // The name gives way to the buttons: it wraps rather than squeezing their captions.
+    titleHeading(title)->setWordWrap(true);
     column->addWidget(title);
 
     auto *meta = new QFrame;

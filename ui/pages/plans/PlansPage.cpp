@@ -2,25 +2,32 @@
 
 #include "core/data/Store.h"
 #include "core/plans/PlanCsv.h"
+#include "core/plans/TicketText.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/FileSaving.h"
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
+#include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlanCard.h"
 #include "ui/pages/plans/ReviewPanel.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kPanelBelow = 16;
 constexpr int kCardGap = 16;
+// How long a copy button says that it copied.
+constexpr int kCopiedMs = 1500;
 
 // One action of a card's button, gone once it has ended.
 PageAction *oneOffAction(QPushButton *button, QLabel *error, QObject *page)
@@ -38,7 +45,11 @@ PlansPage::PlansPage(const PageContext &context, QWidget *parent)
     , m_check(new DrawCheckPanel)
     , m_review(new ReviewPanel)
     , m_error(makeLabel(QString(), QStringLiteral("alert error")))
+    , m_paste(new QPushButton(QStringLiteral("粘贴号码")))
 {
+    m_paste->setObjectName(QStringLiteral("paste-tickets"));
+    Style::setRole(m_paste, QStringLiteral("primary"));
+    connect(m_paste, &QPushButton::clicked, this, &PlansPage::openPasteDialog);
     m_error->setObjectName(QStringLiteral("plans-error"));
     m_error->setWordWrap(true);
     m_error->hide();
@@ -46,7 +57,8 @@ PlansPage::PlansPage(const PageContext &context, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makePageHeading(QStringLiteral("PLANS"), QStringLiteral("号码方案"),
-                                      QStringLiteral("本地保存、查看和导出已生成的号码组合。")));
+                                      QStringLiteral("本地保存、查看和导出已生成的号码组合。"),
+                                      m_paste));
     column->addSpacing(Style::kHeadingGap);
     column->addWidget(m_check);
     column->addSpacing(kPanelBelow);
@@ -90,6 +102,8 @@ void PlansPage::showPlans()
         grid->addReflow(Style::kReflowWide, 1);
         for (const Plan &plan : plans) {
             auto *card = new PlanCard(plan);
+            connect(card->copyButton(), &QPushButton::clicked, this,
+                    [this, card] { copyPlan(card->plan(), card->copyButton()); });
             connect(card->exportButton(), &QPushButton::clicked, this,
                     [this, card] { exportPlan(card->plan(), card->exportButton()); });
             connect(card->deleteButton(), &QPushButton::clicked, this,
@@ -126,4 +140,24 @@ void PlansPage::exportPlan(const Plan &plan, QPushButton *button)
     const QByteArray bytes = planCsvText(plan).toUtf8();
     oneOffAction(button, m_error, this)
         ->run(runOffThread([target = *path, bytes] { writeChosenFile(target, bytes); }), [] {});
+}
+
+void PlansPage::copyPlan(const Plan &plan, QPushButton *button)
+{
+    QGuiApplication::clipboard()->setText(ticketsText(plan.tickets));
+    const QString caption = QStringLiteral("复制号码");
+    button->setText(QStringLiteral("已复制 %1 注").arg(plan.tickets.size()));
+    QTimer::singleShot(kCopiedMs, button, [button, caption] { button->setText(caption); });
+}
+
+void PlansPage::openPasteDialog()
+{
+    if (m_pasteDialog) {
+        m_pasteDialog->raise();
+        return;
+    }
+    m_pasteDialog = new PasteTicketsDialog(m_context, this);
+    m_pasteDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pasteDialog, &PasteTicketsDialog::saved, this, &PlansPage::changed);
+    m_pasteDialog->open();
 }

@@ -6,6 +6,7 @@
 #include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"
 #include "ui/pages/common/FailureText.h"
+#include "ui/pages/common/NewDrawsCheck.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/pages/settings/SettingsPageAudits.h"
 #include "ui/pages/settings/SettingsPageBackup.h"
@@ -96,6 +97,7 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     m_syncButton->setObjectName(QStringLiteral("sync-now"));
     Style::setRole(m_syncButton, QStringLiteral("primary"));
     m_sync = new PageAction(m_syncButton, QStringLiteral("正在同步…"), m_import->errors(), this);
+    m_newDraws = new NewDrawsCheck(context, this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -118,8 +120,10 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     connect(m_sync, &PageAction::busyChanged, this, &SettingsPage::updateSyncButton);
     connect(m_import, &SettingsImportSection::busyChanged, this, &SettingsPage::updateSyncButton);
     connect(m_import, &SettingsImportSection::dataChanged, this, [this](bool logged) {
-        if (logged)
+        if (logged) {
+            checkNewDraws();
             reloadLists();
+        }
         Q_EMIT dataChanged();
     });
     connect(m_backup, &SettingsBackupSection::restored, this, [this] {
@@ -350,10 +354,20 @@ void SettingsPage::synchronise()
                             .arg(text(counters.inserted),
                                  text(counters.skipped - counters.conflicts),
                                  text(counters.conflicts)));
+                    checkNewDraws();
                     reloadLists();
                     Q_EMIT dataChanged();
                 },
                 {&m_context, Reload::DrawsAndPlans});
+}
+
+void SettingsPage::checkNewDraws()
+{
+    const QString notice = m_import->noticeText();
+    m_newDraws->expect([this, notice](const QString &line) {
+        if (m_import->noticeText() == notice)
+            m_import->showNotice(notice + u'\n' + line);
+    });
 }
 
 void SettingsPage::updateSyncButton()

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class NewDrawsCheck;
 class PageAction;
 class QFrame;
 class QLabel;
@@ -57,6 +58,8 @@ private:
     QWidget *disclaimer();
     void showDraws();
     void synchronise();
+    // The check of the plans against the added draws, its line after the data section's notice.
+    void checkNewDraws();
     void updateSyncButton();
     void saveRaw(const SyncAudit &audit);
     void setImportLogs(const QList<ImportLog> &logs);
@@ -67,6 +70,7 @@ private:
     QLabel *m_databaseLine;
     QPushButton *m_syncButton;
     PageAction *m_sync;
+    NewDrawsCheck *m_newDraws;
     SettingsImportSection *m_import;
     SettingsBackupSection *m_backup;
     QLabel *m_integrityTotal;

@@ -116,6 +116,11 @@ void SettingsFileSection::showNotice(const QString &text)
     setMessage(m_notice, text);
 }
 
+QString SettingsFileSection::noticeText() const
+{
+    return m_notice->text();
+}
+
 void SettingsFileSection::setPreview(QWidget *preview)
 {
     if (m_preview) {

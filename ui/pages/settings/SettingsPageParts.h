@@ -49,6 +49,7 @@ public:
     ErrorSink errors() const;
     void clearLines();
     void showNotice(const QString &text);
+    QString noticeText() const;
 
     // Reads the file at path for the preview, as after choosing it in the dialog.
     virtual void chooseFile(const QString &path) = 0;

@@ -1,10 +1,14 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "tests/support/LocalZone.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/widgets/Ball.h"
 #include "ui/widgets/MetricCard.h"
+#include "ui/widgets/WrapText.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -84,6 +88,14 @@ const QStringList kReminderAndStatus {
     QStringLiteral("✓ 本机运行验收"),
 };
 
+const QStringList kPlanCheckHead {
+    QStringLiteral("PLAN CHECK"), QStringLiteral("方案开奖核对"),
+    QStringLiteral("每个方案只核对保存当天及以后开奖的期次，按期号自动选择奖级规则；仅核对基础命中"
+                   "条件，不计奖金。")};
+
+const QStringList kNoPlansToCheck {QStringLiteral("◇"), QStringLiteral("还没有保存的方案"),
+                                   QStringLiteral("保存号码方案后，之后的开奖会在这里自动核对。")};
+
 QStringList metricTexts(const std::vector<Tile> &tiles)
 {
     QStringList texts;
@@ -114,7 +126,7 @@ TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
     EXPECT_TRUE(page.findChildren<Ball *>().isEmpty());
     EXPECT_EQ(labelTexts(&page), kHeading +
                                      metricTexts(expectedTiles("0", QStringLiteral("暂无"), "0")) +
-                                     kReminderAndStatus);
+                                     kReminderAndStatus + kPlanCheckHead + kNoPlansToCheck);
     const auto *progress = page.findChild<QProgressBar *>(QStringLiteral("status-progress"));
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->value(), progress->maximum());
@@ -131,7 +143,8 @@ TEST_F(DashboardPageTest, OneDrawShowsItsDateOnBothSidesAndTheLatestDrawCard)
         QStringLiteral("+"),
         QStringLiteral("本期数据来自内置历史快照，后续版本将接入官方增量同步。")};
     EXPECT_EQ(labelTexts(&page), kHeading + metricTexts(expectedTiles("1", range, "2")) +
-                                     latestCard + kReminderAndStatus);
+                                     latestCard + kReminderAndStatus + kPlanCheckHead +
+                                     QStringList {QStringLiteral("正在核对 2 个方案…")});
 
     QStringList balls;
     for (const Ball *ball : page.findChildren<Ball *>()) {
@@ -157,6 +170,108 @@ TEST_F(DashboardPageTest, CountAndRangeCoverEveryStoredDrawWhateverItsSource)
     EXPECT_TRUE(texts.contains(QStringLiteral("第 26140 期")));
     EXPECT_TRUE(
         texts.contains(QStringLiteral("本期数据来自内置历史快照，后续版本将接入官方增量同步。")));
+}
+
+// The check of the plans against the draws since they were made, with the days of UTC.
+class PlanCheckPanelTest : public DashboardPageTest
+{
+protected:
+    static Plan saved(qint64 id, const char *name, const char *createdAt, QList<Ticket> tickets)
+    {
+        Plan p = plan(id);
+        p.name = QString::fromUtf8(name);
+        p.createdAt = QString::fromLatin1(createdAt);
+        p.tickets = std::move(tickets);
+        p.betCount = p.tickets.size();
+        return p;
+    }
+
+    // The panel of a dashboard on the lists, once its check has ended.
+    PlanCheckPanel *checked(DashboardPage &page)
+    {
+        auto *panel = page.findChild<PlanCheckPanel *>();
+        EXPECT_TRUE(panel && waitUntil([&] { return !panel->isChecking(); }));
+        return panel;
+    }
+
+    LocalZone zone {"UTC0"};
+};
+
+const QList<Draw> kAroundTheRuleChange {
+    draw("26015", "2026-02-04", {1, 2, 3, 4, 5}, {1, 2}),
+    draw("26014", "2026-02-02", {6, 7, 8, 9, 10}, {3, 4}),
+    draw("26013", "2026-01-31", {11, 12, 13, 14, 15}, {5, 6}),
+};
+
+TEST_F(PlanCheckPanelTest, PlansWithoutDrawsSinceLeaveTheEmptyState)
+{
+    DashboardPage page(with(kAroundTheRuleChange, {saved(1, "新方案", "2026-02-05T08:00:00.000Z",
+                                                         {{{1, 2, 3, 4, 5}, {1, 2}}})}));
+    PlanCheckPanel *panel = checked(page);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->lineTexts().isEmpty());
+    EXPECT_EQ(visibleLabelTexts(panel).mid(3),
+              (QStringList {QStringLiteral("◇"), QStringLiteral("方案保存后还没有开奖"),
+                            QStringLiteral("导入或同步新的开奖后，会在这里核对已保存的方案。")}));
+}
+
+TEST_F(PlanCheckPanelTest, APlanThatWonNothingSaysSo)
+{
+    DashboardPage page(with(
+        kAroundTheRuleChange,
+        {saved(1, "没中的方案", "2026-02-02T08:00:00.000Z", {{{20, 21, 22, 23, 24}, {11, 12}}})}));
+    PlanCheckPanel *panel = checked(page);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->lineTexts(), QStringList {QStringLiteral("没中的方案 已核对 2 期 未中奖")});
+    // A screen reader reads the painted line as one text.
+    auto *line = panel->findChild<WrapText *>();
+    ASSERT_NE(line, nullptr);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("没中的方案 已核对 2 期 未中奖"));
+}
+
+TEST_F(PlanCheckPanelTest, NamesTheWinningTicketsOfTheNewestDraw)
+{
+    // Twelve tickets win the first prize of 26015: ten are named, the rest counted. A second
+    // plan won only on the older draw.
+    QList<Ticket> lucky {{{30, 31, 32, 33, 34}, {11, 12}}};
+    for (int i = 0; i < 12; ++i)
+        lucky.append({{1, 2, 3, 4, 5}, {1, 2}});
+    DashboardPage page(
+        with(kAroundTheRuleChange,
+             {saved(2, "幸运方案", "2026-02-03T08:00:00.000Z", lucky),
+              saved(1, "旧方案", "2026-02-01T08:00:00.000Z", {{{6, 7, 8, 9, 10}, {3, 4}}})}));
+    PlanCheckPanel *panel = checked(page);
+    ASSERT_NE(panel, nullptr);
+    QStringList named;
+    for (int n = 2; n <= 11; ++n)
+        named.append(QStringLiteral("第 %1 注：一等奖 (5+2)").arg(n));
+    EXPECT_EQ(panel->lineTexts(),
+              (QStringList {QStringLiteral("幸运方案 已核对 1 期 最佳：一等奖 第 26015 期： ") +
+                                named.join(u' ') + QStringLiteral(" 另有 2 注中奖"),
+                            QStringLiteral("旧方案 已核对 2 期 最佳：一等奖 第 26015 期未中奖")}));
+}
+
+TEST_F(PlanCheckPanelTest, EachDrawIsCheckedUnderItsOwnRule)
+{
+    // The same 3 + 2 is 五等奖 under the seven tiers of 26014 and 六等奖 under the nine of 26013.
+    const QList<Draw> draws {kAroundTheRuleChange[1], kAroundTheRuleChange[2]};
+    DashboardPage page(
+        with(draws, {saved(1, "跨规则方案", "2026-01-30T08:00:00.000Z",
+                           {{{11, 12, 13, 30, 31}, {5, 6}}, {{6, 7, 8, 30, 31}, {3, 4}}})}));
+    PlanCheckPanel *panel = checked(page);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->lineTexts(),
+              QStringList {QStringLiteral(
+                  "跨规则方案 已核对 2 期 最佳：五等奖 第 26014 期： 第 2 注：五等奖 (3+2)")});
+
+    // Only the older draw: the nine-tier name.
+    DashboardPage older(with({draws[1]}, m_fixture.lists.plans()));
+    EXPECT_EQ(checked(older)->lineTexts(),
+              QStringList {QStringLiteral(
+                  "跨规则方案 已核对 1 期 最佳：六等奖 第 26013 期： 第 1 注：六等奖 (3+2)")});
 }
 
 TEST(DashboardText, StorageModeIsShownByItsName)

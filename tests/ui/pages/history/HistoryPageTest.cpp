@@ -314,6 +314,27 @@ TEST_F(HistoryPageTest, ASuccessfulRefreshTellsTheFrameThenShowsItsCounters)
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
 }
 
+TEST_F(HistoryPageTest, TheDrawsTheRefreshAddedAreCheckedAgainstThePlans)
+{
+    const QList<Draw> eight = dailyDraws(8);
+    Plan plan;
+    plan.name = QStringLiteral("我的方案");
+    // 5 + 2, 4 + 2 and 5 + 2 on the three draws the refresh adds.
+    plan.tickets = {{eight.first().front, eight.first().back}};
+    plan.createdAt = QStringLiteral("2000-01-01T12:00:00.000Z");
+    m_fixture.lists.setPlans({plan});
+    open(eight.mid(3));
+    click("history-refresh");
+    m_fixture.sync.finishRefresh({3, 0, 5, 0, "2021-12-20", "2026-12-20", 8, 1});
+    ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
+    const QString done = statusText();
+    EXPECT_TRUE(done.startsWith("刷新完成：")) << done.toStdString();
+    m_fixture.lists.setDraws(eight);
+    ASSERT_TRUE(waitUntil([&] { return statusText() != done; }));
+    EXPECT_EQ(statusText(), done + QStringLiteral("\n已核对 1 个方案：3 注中奖"));
+    EXPECT_EQ(m_page->status()->kindName(), "success");
+}
+
 TEST_F(HistoryPageTest, AFailedRefreshShowsTheMessageAndChangesNothingElse)
 {
     open(dailyDraws(3));

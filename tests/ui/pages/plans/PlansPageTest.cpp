@@ -5,16 +5,21 @@
 #include "core/data/Store.h"
 #include "core/rules/Combinations.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
+#include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlanCard.h"
 #include "ui/pages/plans/PlansPage.h"
 #include "ui/pages/plans/ReviewPanel.h"
 #include "ui/pages/plans/ReviewTable.h"
 #include "ui/widgets/TicketRow.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -379,4 +384,146 @@ TEST_F(PlansPageTest, NewDrawsKeepTheChosenIssue)
     m_fixture.lists.setDraws(more.mid(0, 5)); // 26013 gone: no draw chosen
     EXPECT_EQ(check().drawChoice()->currentIndex(), 0);
     EXPECT_TRUE(check().lineTexts().isEmpty());
+}
+
+// The 粘贴号码 dialog and the cards' 复制号码.
+class PasteTicketsTest : public PlansPageTest
+{
+protected:
+    PasteTicketsDialog *openDialog()
+    {
+        QTest::mouseClick(m_page->pasteButton(), Qt::LeftButton);
+        PasteTicketsDialog *dialog = m_page->pasteDialog();
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return dialog;
+    }
+
+    static void type(PasteTicketsDialog *dialog, const QString &text)
+    {
+        dialog->textArea()->setFocus();
+        dialog->textArea()->moveCursor(QTextCursor::End);
+        dialog->textArea()->insertPlainText(text);
+    }
+
+    QList<Plan> storedPlans()
+    {
+        return m_fixture.onDatabase([](SqlConnection &db) { return listPlans(db); }).result();
+    }
+};
+
+TEST_F(PasteTicketsTest, CountsPricesAndNamesTheBadLinesAsTheUserTypes)
+{
+    open({});
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("粘贴号码"));
+    EXPECT_EQ(dialog->textArea()->accessibleName(), QStringLiteral("号码文本"));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 0 注 · ¥ 0"));
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+
+    QTest::keyClicks(dialog->textArea(), QStringLiteral("1. 01 05 12 23 30 + 03 09"));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 1 注 · ¥ 2"));
+    EXPECT_TRUE(dialog->problemTexts().isEmpty());
+    EXPECT_TRUE(dialog->saveButton()->isEnabled());
+
+    type(dialog, QStringLiteral("\n０１，０２，０３，０４，０５，０６｜０７，０８"));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 7 注 · ¥ 14 · 复式"));
+
+    type(dialog, QStringLiteral("\n01 02 03\n\n01 05 12 23 36 + 03 09"));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 7 注 · ¥ 14 · 复式"));
+    EXPECT_EQ(dialog->problemTexts(),
+              (QStringList {QStringLiteral("第 3 行：缺少前区与后区之间的“+”“|”或“-”"),
+                            QStringLiteral("第 5 行：前区号码 36 超出 01—35")}));
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+
+    // Past the limit: counted, but nothing to save.
+    dialog->textArea()->setPlainText(
+        QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 + 01 02 03 04 05"));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 7920 注 · ¥ 15840 · 复式"));
+    EXPECT_EQ(dialog->problemTexts(),
+              QStringList {QStringLiteral("第 1 行：到此行共 7920 注，超过 5000 注安全上限")});
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+
+    // Six bad lines: five named, one counted.
+    dialog->textArea()->setPlainText(QStringLiteral("x\nx\nx\nx\nx\nx"));
+    EXPECT_EQ(dialog->problemTexts().size(), 6);
+    EXPECT_EQ(dialog->problemTexts().last(), QStringLiteral("另有 1 行有问题"));
+
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !m_page->pasteDialog(); }));
+    EXPECT_TRUE(storedPlans().isEmpty());
+}
+
+TEST_F(PasteTicketsTest, SavesACompoundPlanNamedAsTheGeneratorNamesThem)
+{
+    open({});
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    type(dialog, QStringLiteral("01 05 12 23 30 + 03 09\n前区 01 02 03 04 05 06 后区 07 08\n"));
+    QSignalSpy changed(m_page.get(), &PlansPage::changed);
+    // The save button answers the screen reader's press.
+    QAccessibleInterface *save = QAccessible::queryAccessibleInterface(dialog->saveButton());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(QAccessible::Name), QStringLiteral("保存方案"));
+    save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return changed.count() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !m_page->pasteDialog(); }));
+
+    const QList<Plan> stored = storedPlans();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].type, QStringLiteral("复式"));
+    EXPECT_EQ(stored[0].name, QStringLiteral("复式方案 2026/12/20 09:30:00"));
+    EXPECT_EQ(stored[0].createdAt, QStringLiteral("2026-12-20T01:30:00.000Z"));
+    EXPECT_EQ(stored[0].betCount, 7);
+    EXPECT_EQ(stored[0].cost, 14);
+    EXPECT_EQ(stored[0].tickets.first(), (Ticket {{1, 5, 12, 23, 30}, {3, 9}}));
+
+    // The frame's reload brings the card.
+    reloadPlans();
+    settle(0);
+    ASSERT_EQ(m_page->cards().size(), 1);
+    EXPECT_EQ(card(0)->plan().name, QStringLiteral("复式方案 2026/12/20 09:30:00"));
+}
+
+TEST_F(PasteTicketsTest, AStoreThatRefusesThePlanSaysSoInTheDialog)
+{
+    open({});
+    m_fixture.onDatabase([](SqlConnection &db) {
+        db.execute(QStringLiteral("CREATE TRIGGER keep BEFORE INSERT ON plans "
+                                  "BEGIN SELECT RAISE(ABORT, '数据库只读'); END"));
+    });
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    type(dialog, QStringLiteral("01 05 12 23 30 + 03 09"));
+    QSignalSpy changed(m_page.get(), &PlansPage::changed);
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !dialog->errorText().isEmpty(); }));
+    EXPECT_TRUE(dialog->errorText().contains(QStringLiteral("数据库只读")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->saveButton()->isEnabled());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(PasteTicketsTest, CopiedTicketsPastedBackMakeTheSamePlan)
+{
+    const QList<Ticket> tickets {kFirstPrize, kNeverHits, {{1, 2, 3, 4, 35}, {11, 12}}};
+    open({planOf(QStringLiteral("原方案"), QStringLiteral("随机"), tickets)});
+    QPushButton *copy = card(0)->copyButton();
+    EXPECT_EQ(copy->text(), QStringLiteral("复制号码"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("03 08 15 22 31 + 04 11\n20 21 30 33 35 + 03 07\n"
+                             "01 02 03 04 35 + 11 12"));
+    EXPECT_EQ(copy->text(), QStringLiteral("已复制 3 注"));
+    EXPECT_TRUE(waitUntil([&] { return copy->text() == QStringLiteral("复制号码"); }, 5000));
+
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->textArea()->paste();
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 3 注 · ¥ 6"));
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return storedPlans().size() == 2; }));
+    const Plan pasted = storedPlans().first();
+    EXPECT_EQ(pasted.type, QStringLiteral("手动"));
+    EXPECT_EQ(pasted.tickets, tickets);
 }

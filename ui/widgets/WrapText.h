@@ -4,19 +4,27 @@
 #include <QString>
 #include <QWidget>
 
-// A row of short texts that wraps to the width, items never broken, some of them bold (in the
-// colours of a plan's meta line): the plan lines of the single-draw check. One painted widget
-// however many items it holds (a plan can win with every one of its thousands of tickets); screen
-// readers read the items in order.
+// A row of short texts that wraps to the width, items never broken, each in one of a few looks
+// (the colours of a plan's meta line, and the tag of a winning ticket): the plan lines of the
+// plans page's draw check and of the dashboard's check. One painted widget however many items it
+// holds (a plan can win with every one of its thousands of tickets); screen readers read it as
+// one text, its items in order.
 class WrapText : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Look {
+        Text,
+        Strong, // bold
+        Muted,
+        Hit, // bold, in the colour of a hit
+        Tag, // a hit tag
+    };
     struct Item
     {
         QString text;
-        bool bold = false;
+        Look look = Look::Text;
     };
 
     explicit WrapText(int gap, QWidget *parent = nullptr);
@@ -36,7 +44,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QFont fontOf(bool bold) const;
+    QFont fontOf(Look look) const;
     void measure();
     // Calls place(index, x, y) for each item laid out in width; returns the height used.
     template<typename Place>

@@ -1,0 +1,177 @@
+#include "core/plans/TicketText.h"
+
+#include "core/UserError.h"
+#include "tests/core/rules/RulesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace {
+
+const Ticket kTicket {{1, 5, 12, 23, 30}, {3, 9}};
+
+struct ReadCase
+{
+    const char *text;
+    QList<Ticket> tickets;
+};
+
+class ReadsTheForms : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ReadsTheForms, AsTheSameTicket)
+{
+    const TicketText read = readTicketText(QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(read.errors.isEmpty()) << errorLineText(read.errors.value(0)).toStdString();
+    EXPECT_EQ(read.tickets, GetParam().tickets);
+    EXPECT_EQ(read.betCount, GetParam().tickets.size());
+    EXPECT_FALSE(read.compound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TicketText, ReadsTheForms,
+    ::testing::Values(ReadCase {"01 05 12 23 30 + 03 09", {kTicket}},
+                      ReadCase {"01,05,12,23,30|03,09", {kTicket}},
+                      ReadCase {"1 5 12 23 30 - 3 9", {kTicket}},
+                      ReadCase {"前区 01 05 12 23 30 后区 03 09", {kTicket}},
+                      ReadCase {"前区：01 05 12 23 30 ＋ 后区：03 09", {kTicket}},
+                      // Full-width digits, comma, bar, plus and space.
+                      ReadCase {"０１，０５，１２，２３，３０｜０３，０９", {kTicket}},
+                      ReadCase {"01　05　12　23　30　＋　03　09", {kTicket}},
+                      ReadCase {"01、05、12、23、30 — 03、09", {kTicket}},
+                      // A leading ticket number, numbers in any order, white space around.
+                      ReadCase {"1. 01 05 12 23 30 + 03 09", {kTicket}},
+                      ReadCase {"１．30 23 12 05 01+09 03", {kTicket}},
+                      ReadCase {"第1注 01 05 12 23 30 + 03 09", {kTicket}},
+                      ReadCase {"第 12 注：01 05 12 23 30 + 03 09", {kTicket}},
+                      ReadCase {"(3) 01 05 12 23 30 + 03 09", {kTicket}},
+                      ReadCase {"\t 01 05 12 23 30 + 03 09 \u00a0", {kTicket}},
+                      // Blank lines and every kind of line end.
+                      ReadCase {"\n01 05 12 23 30 + 03 09\r\n\r\n 　\r02 06 13 24 31 + 04 10\n",
+                                {kTicket, {{2, 6, 13, 24, 31}, {4, 10}}}},
+                      ReadCase {"", {}}));
+
+struct ErrorCase
+{
+    const char *line;
+    const char *message;
+};
+
+class NamesTheFault : public ::testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(NamesTheFault, OfTheLine)
+{
+    // The bad line is the third; the good ones around it are still read.
+    const QString text = QStringLiteral("01 05 12 23 30 + 03 09\n\n") +
+                         QString::fromUtf8(GetParam().line) +
+                         QStringLiteral("\n02 06 13 24 31 + 04 10");
+    const TicketText read = readTicketText(text);
+    ASSERT_EQ(read.errors.size(), 1);
+    EXPECT_EQ(read.errors[0], (TicketTextError {3, QString::fromUtf8(GetParam().message)}));
+    EXPECT_EQ(read.tickets.size(), 2);
+    EXPECT_EQ(read.betCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TicketText, NamesTheFault,
+    ::testing::Values(ErrorCase {"01 05 12 23 30 03 09", "缺少前区与后区之间的“+”“|”或“-”"},
+                      ErrorCase {"01 05 12 23 30 + 03 + 09", "前区与后区之间只能有一个“+”“|”或“-”"},
+                      ErrorCase {"01 05 12 23 + 03 09", "前区只有 4 个号码，至少需要 5 个"},
+                      ErrorCase {"01 05 12 23 30 + 03", "后区只有 1 个号码，至少需要 2 个"},
+                      ErrorCase {"+ 03 09", "前区没有号码"},
+                      ErrorCase {"01 05 12 23 30 +", "后区没有号码"},
+                      ErrorCase {"01 05 12 23 36 + 03 09", "前区号码 36 超出 01—35"},
+                      ErrorCase {"00 05 12 23 30 + 03 09", "前区号码 00 超出 01—35"},
+                      ErrorCase {"01 05 12 23 30 + 03 13", "后区号码 13 超出 01—12"},
+                      ErrorCase {"01 05 05 23 30 + 03 09", "前区号码 05 重复"},
+                      ErrorCase {"01 05 12 23 30 + 09 09", "后区号码 09 重复"},
+                      ErrorCase {"01 05 12 23 3O + 03 09", "“3O”不是号码"},
+                      ErrorCase {"01 05 12 23 030 + 03 09", "“030”不是号码"},
+                      ErrorCase {"01 05 12 23 30 + 03 09 ★", "“★”不是号码"},
+                      ErrorCase {"后区 03 09", "有“后区”却没有“前区”"},
+                      ErrorCase {"前区 01 05 12 23 30", "有“前区”却没有“后区”"},
+                      ErrorCase {"后区 03 09 前区 01 05 12 23 30", "“前区”应写在“后区”之前"},
+                      ErrorCase {"大乐透 前区 01 05 12 23 30 后区 03 09",
+                                 "“前区”之前有多余的内容"}));
+
+TEST(TicketText, ExpandsACompoundLine)
+{
+    const TicketText read =
+        readTicketText(QStringLiteral("01 02 03 04 05 06 + 07 08\n09 10 11 12 13 + 01 02 03"));
+    EXPECT_TRUE(read.errors.isEmpty());
+    EXPECT_TRUE(read.compound);
+    EXPECT_EQ(read.betCount, 9);
+    ASSERT_EQ(read.tickets.size(), 9);
+    EXPECT_EQ(read.tickets[0], (Ticket {{1, 2, 3, 4, 5}, {7, 8}}));
+    EXPECT_EQ(read.tickets[5], (Ticket {{2, 3, 4, 5, 6}, {7, 8}}));
+    EXPECT_EQ(read.tickets[6], (Ticket {{9, 10, 11, 12, 13}, {1, 2}}));
+    EXPECT_EQ(read.tickets[8], (Ticket {{9, 10, 11, 12, 13}, {2, 3}}));
+}
+
+TEST(TicketText, RefusesToExpandPastTheLimit)
+{
+    // 12 + 5 numbers stand for 792 x 10 = 7920 bets; the line after the limit is passed is
+    // still read and counted.
+    const TicketText read =
+        readTicketText(QStringLiteral("01 05 12 23 30 + 03 09\n"
+                                      "01 02 03 04 05 06 07 08 09 10 11 12 + 01 02 03 04 05\n"
+                                      "01 05 12 23 30 + 03 09"));
+    ASSERT_EQ(read.errors.size(), 1);
+    EXPECT_EQ(errorLineText(read.errors[0]), "第 2 行：到此行共 7921 注，超过 5000 注安全上限");
+    EXPECT_EQ(read.betCount, 7922);
+    EXPECT_TRUE(read.tickets.isEmpty());
+
+    // Exactly at the limit everything is expanded.
+    const TicketText atLimit =
+        readTicketText(QStringLiteral("01 02 03 04 05 06 07 08 09 10 + 01 02 03 04"), 1512);
+    EXPECT_TRUE(atLimit.errors.isEmpty());
+    EXPECT_EQ(atLimit.tickets.size(), 1512); // 252 x 6
+}
+
+TEST(TicketText, CopiedTicketsReadBackTheSame)
+{
+    const QList<Ticket> tickets {kTicket, {{2, 6, 13, 24, 35}, {1, 12}}, kTicket};
+    const QString text = ticketsText(tickets);
+    EXPECT_EQ(text, "01 05 12 23 30 + 03 09\n02 06 13 24 35 + 01 12\n01 05 12 23 30 + 03 09");
+    const TicketText read = readTicketText(text);
+    EXPECT_TRUE(read.errors.isEmpty());
+    EXPECT_EQ(read.tickets, tickets);
+}
+
+TEST(TicketText, MakesAPlanAsTheGeneratorNamesThem)
+{
+    const QDateTime now(QDate(2026, 3, 7), QTime(9, 5), QTimeZone::utc());
+    const Plan single = pastedPlan(readTicketText(QStringLiteral("01 05 12 23 30 + 03 09")), now);
+    EXPECT_EQ(single.type, "手动");
+    EXPECT_TRUE(single.name.startsWith(QStringLiteral("手动方案 2026/3/")));
+    EXPECT_EQ(single.betCount, 1);
+    EXPECT_EQ(single.cost, 2);
+    EXPECT_EQ(single.createdAt, "2026-03-07T09:05:00.000Z");
+    EXPECT_EQ(single.note, QString());
+
+    const Plan compound = pastedPlan(readTicketText(QStringLiteral("01 05 12 23 30 + 03 09\n"
+                                                                   "01 02 03 04 05 06 + 07 08")),
+                                     now);
+    EXPECT_EQ(compound.type, "复式");
+    EXPECT_EQ(compound.tickets.size(), 7);
+    EXPECT_EQ(compound.cost, 14);
+
+    const auto failure = [&](const QString &text) {
+        try {
+            pastedPlan(readTicketText(text), now);
+        } catch (const UserError &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure(QStringLiteral(" \n\n")), "请先粘贴号码。");
+    EXPECT_EQ(failure(QStringLiteral("01 05 12 23 30 + 03 09\n01 05")),
+              "第 2 行：缺少前区与后区之间的“+”“|”或“-”");
+}
+
+} // namespace

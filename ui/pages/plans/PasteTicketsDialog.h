@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/plans/TicketText.h"
+#include "ui/pages/common/PageContext.h"
+
+#include <QDialog>
+
+class PageAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// 粘贴号码: tickets written as text, one a line, read as the user types, with their count and
+// cost and the first lines that cannot be read; saved as a plan ("手动", or "复式" when a line
+// is compound) on the worker through the page's action helper.
+class PasteTicketsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PasteTicketsDialog(const PageContext &context, QWidget *parent = nullptr);
+
+    QPlainTextEdit *textArea() const { return m_text; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    // "共 {n} 注 · ¥ {cost}", and " · 复式" for a compound line.
+    QString summary() const;
+    // The problems shown, "第 {line} 行：{message}", then how many more there are.
+    QStringList problemTexts() const;
+    // The store's failure, empty when none.
+    QString errorText() const;
+
+Q_SIGNALS:
+    // A plan has been stored.
+    void saved();
+
+private:
+    void read();
+    void save();
+    void updateSave();
+
+    const PageContext &m_context;
+    TicketText m_read;
+    QPlainTextEdit *m_text;
+    QLabel *m_summary;
+    QLabel *m_problems;
+    QLabel *m_error;
+    QPushButton *m_cancel;
+    QPushButton *m_save;
+    PageAction *m_saving;
+};
