@@ -8,7 +8,11 @@
 
 namespace {
 
-class DropDownAccessible : public QAccessibleWidget
+// The choice is also its read-only text, which is how Linux screen readers, once the name is the
+// label, still read the value (as they read a number field's).
+class DropDownAccessible
+    : public QAccessibleWidget
+    , public QAccessibleTextInterface
 {
 public:
     explicit DropDownAccessible(QComboBox *comboBox)
@@ -16,13 +20,43 @@ public:
     {
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !comboBox()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
-                                            : comboBox()->currentText();
+            return choice();
         const QString text = QAccessibleWidget::text(t);
         return t == QAccessible::Name && text.isEmpty() ? comboBox()->currentText() : text;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return choice().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(choice().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
     int childCount() const override { return comboBox()->isEditable() ? 2 : 1; }
@@ -67,6 +101,11 @@ public:
 
 private:
     QComboBox *comboBox() const { return static_cast<QComboBox *>(object()); }
+    QString choice() const
+    {
+        return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
+                                        : comboBox()->currentText();
+    }
 };
 
 QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object)

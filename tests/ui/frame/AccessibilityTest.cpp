@@ -164,6 +164,10 @@ TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheVa
             EXPECT_FALSE(choice->accessibleName().isEmpty()) << name;
             EXPECT_EQ(node->text(QAccessible::Name), choice->accessibleName()) << name;
             EXPECT_EQ(node->text(QAccessible::Value), choice->currentText()) << name;
+            ASSERT_NE(node->textInterface(), nullptr) << name;
+            EXPECT_EQ(node->textInterface()->text(0, node->textInterface()->characterCount()),
+                      choice->currentText())
+                << name;
             ASSERT_EQ(node->childCount(), 1) << name;
             EXPECT_EQ(node->child(0)->object(), choice->view()) << name;
             // Its press action opens the list, a second one closes it.

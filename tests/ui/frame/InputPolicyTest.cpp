@@ -298,19 +298,33 @@ TEST_F(InputPolicyTest, TabGoesThroughEveryPageAndOutOfEveryTableOnce)
                             QStringLiteral("trend-grid")}));
 }
 
-TEST_F(InputPolicyTest, ThePagerAfterTheDrawTableIsReachedByTab)
+TEST_F(InputPolicyTest, TheArrowsMoveInsideTheDrawTableAndTabOnToThePager)
 {
     QWidget *page = open(PageId::History);
+    auto *table = page->findChild<QAbstractItemView *>(QStringLiteral("history-table"));
     auto *next = page->findChild<QPushButton *>(QStringLiteral("history-next"));
     auto *previous = page->findChild<QPushButton *>(QStringLiteral("history-previous"));
-    EXPECT_TRUE(tabCycle(scrollArea()).stops.contains(next));
-    // Pressed from the keyboard, the other one becomes reachable too.
-    next->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(next, Qt::Key_Space);
+    table->setFocus(Qt::TabFocusReason);
+    const QModelIndex first = table->currentIndex();
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex().row(), first.row() + 2);
+    EXPECT_EQ(table->currentIndex().column(), first.column() + 1);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next); // 上一页 waits on the first page
+    // Pressed from the keyboard, the other one becomes reachable too, back from the table.
+    QTest::keyClick(next, Qt::Key_Return);
     ASSERT_TRUE(previous->isEnabled());
-    const TabCycle cycle = tabCycle(scrollArea());
-    EXPECT_TRUE(cycle.stops.contains(previous));
-    EXPECT_TRUE(cycle.stops.contains(next));
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), previous);
+    QTest::keyClick(previous, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QTest::keyClick(previous, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
 TEST_F(InputPolicyTest, EnterPressesEveryButtonOfEveryPageOnce)
