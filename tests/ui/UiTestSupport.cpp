@@ -2,10 +2,14 @@
 
 #include "ui/style/Style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdlib>
 
@@ -57,4 +61,87 @@ bool nearColour(const QColor &actual, const QColor &expected, int tolerance)
 QString testDataPath(const QString &name)
 {
     return QStringLiteral(VARDELO_UI_TEST_DATA "/") + name;
+}
+
+void wheelOver(QWidget *widget, int delta)
+{
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPointF at = target->mapFrom(window, inWindow);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
+}
+
+TabCycle tabCycle(QWidget *start, int limit)
+{
+    TabCycle cycle;
+    start->setFocus(Qt::TabFocusReason);
+    if (!QApplication::focusWidget())
+        return cycle;
+    cycle.stops.append(QApplication::focusWidget());
+    for (int press = 0; press < limit; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (!next)
+            break;
+        if (next == cycle.stops.first()) {
+            cycle.closed = true;
+            break;
+        }
+        cycle.stops.append(next);
+    }
+    return cycle;
+}
+
+QList<QWidget *> tabStopsUnder(const QWidget *root)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && !widget->focusProxy() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops.append(widget);
+    }
+    return stops;
+}
+
+namespace {
+
+QString describe(QAccessibleInterface *node)
+{
+    const QObject *object = node->object();
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QString(),
+             object ? object->objectName() : QString(), node->text(QAccessible::Name));
+}
+
+void collectReadingOrderFaults(QAccessibleInterface *node, QStringList &faults)
+{
+    QAccessibleInterface *previous = nullptr;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible || child->rect().isEmpty())
+            continue;
+        // Above it in the same column: a column read beside another one is no fault.
+        const QRect earlier = previous ? previous->rect() : QRect();
+        const QRect later = child->rect();
+        if (previous && later.bottom() < earlier.top() && later.left() <= earlier.right() &&
+            earlier.left() <= later.right())
+            faults.append(describe(previous) + QStringLiteral(" / ") + describe(child));
+        previous = child;
+        collectReadingOrderFaults(child, faults);
+    }
+}
+
+} // namespace
+
+QStringList readingOrderFaults(QWidget *root)
+{
+    QStringList faults;
+    collectReadingOrderFaults(QAccessible::queryAccessibleInterface(root), faults);
+    return faults;
 }

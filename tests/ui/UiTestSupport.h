@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QStringList>
 
 #include "tools/EventLoopWait.h"
@@ -30,3 +31,24 @@ bool nearColour(const QColor &actual, const QColor &expected, int tolerance = 12
 
 // Folder of the test media (a one-second cut of the welcome video).
 QString testDataPath(const QString &name);
+
+// One notch of the mouse wheel (delta 120 up, -120 down) over the middle of widget, delivered as
+// the window delivers it: to the widget under the pointer and on to its parents while they
+// ignore it.
+void wheelOver(QWidget *widget, int delta);
+
+// The Tab stops from start on: start (given focus), then each widget Tab moves the focus to,
+// until the focus is back at start (closed), is lost or limit presses have been made.
+struct TabCycle
+{
+    QList<QWidget *> stops;
+    bool closed = false;
+};
+TabCycle tabCycle(QWidget *start, int limit = 400);
+// The widgets under root that Tab stops at: shown, enabled, taking Tab focus themselves.
+QList<QWidget *> tabStopsUnder(const QWidget *root);
+
+// Where the screen reader's order under root goes against the screen: a shown node read after a
+// sibling although it is drawn wholly above it, in the same column. Each fault reads
+// "<earlier> / <later>".
+QStringList readingOrderFaults(QWidget *root);

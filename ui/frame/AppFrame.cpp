@@ -3,6 +3,7 @@
 #include "core/data/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/ErrorScreen.h"
+#include "ui/frame/InputPolicy.h"
 #include "ui/frame/LoadingScreen.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/Sidebar.h"
@@ -11,6 +12,7 @@
 #include "ui/platform/FreedMemory.h"
 #include "ui/style/Style.h"
 #include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/DropDownAccessible.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -32,6 +34,8 @@ AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<Shel
     , m_canvas(new PageCanvas)
     , m_watch(new StoreWatch(worker, this, this))
 {
+    installInputPolicy();
+    installDropDownAccessibility();
     setObjectName(QStringLiteral("app-frame"));
     m_body->setObjectName(QStringLiteral("frame-body"));
     auto *outer = new QHBoxLayout(this);
@@ -156,6 +160,8 @@ void AppFrame::showContent()
         content = createPage(m_currentPage, m_context);
     }
     m_canvas->setContent(content);
+    // The scroll area takes focus (the keys scroll the page); it reads as the page it shows.
+    m_scroll->setAccessibleName(navigationItem(m_currentPage).label);
     m_scroll->verticalScrollBar()->setValue(0);
 }
 

@@ -132,9 +132,6 @@ bool Sidebar::eventFilter(QObject *watched, QEvent *event)
         next = int((index + 1) % m_buttons.size());
     } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
         next = int((index + m_buttons.size() - 1) % m_buttons.size());
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_buttons.at(index)->click();
-        return true;
     } else {
         return QFrame::eventFilter(watched, event);
     }

@@ -76,7 +76,9 @@ TicketRow::TicketRow(int position, const Ticket &ticket, QWidget *parent)
     row->addWidget(index);
     row->addWidget(new TicketBalls(ticket));
     row->addStretch(1);
-    setAccessibleName(index->text() + u' ' + ballCellText({ticket.front, ticket.back}));
+    // Spelled out: a bare "01" before the numbers would sound like one more number.
+    setAccessibleName(QStringLiteral("第 %1 注：").arg(position) +
+                      ballCellText({ticket.front, ticket.back}));
 }
 
 QString TicketRow::text() const

@@ -1,3 +1,4 @@
+#include "tests/support/QtTestPrinting.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -8,9 +9,12 @@
 #include "ui/frame/Sidebar.h"
 #include "ui/welcome/WelcomeDialog.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +116,85 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageAndOfTheWelcomeDialogHasAName)
         m_frame->navigate(item.id);
         settle();
         EXPECT_EQ(unnamedControls(m_frame.get()), QStringList()) << item.name.toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, EveryTabStopOfEveryPageHasAName)
+{
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    m_frame->activateWindow();
+    auto *scroll = m_frame->findChild<QScrollArea *>(QStringLiteral("content"));
+    for (const NavigationItem &item : navigationItems()) {
+        m_frame->navigate(item.id);
+        settle();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(scroll)->text(QAccessible::Name),
+                  item.label);
+        const TabCycle cycle = tabCycle(scroll);
+        EXPECT_TRUE(cycle.closed) << item.name.toStdString();
+        for (QWidget *stop : cycle.stops) {
+            if (stop == scroll || scroll->isAncestorOf(stop)) {
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(stop)
+                                 ->text(QAccessible::Name)
+                                 .trimmed()
+                                 .isEmpty())
+                    << item.name.toStdString() << ' ' << stop->metaObject()->className() << ' '
+                    << stop->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheValue)
+{
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    int dropDowns = 0;
+    for (const NavigationItem &item : navigationItems()) {
+        m_frame->navigate(item.id);
+        settle();
+        for (QComboBox *choice : m_frame->content()->findChildren<QComboBox *>()) {
+            if (!choice->isVisible())
+                continue;
+            ++dropDowns;
+            const std::string name =
+                item.name.toStdString() + ' ' + choice->objectName().toStdString();
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(choice);
+            EXPECT_EQ(node->role(), QAccessible::ComboBox) << name;
+            EXPECT_FALSE(choice->accessibleName().isEmpty()) << name;
+            EXPECT_EQ(node->text(QAccessible::Name), choice->accessibleName()) << name;
+            EXPECT_EQ(node->text(QAccessible::Value), choice->currentText()) << name;
+            ASSERT_NE(node->textInterface(), nullptr) << name;
+            EXPECT_EQ(node->textInterface()->text(0, node->textInterface()->characterCount()),
+                      choice->currentText())
+                << name;
+            ASSERT_EQ(node->childCount(), 1) << name;
+            EXPECT_EQ(node->child(0)->object(), choice->view()) << name;
+            // Its press action opens the list, a second one closes it.
+            node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(choice->view()->isVisible()) << name;
+            node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_FALSE(choice->view()->isVisible()) << name;
+        }
+    }
+    EXPECT_GE(dropDowns, 6); // the sample window and the five backtest settings at least
+    m_frame->navigate(PageId::Analysis);
+    settle();
+    auto *sample = m_frame->content()->findChild<QComboBox *>(QStringLiteral("analysis-sample"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(sample)->text(QAccessible::Name),
+              QStringLiteral("统计窗口"));
+}
+
+TEST_F(AccessibilityTest, OnEveryPageTheReadingOrderFollowsTheScreen)
+{
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    for (const NavigationItem &item : navigationItems()) {
+        m_frame->navigate(item.id);
+        settle();
+        const QStringList faults = readingOrderFaults(m_frame.get());
+        EXPECT_TRUE(faults.isEmpty()) << item.name.toStdString() << ":\n"
+                                      << faults.join(u'\n').toStdString();
     }
 }
 

@@ -53,6 +53,8 @@ NumbersView::NumbersView(QWidget *parent)
     // The chart keeps its least width; a narrower panel scrolls it sideways.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("frequency-scroll"));
+    // A Tab stop of its own (the arrow keys scroll the chart), read as the chart.
+    scroll->setAccessibleName(m_chart->accessibleName());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "ui/pages/common/PageAction.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 
 ErrorSink errorLine(QLabel *label)
@@ -20,6 +21,16 @@ PageAction::PageAction(QAbstractButton *button, const QString &busyText, ErrorSi
     , m_busyText(busyText)
     , m_errors(std::move(errors))
 {
+    if (button)
+        button->installEventFilter(this);
+}
+
+bool PageAction::eventFilter(QObject *watched, QEvent *event)
+{
+    // A quick operation ends between the two presses of a double click, which would run it twice.
+    if (watched == m_button && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 void PageAction::setError(const QString &message) const

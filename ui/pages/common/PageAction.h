@@ -23,8 +23,10 @@ ErrorSink errorLine(QLabel *label);
 
 // One action of a page, the shape every store, sync and file action has: while its operation
 // runs, its button (if any) is disabled and shows the busy text; then the result goes to the
-// page, or the failure's message to the page's error sink. The action is a child of the page, so
-// a result that arrives after the page was left is dropped without touching freed widgets.
+// page, or the failure's message to the page's error sink. The second press of a double click
+// on its button does not run it again, even when the first run has already ended. The action is
+// a child of the page, so a result that arrives after the page was left is dropped without
+// touching freed widgets.
 //
 //   m_import = new PageAction(importButton, u"正在导入…"_s, errorLine(m_error), this);
 //   m_import->run(context.worker.run([draws](SqlConnection &db) { return importDraws(db, ...); }),
@@ -68,6 +70,9 @@ public:
                             Qt::QueuedConnection);
                     });
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // The action started (busy) or ended (no longer busy: its button has its caption back).

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionSpinBox>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -52,14 +51,6 @@ QAbstractSpinBox::StepEnabled NumberEntry::stepEnabled() const
     if (!current || *current > m_minimum)
         enabled |= StepDownEnabled;
     return enabled;
-}
-
-void NumberEntry::wheelEvent(QWheelEvent *event)
-{
-    if (hasFocus())
-        QAbstractSpinBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 void NumberEntry::paintEvent(QPaintEvent *event)

@@ -23,8 +23,6 @@ Q_SIGNALS:
 
 protected:
     StepEnabled stepEnabled() const override;
-    // The wheel steps only a focused field; otherwise it scrolls the page.
-    void wheelEvent(QWheelEvent *event) override;
     // Small chevrons on the step buttons, faint where a step is not possible.
     void paintEvent(QPaintEvent *event) override;
 

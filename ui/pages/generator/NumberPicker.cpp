@@ -2,6 +2,8 @@
 
 #include "ui/pages/generator/PickBall.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -12,6 +14,22 @@ constexpr int kGap = 8;
 constexpr int kPreferredCell = 44;
 constexpr int kSmallestCell = 30;
 
+// A group named after its area, so that front 05 and back 05 are told apart.
+QAccessibleInterface *pickerAccessible(const QString &className, QObject *object)
+{
+    if (className == u"NumberPicker" && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(pickerAccessible);
+        return true;
+    }();
+}
+
 } // namespace
 
 NumberPicker::NumberPicker(BallArea area, int maxNumber, int columns, QWidget *parent)
@@ -19,8 +37,10 @@ NumberPicker::NumberPicker(BallArea area, int maxNumber, int columns, QWidget *p
     , m_reflow(columns)
     , m_current(columns)
 {
-    setObjectName(area == BallArea::Front ? QStringLiteral("front-picker")
-                                          : QStringLiteral("back-picker"));
+    installAccessibility(); // before anything asks for this picker's interface
+    const bool front = area == BallArea::Front;
+    setObjectName(front ? QStringLiteral("front-picker") : QStringLiteral("back-picker"));
+    setAccessibleName(front ? QStringLiteral("前区号码") : QStringLiteral("后区号码"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -12,7 +12,8 @@
 class PickBall;
 
 // The numbers of one area as a grid of pick balls: equal square cells, gap 8 px, a column count
-// that follows the window's width (at or below a reflow's width its count applies).
+// that follows the window's width (at or below a reflow's width its count applies). Screen readers
+// read it as a group named after its area ("前区号码", "后区号码").
 class NumberPicker : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "ui/style/Palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,6 +45,68 @@ Look lookOf(PickState state, BallArea area, bool hovered)
     return {};
 }
 
+// A marked number reads as checked (and pressed, as a toggle button does), its mark as the
+// description.
+class PickBallAccessible : public QAccessibleWidget
+{
+public:
+    explicit PickBallAccessible(PickBall *ball)
+        : QAccessibleWidget(ball, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? ball()->text() : text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool marked = ball()->state() != PickState::Unmarked;
+        s.checkable = true;
+        s.checked = marked;
+        s.pressed = marked || ball()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (ball()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    // A click a moment later, the way a pressed button gives one.
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && ball()->isEnabled())
+            ball()->animateClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    PickBall *ball() const { return static_cast<PickBall *>(object()); }
+};
+
+QAccessibleInterface *pickBallAccessible(const QString &className, QObject *object)
+{
+    if (className == u"PickBall" && object && object->isWidgetType())
+        return new PickBallAccessible(static_cast<PickBall *>(object));
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(pickBallAccessible);
+        return true;
+    }();
+}
+
 } // namespace
 
 PickBall::PickBall(int number, BallArea area, QWidget *parent)
@@ -50,6 +114,7 @@ PickBall::PickBall(int number, BallArea area, QWidget *parent)
     , m_number(number)
     , m_area(area)
 {
+    installAccessibility(); // before anything asks for this ball's interface
     setText(Ball::textFor(number));
     setObjectName(QStringLiteral("pick-%1-%2")
                       .arg(area == BallArea::Front ? u"front" : u"back", Ball::textFor(number)));
@@ -65,8 +130,16 @@ void PickBall::setState(PickState state)
 {
     if (state == m_state)
         return;
+    const bool wasMarked = m_state != PickState::Unmarked;
     m_state = state;
     setAccessibleDescription(stateText(state));
+    if (wasMarked != (state != PickState::Unmarked)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.pressed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 

@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 
 // One number of a picker: a round button as wide as its cell, painted in the colours of its
-// state. Screen readers read its number as the name and its state as the description
-// ("必选", "排除", "已选", "胆码", "拖码"); its press action is a click.
+// state. Screen readers read its number as the name, a marked number as checked and its mark as
+// the description ("必选", "排除", "已选", "胆码", "拖码"); its press action is a click.
 class PickBall : public QAbstractButton
 {
     Q_OBJECT

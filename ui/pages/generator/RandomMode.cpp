@@ -203,6 +203,8 @@ QFrame *RandomMode::resultPanel()
 
     m_list = new QScrollArea;
     m_list->setObjectName(QStringLiteral("ticket-list"));
+    // A Tab stop of its own (the keys scroll a long list), read as the result.
+    m_list->setAccessibleName(QStringLiteral("候选结果"));
     Style::setRole(m_list, QStringLiteral("ticket-list"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setWidgetResizable(true);

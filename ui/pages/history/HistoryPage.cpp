@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -199,6 +200,11 @@ QWidget *HistoryPage::buildSearchBar()
     m_search->setPlaceholderText(QStringLiteral("输入期号、日期或号码，例如 26138 / 2026-12 / 08"));
     m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
+    // The clear button shows only a sign; it reads, and tells the mouse, what it does.
+    for (QToolButton *clear : m_search->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(QStringLiteral("清空搜索"));
+        clear->setToolTip(clear->accessibleName());
+    }
     row->addWidget(m_search, 1);
     m_matchCount = makeLabel({}, QStringLiteral("toolbar-note"));
     m_matchCount->setObjectName(QStringLiteral("history-match-count"));

@@ -34,7 +34,9 @@ SettingsFileField::SettingsFileField(const QString &caption, const QString &prom
     m_name->setObjectName(QStringLiteral("file-name"));
     m_name->setWordWrap(true);
     m_name->setAccessibleName(prompt);
-    m_name->setVisible(!prompt.isEmpty());
+    // Only ever hidden here: shown before it has a parent, it would open as a window of its own.
+    if (prompt.isEmpty())
+        m_name->hide();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kFieldPadding, kFieldPadding, kFieldPadding, kFieldPadding);
     row->setSpacing(kFieldGap);
@@ -128,8 +130,11 @@ void SettingsFileSection::setPreview(QWidget *preview)
         m_preview->deleteLater();
     }
     m_preview = preview;
-    if (preview)
+    if (preview) {
         m_previewSlot->addWidget(preview);
+        // Screen readers read children in their order: the preview before the lines below it.
+        preview->stackUnder(m_error);
+    }
 }
 
 QFrame *makeFigure(const QString &caption, const QString &value, const QString &tone,

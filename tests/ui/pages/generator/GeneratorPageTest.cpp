@@ -3,6 +3,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/data/Store.h"
+#include "core/rules/Draw.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
 #include "ui/pages/generator/GeneratorPage.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -200,8 +202,15 @@ TEST_F(GeneratorPageTest, EveryGeneratedTicketHoldsTheRequiredNumbers)
     EXPECT_EQ(barText(), QStringLiteral("当前：5 注 / ¥ 10"));
     const QStringList rows = ticketRows();
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("01 "))) << rows[0].toStdString();
-    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("05 ")));
+    // Read with its position spelled out, which then sounds like no sixth number.
+    QStringList first;
+    for (int number : tickets[0].front)
+        first.append(twoDigit(number));
+    first.append(QStringLiteral("+"));
+    for (int number : tickets[0].back)
+        first.append(twoDigit(number));
+    EXPECT_EQ(rows[0], QStringLiteral("第 1 注：") + first.join(u' '));
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("第 5 注："))) << rows[4].toStdString();
     EXPECT_FALSE(shown("result-empty"));
 }
 
@@ -210,7 +219,7 @@ TEST_F(GeneratorPageTest, AHundredTicketsScrollWithin600)
     page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("100"));
     pressGenerate();
     EXPECT_EQ(ticketRows().size(), 100);
-    EXPECT_EQ(ticketRows().last().left(4), QStringLiteral("100 "));
+    EXPECT_TRUE(ticketRows().last().startsWith(QStringLiteral("第 100 注：")));
     auto *list = page().findChild<QScrollArea *>(QStringLiteral("ticket-list"));
     ASSERT_NE(list, nullptr);
     settle(0);
@@ -465,6 +474,9 @@ TEST_F(GeneratorPageTest, PickerBallsTellScreenReadersTheirStateAndAnswerPress)
     EXPECT_EQ(node->role(), QAccessible::Button);
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("07"));
     EXPECT_EQ(node->text(QAccessible::Description), QString());
+    EXPECT_TRUE(node->state().checkable);
+    EXPECT_FALSE(node->state().checked);
+    EXPECT_FALSE(node->state().pressed);
     QAccessibleActionInterface *actions = node->actionInterface();
     ASSERT_NE(actions, nullptr);
     EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -472,9 +484,16 @@ TEST_F(GeneratorPageTest, PickerBallsTellScreenReadersTheirStateAndAnswerPress)
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(waitUntil([&] { return seven->state() == PickState::Required; }));
     EXPECT_EQ(node->text(QAccessible::Description), QStringLiteral("必选"));
+    EXPECT_TRUE(node->state().checked);
+    EXPECT_TRUE(node->state().pressed);
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(waitUntil([&] { return seven->state() == PickState::Excluded; }));
     EXPECT_EQ(node->text(QAccessible::Description), QStringLiteral("排除"));
+    EXPECT_TRUE(node->state().checked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return seven->state() == PickState::Unmarked; }));
+    EXPECT_FALSE(node->state().checked);
+    EXPECT_FALSE(node->state().pressed);
 
     chooseMode(2);
     PickBall *dan = ball(page().dantuoMode(), BallArea::Front, 3);
@@ -483,6 +502,57 @@ TEST_F(GeneratorPageTest, PickerBallsTellScreenReadersTheirStateAndAnswerPress)
     ASSERT_TRUE(waitUntil([&] { return dan->state() == PickState::Dan; }));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dan)->text(QAccessible::Description),
               QStringLiteral("胆码"));
+}
+
+TEST_F(GeneratorPageTest, TheFrontAndBackPickersAreGroupsOfTheirOwnName)
+{
+    for (GeneratorMode *mode : {static_cast<GeneratorMode *>(page().randomMode()),
+                                static_cast<GeneratorMode *>(page().manualMode()),
+                                static_cast<GeneratorMode *>(page().dantuoMode())}) {
+        for (const auto &[area, name] : {std::pair {BallArea::Front, QStringLiteral("前区号码")},
+                                         std::pair {BallArea::Back, QStringLiteral("后区号码")}}) {
+            // Number 05 is read inside the group of its area.
+            QAccessibleInterface *five = QAccessible::queryAccessibleInterface(ball(mode, area, 5));
+            QAccessibleInterface *group = five->parent();
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->role(), QAccessible::Grouping);
+            EXPECT_EQ(group->text(QAccessible::Name), name);
+            EXPECT_EQ(five->text(QAccessible::Name), QStringLiteral("05"));
+        }
+    }
+}
+
+TEST_F(GeneratorPageTest, ADoubleClickOnSaveStoresOnePlan)
+{
+    pressGenerate();
+    QPushButton *save = page().actionBar()->saveButton();
+    QWindow *window = save->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = save->mapTo(save->window(), save->rect().center());
+    // Clicks as the window system reports them; the second comes within the double-click time
+    // of the first, and after the first save has already ended.
+    QTest::lastMouseTimestamp += 10000;
+    const auto pressAndRelease = [&] {
+        for (const auto &[type, buttons] :
+             {std::pair {QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+              std::pair {QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, Qt::LeftButton, type,
+                                Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    };
+    QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
+    pressAndRelease();
+    EXPECT_FALSE(save->isEnabled()); // while the first save runs
+    ASSERT_TRUE(waitUntil([&] { return saved.count() == 1 && save->isEnabled(); }));
+    pressAndRelease();
+    settle(200);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(storedPlans().size(), 1);
+
+    // A click of its own, later, saves again.
+    QTest::lastMouseTimestamp += 10000;
+    pressAndRelease();
+    ASSERT_TRUE(waitUntil([&] { return saved.count() == 2; }));
+    EXPECT_EQ(storedPlans().size(), 2);
 }
 
 TEST_F(GeneratorPageTest, PickersAndPanelsReflowAt1250)

@@ -12,6 +12,8 @@
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/RecordTable.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <memory>
@@ -212,6 +215,27 @@ TEST_F(HistoryPageTest, SearchesByNumberIssueAndDate)
         EXPECT_EQ(this->text("history-match-count"),
                   QStringLiteral("近五年找到 %1 条").arg(issues.size()));
     }
+}
+
+TEST_F(HistoryPageTest, TheSearchBoxsClearButtonIsNamedAndClearsIt)
+{
+    open({
+        draw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
+        draw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
+    });
+    search(QStringLiteral("26138"));
+    ASSERT_EQ(rowIssues(), QStringList {QStringLiteral("26138")});
+    QToolButton *clear = nullptr;
+    for (QToolButton *button : child<QLineEdit>("history-search")->findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            clear = button;
+    }
+    ASSERT_NE(clear, nullptr);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(clear);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("清空搜索"));
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(child<QLineEdit>("history-search")->text(), QString());
+    EXPECT_EQ(rowIssues(), (QStringList {QStringLiteral("26138"), QStringLiteral("26108")}));
 }
 
 TEST_F(HistoryPageTest, ThirtyOneGapsShowThirtyInTheDetailAndFourOnTheCard)

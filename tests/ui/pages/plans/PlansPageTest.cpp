@@ -274,9 +274,9 @@ TEST_F(PlansPageTest, CardsShowTheTypeTimeNameCostAndThreeTickets)
     QStringList rows;
     for (const TicketRow *row : card(0)->findChildren<TicketRow *>())
         rows.append(row->text());
-    EXPECT_EQ(rows, QStringList({QStringLiteral("01 01 10 20 30 35 + 01 02"),
-                                 QStringLiteral("02 02 10 20 30 35 + 01 02"),
-                                 QStringLiteral("03 03 10 20 30 35 + 01 02")}));
+    EXPECT_EQ(rows, QStringList({QStringLiteral("第 1 注：01 10 20 30 35 + 01 02"),
+                                 QStringLiteral("第 2 注：02 10 20 30 35 + 01 02"),
+                                 QStringLiteral("第 3 注：03 10 20 30 35 + 01 02")}));
     EXPECT_FALSE(shown("plans-empty"));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/settings/SettingsPage.h"
 #include "ui/pages/settings/SettingsPageImport.h"
+#include "ui/pages/settings/SettingsPageParts.h"
 #include "ui/widgets/RecordTable.h"
 
 #include <QCheckBox>
@@ -618,4 +619,24 @@ TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlansOnceTheFrameHasThem)
     frameReloads();
     settle(200);
     EXPECT_EQ(lineText("data-notice"), nothing);
+}
+
+TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
+{
+    open();
+    chooseCsv(write(QStringLiteral("new.csv"), (kHeader + newRow(1)).toUtf8()));
+    chooseBackup(write(
+        QStringLiteral("b.json"),
+        backupFileText(
+            m_fixture.onDatabase([](SqlConnection &db) { return buildBackup(db); }).result())));
+    ASSERT_TRUE(shown("csv-preview"));
+    ASSERT_TRUE(shown("restore-preview"));
+    // An import or a restore that failed leaves the preview and says why below it.
+    for (SettingsFileSection *section : m_page->findChildren<SettingsFileSection *>())
+        section->errors()(QStringLiteral("无法写入数据库。"));
+    settle(0);
+    ASSERT_TRUE(shown("data-error"));
+    ASSERT_TRUE(shown("backup-error"));
+    const QStringList faults = readingOrderFaults(m_page.get());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
