@@ -1,6 +1,7 @@
 #include "core/data/Backup.h"
 
 #include "core/UserError.h"
+#include "core/data/BackupJsonBuilder.h"
 #include "core/data/StoreJson.h"
 #include "core/data/Transaction.h"
 #include "core/rules/DrawJson.h"
