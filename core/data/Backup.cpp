@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -70,6 +71,25 @@ struct Lists
 [[noreturn]] void failAt(const char *message, qsizetype index)
 {
     throw UserError(QString::fromUtf8(message) + QString::number(index));
+}
+
+// JavaScript's Number.MAX_SAFE_INTEGER, 2^53 - 1.
+constexpr double kMaxSafeInteger = 9007199254740991.0;
+
+// An id is absent or null (the database assigns one) or a safe integer: an id near the top of
+// SQLite's range would leave no id for the next save, and the program's own ids never come near.
+void checkId(Value id, const char *record, qsizetype index)
+{
+    const BackupJson::Kind kind = id.kind();
+    if (kind == BackupJson::Kind::Absent || kind == BackupJson::Kind::Null)
+        return;
+    const double number = id.number();
+    if (kind == BackupJson::Kind::Number && std::trunc(number) == number &&
+        std::abs(number) <= kMaxSafeInteger)
+        return;
+    throw UserError(QStringLiteral("Invalid %1 id at index %2: an id must be a whole number from "
+                                   "-9007199254740991 to 9007199254740991")
+                        .arg(QLatin1String(record), QString::number(index)));
 }
 
 // ---- draws and tickets
@@ -175,6 +195,7 @@ Lists checkDocument(Value root)
         if (!plan.member("name").isText() || !tickets.isArray() ||
             !plan.member("createdAt").isText())
             failAt("Invalid plan at index ", index);
+        checkId(plan.member("id"), "plan", index);
         qsizetype ticketIndex = 0;
         for (Value ticket : tickets) {
             checkTicket(ticket,
@@ -196,6 +217,7 @@ Lists checkDocument(Value root)
     for (Value entry : result.importLogs) {
         if (!entry.member("source").isText() || !entry.member("createdAt").isText())
             failAt("Invalid import log at index ", index);
+        checkId(entry.member("id"), "import log", index);
         ++index;
     }
 
@@ -204,6 +226,7 @@ Lists checkDocument(Value root)
         if (!audit.member("endpoint").isText() || !audit.member("rawJson").isText() ||
             !audit.member("createdAt").isText())
             failAt("Invalid official audit at index ", index);
+        checkId(audit.member("id"), "official audit", index);
         ++index;
     }
     return result;
@@ -276,6 +299,15 @@ Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype limit)
         }
     }
     return scan;
+}
+
+// The validated document of JSON text, the text's byte-order mark already dropped.
+BackupDocument parseDocument(QByteArrayView utf8)
+{
+    std::optional<BackupJson> json = BackupJson::parse(utf8);
+    if (!json)
+        fail("备份文件不是有效 JSON");
+    return validateBackup(std::make_shared<const BackupJson>(std::move(*json)));
 }
 
 QVariant noteValue(Value note)
@@ -456,17 +488,15 @@ BackupDocument parseBackupText(QByteArrayView utf8)
         failTooLarge();
     if (!scan.valid)
         fail("备份文件不是有效的 UTF-8 文本");
-    std::optional<BackupJson> json = BackupJson::parse(utf8);
-    if (!json)
-        fail("备份文件不是有效 JSON");
-    return validateBackup(std::make_shared<const BackupJson>(std::move(*json)));
+    return parseDocument(utf8);
 }
 
 BackupDocument parseBackupText(const QString &text)
 {
     if (text.size() > kBackupTextLimit)
         failTooLarge();
-    return parseBackupText(QByteArrayView(text.toUtf8()));
+    // Decoded already: a byte-order mark left in the text is not JSON.
+    return parseDocument(QByteArrayView(text.toUtf8()));
 }
 
 void checkBackupFileSize(qint64 bytes)

@@ -81,7 +81,9 @@ BackupDocument buildBackup(SqlConnection &db, const StoreClock &clock = systemCl
 // "备份中没有开奖记录", a draw's own message, "Duplicate issue in backup: {issue}",
 // "Invalid plan at index {i}", a ticket's message (label "Plan {i+1}, ticket {j+1}"),
 // "Invalid strategy at index {i}", "Invalid import log at index {i}",
-// "Invalid official audit at index {i}".
+// "Invalid official audit at index {i}", and "Invalid {plan|import log|official audit} id at
+// index {i}: …" for an id that is neither absent, null nor a safe integer (at most 2^53 - 1 either
+// way).
 BackupDocument validateBackup(std::shared_ptr<const BackupJson> value);
 
 // Reads a backup file's bytes as UTF-8 text (a leading byte-order mark dropped): more than
@@ -93,7 +95,8 @@ inline BackupDocument parseBackupText(const QByteArray &utf8)
 {
     return parseBackupText(QByteArrayView(utf8));
 }
-// The same for text already decoded (its length is its UTF-16 length).
+// The same for text already decoded (its length is its UTF-16 length); a byte-order mark left in
+// it is not JSON.
 BackupDocument parseBackupText(const QString &text);
 
 // Throws "恢复确认文字不匹配" unless typed is exactly the phrase (no trimming).

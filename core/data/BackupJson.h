@@ -33,8 +33,9 @@ public:
     class Value;
     class Builder;
 
-    // The value of UTF-8 JSON text (a leading byte-order mark is skipped); nothing when the text
-    // is not one JSON value or nests deeper than kMaxDepth.
+    // The value of UTF-8 JSON text; nothing when the text is not one JSON value with nothing but
+    // white space around it (a byte-order mark or a NUL byte included), or nests deeper than
+    // kMaxDepth.
     static std::optional<BackupJson> parse(QByteArrayView utf8);
 
     Value root() const;

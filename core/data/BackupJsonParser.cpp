@@ -84,6 +84,10 @@ private:
 
 std::optional<BackupJson> BackupJson::parse(QByteArrayView utf8)
 {
+    // The JSON library skips a byte-order mark and ends the text at a NUL byte; JSON text holds
+    // neither outside its strings, nor unescaped inside them.
+    if (utf8.startsWith("\xEF\xBB\xBF") || utf8.contains('\0'))
+        return std::nullopt;
     Builder builder;
     // A backup as written holds about one word per 14 bytes of text.
     builder.reserveWords(std::size_t(utf8.size() / 12) + 16);

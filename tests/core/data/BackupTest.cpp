@@ -445,7 +445,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "Invalid official audit at index 0"},
         FaultCase {"AuditEndpointNull",
                    [](Json &d) { d["data"]["officialSyncAudits"][0]["endpoint"] = nullptr; },
-                   "Invalid official audit at index 0"}),
+                   "Invalid official audit at index 0"},
+        // An id at the top of SQLite's range leaves no id for the next save.
+        FaultCase {"PlanIdAtTheTopOfTheRange",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = 9223372036854775807; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"SecondPlanIdJustAboveTheSafeRange",
+                   [](Json &d) {
+                       d["data"]["plans"].push_back(planJson(9007199254740992));
+                   },
+                   "Invalid plan id at index 1: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"PlanIdTooLargeForAnInteger",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = 1e300; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"PlanIdFractional", [](Json &d) { d["data"]["plans"][0]["id"] = 2.5; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        // SQLite would read this text as the number.
+        FaultCase {"PlanIdAsText",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = "9223372036854775807"; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"LogIdJustBelowTheSafeRange",
+                   [](Json &d) { d["data"]["importLogs"][0]["id"] = -9007199254740992; },
+                   "Invalid import log id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"AuditIdAsText",
+                   [](Json &d) { d["data"]["officialSyncAudits"][0]["id"] = "x"; },
+                   "Invalid official audit id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 TEST(BackupValidation, AcceptsWhatThePartDoesNotCheck)
@@ -516,6 +547,26 @@ TEST(BackupText, TextThatIsNotJson)
          {"", " ", "{", "{\"format\":}", "[1,]", "VARDELO_BACKUP", "{} {}", "{\"a\":1e400}"})
         EXPECT_EQ(parseFault(QByteArray(text)), QStringLiteral("备份文件不是有效 JSON")) << text;
     EXPECT_EQ(parseFault(QByteArray("null")), QStringLiteral("备份文件格式无效"));
+}
+
+// JavaScript's JSON.parse refuses all of these; the JSON library would stop at the NUL byte or
+// skip a second byte-order mark.
+TEST(BackupText, AValidDocumentWithAnythingAroundItIsNotJson)
+{
+    const QByteArray valid = QByteArray::fromStdString(documentJson().dump(2));
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray nul(1, '\0');
+    for (const QByteArray &text :
+         {valid + nul, valid + nul + "any text after it", valid + "\n" + nul + "{}", nul + valid,
+          bom + bom + valid, valid + " x", valid + bom}) {
+        EXPECT_EQ(parseFault(text), QStringLiteral("备份文件不是有效 JSON"))
+            << text.right(30).toHex().toStdString();
+        EXPECT_EQ(thrownMessage([&] { parseBackupText(QString::fromUtf8(text)); }),
+                  QStringLiteral("备份文件不是有效 JSON"));
+    }
+    // White space around the value is no junk.
+    EXPECT_EQ(parseBackupText(" \t\r\n" + valid + "\n\n").counts(),
+              (RestoreCounts {1, 1, 1, 1, 1}));
 }
 
 TEST(BackupText, AByteOrderMarkIsDropped)
@@ -612,6 +663,21 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
     EXPECT_EQ(loadDraws(db()).size(), 749 + 3);
 }
 
+TEST_F(BackupTest, IdsAtTheEdgesOfTheSafeRangeAreRestoredAndLaterSavesGoOn)
+{
+    Json document = documentJson();
+    document["data"]["plans"] =
+        Json::array({planJson(-9007199254740991), planJson(3.0), planJson(9007199254740991)});
+    document["data"]["importLogs"][0]["id"] = 9007199254740991;
+    document["data"]["officialSyncAudits"][0]["id"] = nullptr;
+    restoreBackup(db(), parse(document), restorePhrase());
+    addPlan(db(), {0, QStringLiteral("新"), QStringLiteral("单式"), {}, 0, 0, {}, {}});
+    QList<qint64> ids;
+    for (const Plan &plan : listPlans(db()))
+        ids.append(plan.id);
+    EXPECT_EQ(ids, (QList<qint64> {9007199254740992, 9007199254740991, 3, -9007199254740991}));
+}
+
 TEST_F(BackupTest, AWrongPhraseChangesNothing)
 {
     fillStore(db());
@@ -667,9 +733,6 @@ INSTANTIATE_TEST_SUITE_P(
         RollbackCase {"DuplicateStrategyId",
                       [](Json &d) { d["data"]["strategies"].push_back(strategyJson("s1")); },
                       "UNIQUE constraint failed: strategy_templates.id"},
-        RollbackCase {"TextAsAuditId",
-                      [](Json &d) { d["data"]["officialSyncAudits"][0]["id"] = "x"; },
-                      "datatype mismatch"},
         RollbackCase {"NullCountInTheLastAudit",
                       [](Json &d) { d["data"]["officialSyncAudits"][0]["conflicts"] = nullptr; },
                       "NOT NULL constraint failed: official_sync_audits.conflicts"}),
