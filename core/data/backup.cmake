@@ -7,4 +7,5 @@ target_sources(vardelo_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BackupJsonBuilder.h ${CMAKE_CURRENT_LIST_DIR}/BackupJsonBuilder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackupJsonParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Backup.h ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BackupFile.cpp
 )
