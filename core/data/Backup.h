@@ -111,6 +111,9 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
                             const StoreClock &clock = systemClock());
 
 // The backup file: the document indented by two spaces per level, UTF-8 without byte-order mark.
+// A text longer than kBackupTextLimit code units, which the restore would refuse, throws
+// "备份文件将有 {size} 个字符，超过 100 MB 安全上限（{limit} 个字符），恢复时会被拒绝，因此没有写入"
+// instead, so that no such file is ever written.
 QByteArray backupFileText(const BackupDocument &document);
 // "青岚大乐透-backup-{date}.json", {date} being the first ten characters of createdAt (UTC).
 QString backupFileName(const BackupDocument &document);

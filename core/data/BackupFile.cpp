@@ -4,6 +4,7 @@
 #include "core/UserError.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -119,6 +120,14 @@ QByteArray backupFileText(const BackupDocument &document)
 {
     QByteArray text;
     document.root().writeIndented(text);
+    const qsizetype units = scanUtf8(text, std::numeric_limits<qsizetype>::max()).utf16Units;
+    if (units > kBackupTextLimit) {
+        throw UserError(
+            QStringLiteral(
+                "备份文件将有 %1 个字符，超过 100 MB 安全上限（%2 个字符），恢复时会被拒绝，"
+                "因此没有写入")
+                .arg(QString::number(units), QString::number(kBackupTextLimit)));
+    }
     return text;
 }
 

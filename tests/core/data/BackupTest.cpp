@@ -302,6 +302,35 @@ TEST_F(BackupTest, TheFileIsNamedByTheUtcDate)
     EXPECT_EQ(backupFileName(document), QStringLiteral("青岚大乐透-backup-2026-12-19.json"));
 }
 
+// The raw response of the one audit, made long enough that the backup's file text holds `units`
+// UTF-16 code units.
+void fillBackupTo(SqlConnection &db, qsizetype units)
+{
+    db.execute(QStringLiteral("UPDATE official_sync_audits SET raw_json = ''"));
+    const qsizetype rest = QString::fromUtf8(backupFileText(buildBackup(db))).size();
+    db.execute(QStringLiteral("UPDATE official_sync_audits SET raw_json = ?"),
+               {QString(units - rest, u'x')});
+}
+
+TEST_F(BackupTest, NeverWritesAFileTheRestoreWouldRefuse)
+{
+    loadDraws(db());
+    addSyncAudit(db(), {0, QStringLiteral("https://webapi.sporttery.cn/x"), QString(64, u'f'), 200,
+                        QString(), 0, 0, QString(), QString(), QString(), 0, 0, 0, 0,
+                        QStringLiteral("2026-12-03T08:00:00.000Z")});
+
+    // Exactly at the limit: written, and the restore takes it.
+    fillBackupTo(db(), kBackupTextLimit);
+    EXPECT_EQ(parseBackupText(backupFileText(buildBackup(db()))).counts().officialSyncAudits, 1);
+
+    // One more: refused with its size and the limit.
+    fillBackupTo(db(), kBackupTextLimit + 1);
+    const BackupDocument document = buildBackup(db());
+    EXPECT_EQ(thrownMessage([&] { backupFileText(document); }),
+              QStringLiteral("备份文件将有 104857601 个字符，超过 100 MB 安全上限（104857600 "
+                             "个字符），恢复时会被拒绝，因此没有写入"));
+}
+
 TEST_F(BackupTest, BuildingFailsOnStoredDataThatDoesNotPassValidation)
 {
     loadDraws(db());

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -409,6 +410,29 @@ TEST_F(SettingsPageTest, TheBackupIsNamedByItsUtcDateAndSavedWhereTheUserChose)
     EXPECT_EQ(m_fixture.saveSuggestions.size(), 2);
     EXPECT_EQ(lineText("backup-notice"), QString());
     EXPECT_EQ(lineText("backup-error"), QString());
+}
+
+TEST_F(SettingsPageTest, ABackupTheRestoreWouldRefuseIsNotOffered)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        addSyncAudit(db, {0, QStringLiteral("https://x"), QString(), 200, QString(), 0, 0,
+                          QString(), QString(), QString(kBackupTextLimit, u'x'), 0, 0, 0, 0,
+                          QStringLiteral("2026-12-03T08:00:00.000Z")});
+    });
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("saved.json"));
+    open();
+    button("backup-download")->click();
+    ASSERT_TRUE(waitUntil([&] { return !lineText("backup-error").isEmpty(); }, 60000));
+    const QRegularExpressionMatch match =
+        QRegularExpression(
+            QStringLiteral("^备份文件将有 (\\d+) 个字符，超过 100 MB 安全上限（104857600 "
+                           "个字符），恢复时会被拒绝，因此没有写入$"))
+            .match(lineText("backup-error"));
+    ASSERT_TRUE(match.hasMatch()) << lineText("backup-error").toStdString();
+    EXPECT_GT(match.captured(1).toLongLong(), kBackupTextLimit);
+    EXPECT_EQ(lineText("backup-notice"), QString());
+    EXPECT_EQ(m_fixture.saveSuggestions, QStringList()); // the user is not asked where to save
+    EXPECT_FALSE(QFile::exists(*m_fixture.savePath));
 }
 
 TEST_F(SettingsPageTest, TheTemplateIsBuiltByThePage)
