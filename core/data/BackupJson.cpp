@@ -15,7 +15,10 @@ BackupJson::Value BackupJson::root() const
 
 std::size_t BackupJson::heldBytes() const
 {
-    return m_words.capacity() * sizeof(std::uint64_t) + m_texts.capacity();
+    std::size_t bytes = m_words.capacity() * sizeof(std::uint64_t) + m_texts.capacity();
+    for (const std::string &text : m_bigTexts)
+        bytes += text.capacity();
+    return bytes;
 }
 
 BackupJson::Kind BackupJson::Value::kind() const
@@ -35,6 +38,8 @@ BackupJson::Kind BackupJson::Value::kind() const
         return Kind::Number;
     case TagText:
     case TagKey:
+    case TagBigText:
+    case TagBigKey:
         return Kind::Text;
     case TagArray:
         return Kind::Array;
@@ -85,7 +90,10 @@ std::string_view BackupJson::Value::text() const
 {
     if (kind() != Kind::Text)
         return {};
-    const std::size_t offset = payloadOf(m_json->m_words[std::size_t(m_at)]);
+    const std::uint64_t word = m_json->m_words[std::size_t(m_at)];
+    if (tagOf(word) == TagBigText || tagOf(word) == TagBigKey)
+        return m_json->m_bigTexts[payloadOf(word)];
+    const std::size_t offset = payloadOf(word);
     std::uint32_t length;
     std::memcpy(&length, m_json->m_texts.data() + offset, sizeof length);
     return {m_json->m_texts.data() + offset + sizeof length, length};

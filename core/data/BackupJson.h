@@ -45,6 +45,7 @@ public:
 private:
     std::vector<std::uint64_t> m_words;
     std::string m_texts; // each text: a 4-byte length, then its UTF-8 bytes
+    std::vector<std::string> m_bigTexts; // texts of BackupJsonTape::kBigTextBytes and more
 };
 
 // One value inside a BackupJson (or an absent member). Cheap to copy; valid while the BackupJson

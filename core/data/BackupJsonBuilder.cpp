@@ -11,12 +11,28 @@ void BackupJson::Builder::push(std::uint64_t tag, std::uint64_t payload)
     m_json.m_words.push_back((tag << kTagShift) | payload);
 }
 
-void BackupJson::Builder::pushText(std::uint64_t tag, std::string_view value)
+void BackupJson::Builder::pushText(bool isKey, std::string_view value)
 {
-    push(tag, m_json.m_texts.size());
+    if (value.size() >= kBigTextBytes) {
+        std::string text(value);
+        takeText(isKey, text);
+        return;
+    }
+    push(isKey ? TagKey : TagText, m_json.m_texts.size());
     const std::uint32_t length = std::uint32_t(value.size());
     m_json.m_texts.append(reinterpret_cast<const char *>(&length), sizeof length);
     m_json.m_texts.append(value);
+}
+
+void BackupJson::Builder::takeText(bool isKey, std::string &value)
+{
+    if (value.size() < kBigTextBytes) {
+        pushText(isKey, value);
+        return;
+    }
+    push(isKey ? TagBigKey : TagBigText, m_json.m_bigTexts.size());
+    m_json.m_bigTexts.push_back(std::move(value));
+    value = std::string();
 }
 
 void BackupJson::Builder::null()
@@ -59,18 +75,28 @@ void BackupJson::Builder::floating(double value)
 
 void BackupJson::Builder::text(std::string_view value)
 {
-    pushText(TagText, value);
+    pushText(false, value);
 }
 
 void BackupJson::Builder::text(const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
-    pushText(TagText, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    pushText(false, std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 void BackupJson::Builder::key(std::string_view name)
 {
-    pushText(TagKey, name);
+    pushText(true, name);
+}
+
+void BackupJson::Builder::takeText(std::string &value)
+{
+    takeText(false, value);
+}
+
+void BackupJson::Builder::takeKey(std::string &name)
+{
+    takeText(true, name);
 }
 
 void BackupJson::Builder::beginArray()

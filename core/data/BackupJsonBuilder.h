@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void text(std::string_view value);
     void text(const QString &value);
     void key(std::string_view name);
+    // The same, a long text's bytes taken over instead of copied (the string is left empty then).
+    void takeText(std::string &value);
+    void takeKey(std::string &name);
     void beginArray();
     void beginObject();
     void end(); // ends the innermost open container
@@ -36,7 +40,9 @@ public:
 
 private:
     void push(std::uint64_t tag, std::uint64_t payload);
-    void pushText(std::uint64_t tag, std::string_view value);
+    // A text, or a member name, into the text buffer, or among the big texts when it is long.
+    void pushText(bool isKey, std::string_view value);
+    void takeText(bool isKey, std::string &value);
 
     BackupJson m_json;
     std::vector<std::size_t> m_open;

@@ -29,6 +29,8 @@ nlohmann::ordered_json BackupJson::Value::toTree() const
         return number();
     case TagText:
     case TagKey:
+    case TagBigText:
+    case TagBigKey:
         return std::string(text());
     case TagArray: {
         // Nesting is bounded by kMaxDepth, and a tree is built for one record at a time.

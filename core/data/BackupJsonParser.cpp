@@ -38,16 +38,17 @@ public:
         m_builder.floating(value);
         return true;
     }
+    // The reader lets its string be taken: a long one is then never copied.
     bool string(std::string &value)
     {
-        m_builder.text(std::string_view(value));
+        m_builder.takeText(value);
         return true;
     }
     bool binary(nlohmann::json::binary_t &) { return false; }
     bool start_object(std::size_t) { return begin(&BackupJson::Builder::beginObject); }
     bool key(std::string &name)
     {
-        m_builder.key(name);
+        m_builder.takeKey(name);
         return true;
     }
     bool end_object()

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,13 @@ enum Tag : std::uint64_t {
     TagKey, // a member name, as TagText; the member's value follows
     TagArray, // payload: index of the first word after the container
     TagObject,
+    TagBigText, // payload: index of the text among the big texts
+    TagBigKey, // a member name, as TagBigText
 };
+
+// Texts this long are kept as the reader made them instead of being copied into the text
+// buffer: a backup may be one text of a hundred million characters.
+constexpr std::size_t kBigTextBytes = 64 * 1024;
 
 constexpr std::int64_t kSmallMin = -(std::int64_t(1) << (kTagShift - 1));
 constexpr std::int64_t kSmallMax = (std::int64_t(1) << (kTagShift - 1)) - 1;

@@ -139,6 +139,8 @@ void BackupJson::Value::write(QByteArray &out, bool indented) const
             break;
         case TagText:
         case TagKey:
+        case TagBigText:
+        case TagBigKey:
             appendQuoted(out, Value(m_json, at).text());
             break;
         case TagArray:

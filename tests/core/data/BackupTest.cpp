@@ -213,6 +213,29 @@ TEST(BackupJsonTest, ReadsMembersAsJavaScriptDoes)
     EXPECT_EQ(root.toTree().dump(), R"({"a":2,"n":5.0,"big":4294967296,"t":"x"})");
 }
 
+// Texts from 64 KiB on are held apart from the others; they read and write the same.
+TEST(BackupJsonTest, LongTextsAndNamesReadAndWriteAsShortOnes)
+{
+    const std::string longText(70000, 'a');
+    const std::string longName = std::string(65535, 'n') + "\u00e9";
+    const std::string text =
+        R"({"a":")" + longText + R"(",")" + longName + R"(":[")" + longText + R"(\"","b"],"c":1})";
+    const auto json = BackupJson::parse(QByteArray::fromStdString(text));
+    ASSERT_TRUE(json);
+    const BackupJson::Value root = json->root();
+    EXPECT_EQ(root.member("a").text(), longText);
+    const BackupJson::Value list = root.member(std::string(65535, 'n') + "\xC3\xA9");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ((*list.begin()).text(), longText + '"');
+    EXPECT_EQ(root.member("c").number(), 1);
+    QByteArray compact;
+    root.writeCompact(compact);
+    EXPECT_EQ(compact.toStdString(), R"({"a":")" + longText + R"(",")" + std::string(65535, 'n') +
+                                         "\xC3\xA9" + R"(":[")" + longText + R"(\"","b"],"c":1})");
+    EXPECT_EQ(root.toTree().dump(), Json::parse(text).dump());
+    EXPECT_GE(json->heldBytes(), 3 * 65536u);
+}
+
 TEST(BackupJsonTest, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack)
 {
     const auto nested = [](int depth) {
