@@ -480,6 +480,27 @@ TEST_F(SettingsPageTest, TwentyFiveMissingIssuesListTwentyAndTheCount)
         QStringLiteral("当前区间未检测到期号序列缺口；号码范围、重复期号和日期排序同时参与检查。"));
 }
 
+// An audit's first issue is what a server sent: the whole of it names the file, made safe.
+TEST_F(SettingsPageTest, TheRawFileIsNamedByTheWholeFirstIssue)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        for (const QString &issue :
+             {QStringLiteral("26139/../26140"), QStringLiteral("a\u202Enosj.exe")}) {
+            addSyncAudit(db, {0, QStringLiteral("https://webapi.sporttery.cn/x"), QString(64, u'0'),
+                              200, QString(), 2, 0, issue, QString(), QStringLiteral("{}"), 1, 0, 2,
+                              0, QStringLiteral("2026-12-03T08:00:00.000Z")});
+        }
+    });
+    m_fixture.savePath.reset();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find("audit-1") && find("audit-2"); }));
+    for (const char *row : {"audit-1", "audit-2"})
+        find(row)->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
+    EXPECT_EQ(m_fixture.saveSuggestions,
+              (QStringList {QStringLiteral("official-dlt-26139_.._26140.json"),
+                            QStringLiteral("official-dlt-anosj.exe.json")}));
+}
+
 TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
 {
     const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
@@ -504,6 +525,7 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
     EXPECT_EQ(m_fixture.saveSuggestions, QStringList {QStringLiteral("official-dlt-2.json")});
     EXPECT_EQ(read(*m_fixture.savePath), raw.toUtf8());
+    m_fixture.saveSuggestions.clear();
 
     find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
     ASSERT_TRUE(waitUntil([&] { return shown("audit-expanded"); }));
