@@ -5,7 +5,6 @@
 #include "core/data/Store.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -90,11 +89,9 @@ BackupDocument validateBackup(std::shared_ptr<const BackupJson> value);
 // kBackupTextLimit UTF-16 code units throws "备份文件超过 100 MB 安全上限" before anything is
 // parsed; bytes that are not UTF-8 throw "备份文件不是有效的 UTF-8 文本"; text that is not JSON
 // throws "备份文件不是有效 JSON"; then validateBackup.
-BackupDocument parseBackupText(QByteArrayView utf8);
-inline BackupDocument parseBackupText(const QByteArray &utf8)
-{
-    return parseBackupText(QByteArrayView(utf8));
-}
+// The bytes are let go once read: hand them over (std::move) so that a file of a hundred
+// megabytes is not held together with its document.
+BackupDocument parseBackupText(QByteArray utf8);
 // The same for text already decoded (its length is its UTF-16 length); a byte-order mark left in
 // it is not JSON.
 BackupDocument parseBackupText(const QString &text);
@@ -112,8 +109,8 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
 
 // The backup file: the document indented by two spaces per level, UTF-8 without byte-order mark.
 // A text longer than kBackupTextLimit code units, which the restore would refuse, throws
-// "备份文件将有 {size} 个字符，超过 100 MB 安全上限（{limit} 个字符），恢复时会被拒绝，因此没有写入"
-// instead, so that no such file is ever written.
+// "备份文件将有 {size} 个字符，超过 100 MB 安全上限（{limit}
+// 个字符），恢复时会被拒绝，因此没有写入" instead, so that no such file is ever written.
 QByteArray backupFileText(const BackupDocument &document);
 // "青岚大乐透-backup-{date}.json", {date} being the first ten characters of createdAt (UTC).
 QString backupFileName(const BackupDocument &document);

@@ -80,9 +80,9 @@ Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype limit)
 }
 
 // The validated document of JSON text, the text's byte-order mark already dropped.
-BackupDocument parseDocument(QByteArrayView utf8)
+BackupDocument parseDocument(QByteArray utf8)
 {
-    std::optional<BackupJson> json = BackupJson::parse(utf8);
+    std::optional<BackupJson> json = BackupJson::parse(std::move(utf8));
     if (!json)
         fail("备份文件不是有效 JSON");
     return validateBackup(std::make_shared<const BackupJson>(std::move(*json)));
@@ -90,16 +90,16 @@ BackupDocument parseDocument(QByteArrayView utf8)
 
 } // namespace
 
-BackupDocument parseBackupText(QByteArrayView utf8)
+BackupDocument parseBackupText(QByteArray utf8)
 {
     if (utf8.startsWith("\xEF\xBB\xBF"))
-        utf8 = utf8.sliced(3);
+        utf8.remove(0, 3); // the start moves on; nothing is copied
     const Utf8Scan scan = scanUtf8(utf8, kBackupTextLimit);
     if (scan.utf16Units > kBackupTextLimit)
         failTooLarge();
     if (!scan.valid)
         fail("备份文件不是有效的 UTF-8 文本");
-    return parseDocument(utf8);
+    return parseDocument(std::move(utf8));
 }
 
 BackupDocument parseBackupText(const QString &text)
@@ -107,7 +107,7 @@ BackupDocument parseBackupText(const QString &text)
     if (text.size() > kBackupTextLimit)
         failTooLarge();
     // Decoded already: a byte-order mark left in the text is not JSON.
-    return parseDocument(QByteArrayView(text.toUtf8()));
+    return parseDocument(text.toUtf8());
 }
 
 void checkBackupFileSize(qint64 bytes)

@@ -35,8 +35,9 @@ public:
 
     // The value of UTF-8 JSON text; nothing when the text is not one JSON value with nothing but
     // white space around it (a byte-order mark or a NUL byte included), or nests deeper than
-    // kMaxDepth.
-    static std::optional<BackupJson> parse(QByteArrayView utf8);
+    // kMaxDepth. The bytes are let go once read: hand them over (std::move) and the text is not
+    // held together with its parsed form. Throws std::bad_alloc when memory runs out.
+    static std::optional<BackupJson> parse(QByteArray utf8);
 
     Value root() const;
     // Bytes held, for the memory benchmark.

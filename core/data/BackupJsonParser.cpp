@@ -1,10 +1,18 @@
-// JSON text parsed into a BackupJson: the JSON library's reader hands its events to a builder.
+// JSON text parsed into a BackupJson. simdjson reads the text into its own document, which is
+// then copied into the compact form: several times faster than the JSON library's reader, and
+// never more than about twice the text in memory, where that reader holds every text of the file
+// twice more while reading it. simdjson refuses integers beyond 64 bits, which JavaScript (and
+// the JSON library) read as doubles: a text that holds one is read by the JSON library instead.
 #include "core/data/BackupJson.h"
 #include "core/data/BackupJsonBuilder.h"
 
+#include <simdjson.h>
+
+#include <new>
+
 namespace {
 
-// Fills a builder from the JSON reader's events.
+// Fills a builder from the JSON library reader's events.
 class TapeSax
 {
 public:
@@ -79,22 +87,96 @@ private:
     BackupJson::Builder &m_builder;
 };
 
-} // namespace
-
-// ---- BackupJson
-
-std::optional<BackupJson> BackupJson::parse(QByteArrayView utf8)
+// Copies simdjson's value into the builder; nesting is bounded by the parser's depth limit.
+void append(BackupJson::Builder &builder, simdjson::dom::element value)
 {
-    // The JSON library skips a byte-order mark and ends the text at a NUL byte; JSON text holds
+    using Type = simdjson::dom::element_type;
+    switch (value.type()) {
+    case Type::ARRAY: {
+        const simdjson::dom::array array = value.get_array().value_unsafe();
+        builder.beginArray();
+        for (simdjson::dom::element element : array)
+            append(builder, element);
+        builder.end();
+        break;
+    }
+    case Type::OBJECT: {
+        const simdjson::dom::object object = value.get_object().value_unsafe();
+        builder.beginObject();
+        for (const simdjson::dom::key_value_pair member : object) {
+            builder.key(member.key);
+            append(builder, member.value);
+        }
+        builder.end();
+        break;
+    }
+    case Type::INT64:
+        builder.integer(value.get_int64().value_unsafe());
+        break;
+    case Type::UINT64:
+        builder.unsignedInteger(value.get_uint64().value_unsafe());
+        break;
+    case Type::DOUBLE:
+        builder.floating(value.get_double().value_unsafe());
+        break;
+    case Type::STRING:
+        builder.text(value.get_string().value_unsafe());
+        break;
+    case Type::BOOL:
+        builder.boolean(value.get_bool().value_unsafe());
+        break;
+    case Type::NULL_VALUE:
+        builder.null();
+        break;
+    }
+}
+
+// The JSON library's reader, for a text holding an integer beyond 64 bits.
+std::optional<BackupJson> parseWithTheJsonLibrary(QByteArrayView utf8)
+{
+    // The library skips a byte-order mark and ends the text at a NUL byte; JSON text holds
     // neither outside its strings, nor unescaped inside them.
     if (utf8.startsWith("\xEF\xBB\xBF") || utf8.contains('\0'))
         return std::nullopt;
-    Builder builder;
-    // A backup as written holds about one word per 14 bytes of text.
+    BackupJson::Builder builder;
     builder.reserveWords(std::size_t(utf8.size() / 12) + 16);
     TapeSax sax(builder);
     const char *first = utf8.data();
     if (!nlohmann::json::sax_parse(first, first + utf8.size(), &sax))
         return std::nullopt;
+    return builder.finish();
+}
+
+} // namespace
+
+std::optional<BackupJson> BackupJson::parse(QByteArray utf8)
+{
+    // simdjson reads a little past the text's end; room for that, without a copy where the bytes
+    // are held only here.
+    utf8.reserve(utf8.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    const std::size_t size = std::size_t(utf8.size());
+    simdjson::dom::document document;
+    simdjson::error_code error;
+    simdjson::dom::element root;
+    {
+        simdjson::dom::parser parser;
+        error = parser.allocate(size, kMaxDepth);
+        if (!error)
+            error = parser.parse_into_document(document, utf8.constData(), size, false).get(root);
+    }
+    if (error == simdjson::MEMALLOC)
+        throw std::bad_alloc();
+    if (error == simdjson::NUMBER_ERROR) {
+        document = simdjson::dom::document();
+        return parseWithTheJsonLibrary(utf8);
+    }
+    if (error)
+        return std::nullopt;
+    // The document holds everything now: the text is let go before its copy is built.
+    utf8 = QByteArray();
+    Builder builder;
+    // A backup as written holds about one word per 14 bytes of text.
+    builder.reserveWords(size / 12 + 16);
+    append(builder, root);
     return builder.finish();
 }

@@ -9,3 +9,4 @@ target_sources(vardelo_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Backup.h ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackupFile.cpp
 )
+target_link_libraries(vardelo_core PRIVATE simdjson::simdjson)

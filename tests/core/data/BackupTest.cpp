@@ -236,6 +236,23 @@ TEST(BackupJsonTest, LongTextsAndNamesReadAndWriteAsShortOnes)
     EXPECT_GE(json->heldBytes(), 3 * 65536u);
 }
 
+// Integers beyond 64 bits are doubles, as JavaScript reads them; around them the text is held to
+// the same rules as any other.
+TEST(BackupJsonTest, ReadsIntegersBeyondSixtyFourBitsAsDoubles)
+{
+    const auto json =
+        BackupJson::parse(R"({"a":18446744073709551616,"b":-9223372036854775809,"c":"x"})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->root().member("a").number(), 18446744073709551616.0);
+    EXPECT_EQ(json->root().member("b").number(), -9223372036854775808.0);
+    EXPECT_EQ(json->root().member("c").text(), "x");
+    for (const QByteArray &text :
+         {QByteArray("[18446744073709551616]\0x", 25),
+          QByteArray("\xEF\xBB\xBF[18446744073709551616]"), QByteArray("[18446744073709551616,01]"),
+          QByteArray("[18446744073709551616] 1")})
+        EXPECT_FALSE(BackupJson::parse(text)) << text.toHex().toStdString();
+}
+
 TEST(BackupJsonTest, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack)
 {
     const auto nested = [](int depth) {
