@@ -176,17 +176,13 @@ bool skipWhiteSpace(QStringView text, qsizetype &at)
     return at > start;
 }
 
-// Exactly `digits` ASCII digits at `at` making a number no greater than max, read into *value.
-bool readDigits(QStringView text, qsizetype &at, int digits, int max, int *value = nullptr)
+// Exactly `digits` ASCII digits at `at` making a number no greater than max.
+bool readDigits(QStringView text, qsizetype &at, int digits, int max)
 {
-    if (at + digits > text.size() || !isAsciiDigits(text.sliced(at, digits)))
-        return false;
-    const int number = text.sliced(at, digits).toInt();
-    if (number > max)
+    if (at + digits > text.size() || !isAsciiDigits(text.sliced(at, digits)) ||
+        text.sliced(at, digits).toInt() > max)
         return false;
     at += digits;
-    if (value)
-        *value = number;
     return true;
 }
 
