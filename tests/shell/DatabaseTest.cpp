@@ -1,5 +1,5 @@
-#include "core/UserError.h"
 #include "shell/Database.h"
+#include "core/UserError.h"
 #include "shell/Migration.h"
 #include "tests/support/QtTestPrinting.h"
 
