@@ -36,7 +36,8 @@ public:
     // The value of UTF-8 JSON text; nothing when the text is not one JSON value with nothing but
     // white space around it (a byte-order mark or a NUL byte included), or nests deeper than
     // kMaxDepth. The bytes are let go once read: hand them over (std::move) and the text is not
-    // held together with its parsed form. Throws std::bad_alloc when memory runs out.
+    // held together with its parsed form. Throws UserError "内存不足，无法读取备份文件" when there
+    // is not the memory to read it.
     static std::optional<BackupJson> parse(QByteArray utf8);
 
     Value root() const;
