@@ -126,8 +126,8 @@ qint64 statusKib(const char *field)
 }
 
 // Parsing the file text of the store above, made about 100 MB with more plans' tickets. Memory is
-// the peak resident size during the parse above what was resident before (the text included),
-// over the text's size.
+// the peak resident size during the parse above what was resident before the file's bytes were
+// read (so the bytes count), over the text's size.
 void BM_ParseBackupText100MB(benchmark::State &state)
 {
     Fixture &fixture = Fixture::get();
@@ -148,19 +148,21 @@ void BM_ParseBackupText100MB(benchmark::State &state)
     std::size_t held = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The file's bytes as read, handed over as the Settings page and the CLI hand them.
+        QByteArray bytes(text.constData(), text.size());
         malloc_trim(0);
-        const qint64 before = statusKib("VmRSS:");
+        const qint64 before = statusKib("VmRSS:") - bytes.size() / 1024;
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5"); // resets the peak resident size
         clear.close();
         state.ResumeTiming();
         {
-            const BackupDocument document = parseBackupText(text);
+            const BackupDocument document = parseBackupText(std::move(bytes));
             held = document.heldBytes();
             state.PauseTiming();
             const qint64 peak = statusKib("VmHWM:");
-            ratio = (double(peak - before) * 1024 + double(text.size())) / double(text.size());
+            ratio = double(peak - before) * 1024 / double(text.size());
         }
         state.ResumeTiming();
     }

@@ -81,6 +81,24 @@ void writeDraw(JsonWriter &out, const Draw &draw)
     out.raw("}");
 }
 
+// Written as the rows are read: a store holds millions of draws.
+int drawsCommand(const Context &context, const QStringList &args)
+{
+    expectOperands(args, 0);
+    Database db(context.dbPath);
+    JsonWriter out;
+    out.raw("[");
+    bool first = true;
+    forEachDraw(db, [&](const Draw &draw) {
+        if (!first)
+            out.raw(",");
+        first = false;
+        writeDraw(out, draw);
+    });
+    out.raw("]");
+    return 0;
+}
+
 int parseCsvCommand(const Context &, QStringList args)
 {
     const QString source = takeOption(args, QStringLiteral("source"), defaultCsvSource());
@@ -115,8 +133,9 @@ int parseCsvCommand(const Context &, QStringList args)
 QList<Command> dataCommands()
 {
     return {
-        storeCommand("draws", "draws                          all stored draws, newest first",
-                     [](Database &db) { return drawsToJson(loadDraws(db)); }),
+        {QStringLiteral("draws"),
+         QStringLiteral("draws                          all stored draws, newest first"),
+         drawsCommand},
         {QStringLiteral("import"),
          QStringLiteral("import FILE.csv [--overwrite]  import draws from a CSV file"),
          importCommand},

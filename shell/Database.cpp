@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QUrl>
@@ -323,28 +324,37 @@ SqlExecResult Database::execute(const QString &sql, const QVariantList &params)
 
 QList<SqlRow> Database::select(const QString &sql, const QVariantList &params)
 {
+    QList<SqlRow> rows;
+    selectEach(sql, params, [&rows](const SqlRow &row) { rows.append(row); });
+    return rows;
+}
+
+void Database::selectEach(const QString &sql, const QVariantList &params,
+                          const std::function<void(const SqlRow &)> &row)
+{
     sqlite3_stmt *statement = prepare(sql, params);
-    QStringList columns;
+    // The statement is kept for reuse: reset it however the reading ends.
+    const auto reset = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    SqlRow current;
     QList<ColumnKind> kinds;
     const int columnCount = sqlite3_column_count(statement);
     for (int i = 0; i < columnCount; ++i) {
-        columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+        current.columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
         kinds.append(columnKind(statement, i));
     }
-    QList<SqlRow> rows;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVariantList values;
-        values.reserve(columnCount);
+        current.values.clear();
+        current.values.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            values.append(columnValue(statement, i, kinds.at(i)));
-        rows.append(SqlRow {columns, std::move(values)});
+            current.values.append(columnValue(statement, i, kinds.at(i)));
+        row(current);
     }
     if (step != SQLITE_DONE)
-        fail(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rows;
+        throw UserError(errorMessage());
 }
 
 bool Database::inTransaction()

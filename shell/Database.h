@@ -29,6 +29,8 @@ public:
 
     SqlExecResult execute(const QString &sql, const QVariantList &params = {}) override;
     QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) override;
+    void selectEach(const QString &sql, const QVariantList &params,
+                    const std::function<void(const SqlRow &)> &row) override;
     bool inTransaction() override;
 
 private:

@@ -79,18 +79,29 @@ QString candidate(const QDir &folder, const QString &name, int attempt)
 
 } // namespace
 
-QString fileNameFromText(const QString &text)
+QString suggestedFileName(const QString &text, const QString &extension, const QString &fallback)
 {
-    QString name = text;
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"<>:\"/\\|?*").contains(c))
-            c = u'_';
+    QString name;
+    name.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Format)
+            continue; // invisible: bidirectional controls, zero-width characters, tags
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph ||
+            (c < 0x80 && QStringView(u"<>:\"/\\|?*").contains(QChar(c))))
+            name += u'_';
+        else
+            name += QStringView(QChar::fromUcs4(c));
     }
     name = name.trimmed();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
     while (name.endsWith(u'.') || name.endsWith(u' '))
         name.chop(1);
     if (name.isEmpty())
-        return QStringLiteral("download");
+        name = fallback;
+    name += extension;
     if (isDeviceName(name))
         name.prepend(u'_');
     return fitted(name);
@@ -100,7 +111,7 @@ QString safeFileName(const QString &suggested, const QString &mediaType)
 {
     QString name = suggested;
     name.replace(u'\\', u'/');
-    name = fileNameFromText(name.section(u'/', -1));
+    name = suggestedFileName(name.section(u'/', -1));
     if (QFileInfo(name).suffix().isEmpty()) {
         const QMimeType type =
             QMimeDatabase().mimeTypeForName(mediaType.section(u';', 0, 0).trimmed());

@@ -89,9 +89,10 @@ HttpResponse HttpClient::get(const QString &url)
     if (!inScope(url))
         throw UserError(QStringLiteral("url not allowed on the configured scope: ") + url);
     QNetworkAccessManager manager; // owns the replies; lives on this thread for this call only
+    const QDeadlineTimer deadline(m_limits.requestTimeoutMs);
     QUrl current(url);
     for (int redirects = 0;; ++redirects) {
-        Hop hop = exchange(manager, current);
+        Hop hop = exchange(manager, current, deadline);
         if (hop.redirectTarget.isEmpty())
             return hop.response;
         if (redirects >= m_limits.maxRedirections)
@@ -105,7 +106,8 @@ HttpResponse HttpClient::get(const QString &url)
     }
 }
 
-HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl &url)
+HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl &url,
+                                     const QDeadlineTimer &deadline)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -133,8 +135,10 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     QEventLoop loop;
     QTimer connectTimer;
     QTimer idleTimer;
+    QTimer deadlineTimer;
     connectTimer.setSingleShot(true);
     idleTimer.setSingleShot(true);
+    deadlineTimer.setSingleShot(true);
     QByteArray body;
     QString failure;
     const auto fail = [&](const QString &message) {
@@ -174,8 +178,14 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
                  .arg(m_limits.readTimeoutMs)
                  .arg(url.toString()));
     });
+    QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, [&] {
+        fail(QStringLiteral("request timed out after %1 ms: %2")
+                 .arg(m_limits.requestTimeoutMs)
+                 .arg(url.toString()));
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connectTimer.start(m_limits.connectTimeoutMs);
+    deadlineTimer.start(int(deadline.remainingTime()));
     if (!reply->isFinished())
         loop.exec();
     track(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -32,6 +33,9 @@ struct HttpLimits
     // Longest pause without data once the request is out: a peer that accepts and then never
     // answers must not hold the program.
     int readTimeoutMs = 30000;
+    // Longest time for the whole request, redirects included: a peer that sends a byte now and
+    // then keeps the pause short and would hold it for days.
+    int requestTimeoutMs = 60000;
     qint64 maxBodyBytes = 16 * 1024 * 1024;
 };
 
@@ -66,7 +70,7 @@ private:
         QString redirectTarget; // empty unless the answer is a redirect
     };
 
-    Hop exchange(QNetworkAccessManager &manager, const QUrl &url);
+    Hop exchange(QNetworkAccessManager &manager, const QUrl &url, const QDeadlineTimer &deadline);
     void track(QNetworkReply *reply);
 
     QString m_scopePrefix;

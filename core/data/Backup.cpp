@@ -1,6 +1,7 @@
 #include "core/data/Backup.h"
 
 #include "core/UserError.h"
+#include "core/data/BackupJsonBuilder.h"
 #include "core/data/StoreJson.h"
 #include "core/data/Transaction.h"
 #include "core/rules/DrawJson.h"
@@ -10,7 +11,7 @@
 #include <QSet>
 
 #include <array>
-#include <cstring>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -61,14 +62,28 @@ struct Lists
     throw UserError(QString::fromUtf8(message));
 }
 
-[[noreturn]] void failTooLarge()
-{
-    fail("备份文件超过 100 MB 安全上限");
-}
-
 [[noreturn]] void failAt(const char *message, qsizetype index)
 {
     throw UserError(QString::fromUtf8(message) + QString::number(index));
+}
+
+// JavaScript's Number.MAX_SAFE_INTEGER, 2^53 - 1.
+constexpr double kMaxSafeInteger = 9007199254740991.0;
+
+// An id is absent or null (the database assigns one) or a safe integer: an id near the top of
+// SQLite's range would leave no id for the next save, and the program's own ids never come near.
+void checkId(Value id, const char *record, qsizetype index)
+{
+    const BackupJson::Kind kind = id.kind();
+    if (kind == BackupJson::Kind::Absent || kind == BackupJson::Kind::Null)
+        return;
+    const double number = id.number();
+    if (kind == BackupJson::Kind::Number && std::trunc(number) == number &&
+        std::abs(number) <= kMaxSafeInteger)
+        return;
+    throw UserError(QStringLiteral("Invalid %1 id at index %2: an id must be a whole number from "
+                                   "-9007199254740991 to 9007199254740991")
+                        .arg(QLatin1String(record), QString::number(index)));
 }
 
 // ---- draws and tickets
@@ -174,6 +189,7 @@ Lists checkDocument(Value root)
         if (!plan.member("name").isText() || !tickets.isArray() ||
             !plan.member("createdAt").isText())
             failAt("Invalid plan at index ", index);
+        checkId(plan.member("id"), "plan", index);
         qsizetype ticketIndex = 0;
         for (Value ticket : tickets) {
             checkTicket(ticket,
@@ -195,6 +211,7 @@ Lists checkDocument(Value root)
     for (Value entry : result.importLogs) {
         if (!entry.member("source").isText() || !entry.member("createdAt").isText())
             failAt("Invalid import log at index ", index);
+        checkId(entry.member("id"), "import log", index);
         ++index;
     }
 
@@ -203,6 +220,7 @@ Lists checkDocument(Value root)
         if (!audit.member("endpoint").isText() || !audit.member("rawJson").isText() ||
             !audit.member("createdAt").isText())
             failAt("Invalid official audit at index ", index);
+        checkId(audit.member("id"), "official audit", index);
         ++index;
     }
     return result;
@@ -212,69 +230,6 @@ RestoreCounts countsOf(const Lists &lists)
 {
     return {lists.draws.size(), lists.plans.size(), lists.strategies.size(),
             lists.importLogs.size(), lists.audits.size()};
-}
-
-// ---- reading the file
-
-struct Utf8Scan
-{
-    qsizetype utf16Units = 0;
-    bool valid = true;
-};
-
-// Length in UTF-16 code units of the text the bytes decode to, each ill-formed sequence counting
-// as the one U+FFFD a decoder puts in its place (WHATWG's rule). Stops once past limit.
-Utf8Scan scanUtf8(QByteArrayView bytes, qsizetype limit)
-{
-    Utf8Scan scan;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype at = 0;
-    while (at < size && scan.utf16Units <= limit) {
-        // Runs of ASCII, eight bytes at a time.
-        std::uint64_t eight;
-        while (at + 8 <= size &&
-               (std::memcpy(&eight, data + at, 8), !(eight & 0x8080808080808080u))) {
-            at += 8;
-            scan.utf16Units += 8;
-        }
-        if (at >= size)
-            break;
-        const unsigned char lead = data[at++];
-        if (lead < 0x80) {
-            ++scan.utf16Units;
-            continue;
-        }
-        int needed = 0;
-        unsigned char lower = 0x80;
-        unsigned char upper = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            needed = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            needed = 2;
-            lower = lead == 0xE0 ? 0xA0 : 0x80;
-            upper = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            needed = 3;
-            lower = lead == 0xF0 ? 0x90 : 0x80;
-            upper = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        int seen = 0;
-        while (needed > 0 && seen < needed && at < size && data[at] >= lower && data[at] <= upper) {
-            ++at;
-            ++seen;
-            lower = 0x80;
-            upper = 0xBF;
-        }
-        if (needed == 0 || seen < needed) {
-            // The byte that broke the sequence, if any, starts the next one.
-            scan.valid = false;
-            ++scan.utf16Units;
-        } else {
-            scan.utf16Units += needed == 3 ? 2 : 1;
-        }
-    }
-    return scan;
 }
 
 QVariant noteValue(Value note)
@@ -373,11 +328,6 @@ QString restorePhrase()
     return QStringLiteral("gdcefx");
 }
 
-QString backupMediaType()
-{
-    return QStringLiteral("application/json;charset=utf-8");
-}
-
 QString BackupDocument::createdAt() const
 {
     return root().member("createdAt").toQString();
@@ -446,34 +396,6 @@ BackupDocument validateBackup(std::shared_ptr<const BackupJson> value)
     return BackupDocument(std::move(value));
 }
 
-BackupDocument parseBackupText(QByteArrayView utf8)
-{
-    if (utf8.startsWith("\xEF\xBB\xBF"))
-        utf8 = utf8.sliced(3);
-    const Utf8Scan scan = scanUtf8(utf8, kBackupTextLimit);
-    if (scan.utf16Units > kBackupTextLimit)
-        failTooLarge();
-    if (!scan.valid)
-        fail("备份文件不是有效的 UTF-8 文本");
-    std::optional<BackupJson> json = BackupJson::parse(utf8);
-    if (!json)
-        fail("备份文件不是有效 JSON");
-    return validateBackup(std::make_shared<const BackupJson>(std::move(*json)));
-}
-
-BackupDocument parseBackupText(const QString &text)
-{
-    if (text.size() > kBackupTextLimit)
-        failTooLarge();
-    return parseBackupText(QByteArrayView(text.toUtf8()));
-}
-
-void checkBackupFileSize(qint64 bytes)
-{
-    if (bytes > kBackupFileByteLimit)
-        failTooLarge();
-}
-
 void checkRestoreConfirmation(const QString &typed)
 {
     if (typed != restorePhrase())
@@ -493,19 +415,6 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
         insertLists(db, lists, storeTimestamp(clock()));
     });
     return counts;
-}
-
-QByteArray backupFileText(const BackupDocument &document)
-{
-    QByteArray text;
-    document.root().writeIndented(text);
-    return text;
-}
-
-QString backupFileName(const BackupDocument &document)
-{
-    return QStringLiteral("青岚大乐透-backup-") + document.createdAt().left(10) +
-           QStringLiteral(".json");
 }
 
 nlohmann::ordered_json restoreCountsToJson(const RestoreCounts &counts)

@@ -5,7 +5,6 @@
 #include "core/data/Store.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -81,19 +80,20 @@ BackupDocument buildBackup(SqlConnection &db, const StoreClock &clock = systemCl
 // "备份中没有开奖记录", a draw's own message, "Duplicate issue in backup: {issue}",
 // "Invalid plan at index {i}", a ticket's message (label "Plan {i+1}, ticket {j+1}"),
 // "Invalid strategy at index {i}", "Invalid import log at index {i}",
-// "Invalid official audit at index {i}".
+// "Invalid official audit at index {i}", and "Invalid {plan|import log|official audit} id at
+// index {i}: …" for an id that is neither absent, null nor a safe integer (at most 2^53 - 1 either
+// way).
 BackupDocument validateBackup(std::shared_ptr<const BackupJson> value);
 
 // Reads a backup file's bytes as UTF-8 text (a leading byte-order mark dropped): more than
 // kBackupTextLimit UTF-16 code units throws "备份文件超过 100 MB 安全上限" before anything is
 // parsed; bytes that are not UTF-8 throw "备份文件不是有效的 UTF-8 文本"; text that is not JSON
 // throws "备份文件不是有效 JSON"; then validateBackup.
-BackupDocument parseBackupText(QByteArrayView utf8);
-inline BackupDocument parseBackupText(const QByteArray &utf8)
-{
-    return parseBackupText(QByteArrayView(utf8));
-}
-// The same for text already decoded (its length is its UTF-16 length).
+// The bytes are let go once read: hand them over (std::move) so that a file of a hundred
+// megabytes is not held together with its document.
+BackupDocument parseBackupText(QByteArray utf8);
+// The same for text already decoded (its length is its UTF-16 length); a byte-order mark left in
+// it is not JSON.
 BackupDocument parseBackupText(const QString &text);
 
 // Throws "恢复确认文字不匹配" unless typed is exactly the phrase (no trimming).
@@ -108,6 +108,9 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
                             const StoreClock &clock = systemClock());
 
 // The backup file: the document indented by two spaces per level, UTF-8 without byte-order mark.
+// A text longer than kBackupTextLimit code units, which the restore would refuse, throws
+// "备份文件将有 {size} 个字符，超过 100 MB 安全上限（{limit}
+// 个字符），恢复时会被拒绝，因此没有写入" instead, so that no such file is ever written.
 QByteArray backupFileText(const BackupDocument &document);
 // "青岚大乐透-backup-{date}.json", {date} being the first ten characters of createdAt (UTC).
 QString backupFileName(const BackupDocument &document);

@@ -15,7 +15,10 @@
 
 // A parsed JSON text held compactly, for backup files of a hundred megabytes and more: one 64-bit
 // word for each scalar, member name and container start (two words for a number that needs all
-// 64 bits), every text in one shared buffer. A backup as the program writes it takes less memory
+// 64 bits), every text in one shared buffer (BackupJsonTape.h). Values are read here
+// (BackupJson.cpp), converted to a tree or a database value (BackupJsonConvert.cpp), written as
+// JSON text (BackupJsonWriter.cpp), parsed from it (BackupJsonParser.cpp) and built from records
+// (BackupJsonBuilder.h). A backup as the program writes it takes less memory
 // here than its text; a general JSON tree takes about three times its text. Read-only once built;
 // readers walk it without recursion, so no nesting depth can exhaust the stack.
 class BackupJson
@@ -30,9 +33,12 @@ public:
     class Value;
     class Builder;
 
-    // The value of UTF-8 JSON text (a leading byte-order mark is skipped); nothing when the text
-    // is not one JSON value or nests deeper than kMaxDepth.
-    static std::optional<BackupJson> parse(QByteArrayView utf8);
+    // The value of UTF-8 JSON text; nothing when the text is not one JSON value with nothing but
+    // white space around it (a byte-order mark or a NUL byte included), or nests deeper than
+    // kMaxDepth. The bytes are let go once read: hand them over (std::move) and the text is not
+    // held together with its parsed form. Throws UserError "内存不足，无法读取备份文件" when there
+    // is not the memory to read it.
+    static std::optional<BackupJson> parse(QByteArray utf8);
 
     Value root() const;
     // Bytes held, for the memory benchmark.
@@ -41,6 +47,7 @@ public:
 private:
     std::vector<std::uint64_t> m_words;
     std::string m_texts; // each text: a 4-byte length, then its UTF-8 bytes
+    std::vector<std::string> m_bigTexts; // texts of BackupJsonTape::kBigTextBytes and more
 };
 
 // One value inside a BackupJson (or an absent member). Cheap to copy; valid while the BackupJson
@@ -119,36 +126,4 @@ private:
     }
     const BackupJson *m_json;
     qsizetype m_at;
-};
-
-// Builds a BackupJson in document order: a container is begun, its members (key, then value) or
-// elements added, then ended.
-class BackupJson::Builder
-{
-public:
-    void null();
-    void boolean(bool value);
-    void integer(std::int64_t value);
-    void unsignedInteger(std::uint64_t value);
-    void floating(double value);
-    void text(std::string_view value);
-    void text(const QString &value);
-    void key(std::string_view name);
-    void beginArray();
-    void beginObject();
-    void end(); // ends the innermost open container
-    // A whole JSON tree (records of the store).
-    void append(const nlohmann::ordered_json &value);
-
-    int depth() const { return int(m_open.size()); }
-    void reserveWords(std::size_t words) { m_json.m_words.reserve(words); }
-    // The finished value; every container must have been ended.
-    BackupJson finish();
-
-private:
-    void push(std::uint64_t tag, std::uint64_t payload);
-    void pushText(std::uint64_t tag, std::string_view value);
-
-    BackupJson m_json;
-    std::vector<std::size_t> m_open;
 };

@@ -91,9 +91,12 @@ enum class NumberCells { Balls, Area, All };
 // Where the fields of a draw stand in a recognised header.
 struct Layout
 {
-    std::vector<qsizetype> columns; // by field: the issue, the date, then the cells of numbers
+    // By field: the issue, the date, the cells of numbers, then the cell of all numbers when it
+    // stands beside the areas' cells.
+    std::vector<qsizetype> columns;
     NumberCells front = NumberCells::All;
     NumberCells back = NumberCells::All;
+    bool allNumbersBesideAreas = false;
 };
 enum Field : qsizetype { Issue, Date, FirstNumbers };
 
@@ -126,10 +129,16 @@ std::optional<Layout> findLayout(const QStringList &headerCells)
         return std::nullopt;
     Layout layout;
     layout.columns = {issue, date};
-    if (findArea(header, kFrontBall, kFrontCount, kFrontArea, layout.columns, layout.front) &&
-        findArea(header, kBackBall, kBackCount, kBackArea, layout.columns, layout.back))
-        return layout;
     const qsizetype allNumbers = findColumn(header, normalized(kAllNumbers));
+    if (findArea(header, kFrontBall, kFrontCount, kFrontArea, layout.columns, layout.front) &&
+        findArea(header, kBackBall, kBackCount, kBackArea, layout.columns, layout.back)) {
+        // Both ways of giving the numbers: a row must give the same in both.
+        if (allNumbers >= 0) {
+            layout.columns.push_back(allNumbers);
+            layout.allNumbersBesideAreas = true;
+        }
+        return layout;
+    }
     if (allNumbers < 0)
         return std::nullopt;
     layout.columns = {issue, date, allNumbers};
@@ -148,37 +157,169 @@ QStringView issueOf(QStringView cell)
     return trimmedView(issue);
 }
 
+// The date cell: a date in one of the forms the date rule reads, written 2026-12-05, 2026/12/5,
+// 20261205 or 2026年12月5日, and after it nothing but a weekday and a time of day, in either order:
+// "(六)", "（星期六）", "周六", "Sat", "21:25", "21:25:00", "T20:30:00Z", "T20:30:00.5+08:00".
+// Anything else after the date makes the cell no date.
+
+// Characters of a date: digits, the rule's separators, and 年 and 月.
+bool isDateChar(QChar c)
+{
+    return isAsciiDigit(c) || c == u'-' || c == u'/' || c == u'.' || c == u'年' || c == u'月';
+}
+
+bool skipWhiteSpace(QStringView text, qsizetype &at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && isWhiteSpace(text[at]))
+        ++at;
+    return at > start;
+}
+
+// Exactly `digits` ASCII digits at `at` making a number no greater than max.
+bool readDigits(QStringView text, qsizetype &at, int digits, int max)
+{
+    if (at + digits > text.size() || !isAsciiDigits(text.sliced(at, digits)) ||
+        text.sliced(at, digits).toInt() > max)
+        return false;
+    at += digits;
+    return true;
+}
+
+bool readChar(QStringView text, qsizetype &at, QChar c)
+{
+    if (at >= text.size() || text[at] != c)
+        return false;
+    ++at;
+    return true;
+}
+
+// H:MM, H:MM:SS or H:MM:SS.fraction (hour 0 to 23, one or two digits), then perhaps a zone: Z,
+// +08:00 or +0800.
+bool readTimeOfDay(QStringView text, qsizetype &at)
+{
+    if (!readDigits(text, at, 2, 23) && !readDigits(text, at, 1, 9))
+        return false;
+    if (!readChar(text, at, u':') || !readDigits(text, at, 2, 59))
+        return false;
+    if (readChar(text, at, u':')) {
+        if (!readDigits(text, at, 2, 59))
+            return false;
+        if (readChar(text, at, u'.')) {
+            const qsizetype digits = at;
+            while (at < text.size() && isAsciiDigit(text[at]))
+                ++at;
+            if (at == digits)
+                return false;
+        }
+    }
+    if (readChar(text, at, u'Z'))
+        return true;
+    if (readChar(text, at, u'+') || readChar(text, at, u'-')) {
+        if (!readDigits(text, at, 2, 99))
+            return false;
+        readChar(text, at, u':');
+        return readDigits(text, at, 2, 99);
+    }
+    return true;
+}
+
+// A weekday's name: 星期六, 周六 or 礼拜六 (or 日, 天), or English, whole or cut to three letters;
+// inside brackets the Chinese day alone (六) too.
+bool readWeekdayName(QStringView text, qsizetype &at, bool bracketed)
+{
+    static const QStringView kDays = u"一二三四五六日天";
+    for (QStringView prefix : {QStringView(u"星期"), QStringView(u"周"), QStringView(u"礼拜")}) {
+        if (text.sliced(at).startsWith(prefix)) {
+            const qsizetype day = at + prefix.size();
+            if (day < text.size() && kDays.contains(text[day])) {
+                at = day + 1;
+                return true;
+            }
+            return false;
+        }
+    }
+    if (bracketed && at < text.size() && kDays.contains(text[at])) {
+        ++at;
+        return true;
+    }
+    static const std::array<QStringView, 7> kEnglish {
+        u"monday", u"tuesday", u"wednesday", u"thursday", u"friday", u"saturday", u"sunday"};
+    // ASCII letters in either case.
+    const auto startsWith = [text, at](QStringView lower) {
+        if (at + lower.size() > text.size())
+            return false;
+        for (qsizetype i = 0; i < lower.size(); ++i) {
+            const char16_t c = text[at + i].unicode();
+            if (c != lower[i].unicode() && c + (u'a' - u'A') != lower[i].unicode())
+                return false;
+        }
+        return true;
+    };
+    for (QStringView name : kEnglish) {
+        for (QStringView form : {name, name.first(3)}) {
+            if (startsWith(form)) {
+                at += form.size();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool readWeekday(QStringView text, qsizetype &at)
+{
+    if (readChar(text, at, u'(') || readChar(text, at, u'（')) {
+        return readWeekdayName(text, at, true) &&
+               (readChar(text, at, u')') || readChar(text, at, u'）'));
+    }
+    return readWeekdayName(text, at, false);
+}
+
+// What follows the date: nothing; T and a time of day; a weekday, then perhaps a time of day; or
+// white space and a time of day, then perhaps a weekday.
+bool isDateSuffix(QStringView rest)
+{
+    if (rest.isEmpty())
+        return true;
+    // The end of the text, or perhaps white space and what read reads, then the end.
+    const auto then = [rest](qsizetype at, bool (*read)(QStringView, qsizetype &)) {
+        if (at == rest.size())
+            return true;
+        skipWhiteSpace(rest, at);
+        return read(rest, at) && at == rest.size();
+    };
+    qsizetype at = 0;
+    if (readChar(rest, at, u'T') && readTimeOfDay(rest, at) && then(at, readWeekday))
+        return true;
+    at = 0;
+    skipWhiteSpace(rest, at);
+    if (readWeekday(rest, at) && then(at, readTimeOfDay))
+        return true;
+    at = 0;
+    return skipWhiteSpace(rest, at) && readTimeOfDay(rest, at) && then(at, readWeekday);
+}
+
 // A text without white space longer than this is no date to the date rule; a longer one is kept
 // cut to this length, which the rule refuses as it would the whole.
 constexpr qsizetype kDateTextMax = 11;
 using DateBuffer = std::array<QChar, kDateTextMax>;
 
-// The date in one of the forms the date rule reads, written into the buffer: "20261205",
-// "2026年12月5日", a weekday in brackets or a time of day after the date are rewritten or dropped;
-// the rule then decides.
+// The date of the cell in the form the rule reads, written into the buffer ("20261205" and
+// "2026年12月5日" rewritten, the weekday and time of day dropped); the rule then decides. A cell
+// with anything else after its date is given as it is, for the rule to refuse.
 QStringView dateOf(QStringView cell, DateBuffer &buffer)
 {
-    QStringView date = cell;
-    for (QChar bracket : {u'(', u'（'}) {
-        const qsizetype at = date.indexOf(bracket);
-        if (at > 0)
-            date.truncate(at);
-    }
+    qsizetype end = 0;
+    bool months = false;
+    while (end < cell.size() && isDateChar(cell[end]))
+        months = cell[end++] == u'月' || months;
+    const qsizetype rest = months && end < cell.size() && cell[end] == u'日' ? end + 1 : end;
+    if (!isDateSuffix(cell.sliced(rest)))
+        return cell;
     qsizetype size = 0;
-    for (QChar c : date) {
-        if (c == u'日')
-            continue;
-        if (c == u'年' || c == u'月') {
-            c = u'-';
-        } else if (isWhiteSpace(c) && size == 0) {
-            continue; // white space before the date, once 日 is gone
-        } else if (isWhiteSpace(c) || c == u'T') {
-            break; // a time of day
-        }
-        if (size == kDateTextMax)
-            break;
-        buffer[size_t(size++)] = c;
-    }
+    for (QChar c : cell.first(std::min(end, kDateTextMax)))
+        buffer[size_t(size++)] = c == u'年' || c == u'月' ? QChar(u'-') : c;
     if (size == 8 && isAsciiDigits(QStringView(buffer.data(), size))) {
         // YYYYMMDD to YYYY-MM-DD, moved from the back.
         buffer[9] = buffer[7];
@@ -264,19 +405,31 @@ QString readAllNumbers(QStringView cell, Numbers &front, Numbers &back)
     return {};
 }
 
-QString readNumbers(const CsvRowCells &cells, const Layout &layout, Numbers &front, Numbers &back)
+// The areas' numbers; `field` is left past their cells.
+QString readNumbers(const CsvRowCells &cells, const Layout &layout, qsizetype &field,
+                    Numbers &front, Numbers &back)
 {
     if (layout.front == NumberCells::All)
-        return readAllNumbers(cells[FirstNumbers], front, back);
-    qsizetype field = FirstNumbers;
+        return readAllNumbers(cells[field++], front, back);
     if (QString problem = readArea(cells, layout.front, kFrontCount, field, front);
         !problem.isNull())
         return problem;
     return readArea(cells, layout.back, kBackCount, field, back);
 }
 
-// Reads the row in the order date, front numbers, back numbers, then checks the draw rules; the
-// first problem ends it.
+// Whether the numbers of a cell of all numbers are those of the packed row, each area in any
+// order.
+bool sameNumbers(Numbers front, Numbers back, const PackedDraw &row)
+{
+    std::sort(front.begin(), front.end());
+    std::sort(back.begin(), back.end());
+    return std::equal(front.begin(), front.end(), row.front.begin(), row.front.end()) &&
+           std::equal(back.begin(), back.end(), row.back.begin(), row.back.end());
+}
+
+// Reads the row in the order date, front numbers, back numbers, the cell of all numbers beside
+// them, then checks the draw rules and that both give the same numbers; the first problem ends
+// it. A blank cell of all numbers gives none to compare.
 QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
 {
     const QStringView issue = issueOf(cells[Issue]);
@@ -286,9 +439,21 @@ QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
         return problem;
     Numbers front;
     Numbers back;
-    if (QString problem = readNumbers(cells, layout, front, back); !problem.isNull())
+    qsizetype field = FirstNumbers;
+    if (QString problem = readNumbers(cells, layout, field, front, back); !problem.isNull())
         return problem;
-    return packRow(issue, date, front, back, row);
+    Numbers allFront;
+    Numbers allBack;
+    const bool compared = layout.allNumbersBesideAreas && !cells[field].isEmpty();
+    if (compared) {
+        if (QString problem = readAllNumbers(cells[field], allFront, allBack); !problem.isNull())
+            return problem;
+    }
+    if (QString problem = packRow(issue, date, front, back, row); !problem.isNull())
+        return problem;
+    if (compared && !sameNumbers(allFront, allBack, row))
+        return issue.toString() + QStringLiteral(" 开奖号码与前区、后区号码不一致");
+    return {};
 }
 
 bool onlyAMissingHeader(const CsvParseResult &result)

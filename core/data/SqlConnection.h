@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 struct SqlExecResult
 {
     qint64 rowsAffected = 0;
@@ -36,6 +38,10 @@ public:
 
     virtual SqlExecResult execute(const QString &sql, const QVariantList &params = {}) = 0;
     virtual QList<SqlRow> select(const QString &sql, const QVariantList &params = {}) = 0;
+    // The rows of a query handed to row one at a time as they are read, for results too large to
+    // hold at once. row must not run statements on this connection.
+    virtual void selectEach(const QString &sql, const QVariantList &params,
+                            const std::function<void(const SqlRow &)> &row) = 0;
     // Whether a transaction is open. The database ends one by itself after some failures (a full
     // disk, an I/O error).
     virtual bool inTransaction() = 0;

@@ -166,8 +166,18 @@ void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
 
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
 {
+    QList<Draw> draws;
+    forEachDraw(
+        db, [&draws](const Draw &draw) { draws.append(draw); }, clock);
+    return draws;
+}
+
+void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit,
+                 const StoreClock &clock)
+{
     seedFromSnapshot(db, clock);
-    return selectDraws(db);
+    db.selectEach(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC"), {},
+                  [&visit](const SqlRow &row) { visit(rowToDraw(row)); });
 }
 
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)

@@ -34,6 +34,10 @@ void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock()
 
 // All stored draws in canonical order, after seeding.
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock = systemClock());
+// The same draws handed to visit one at a time, none held after its visit: for lists too long to
+// hold. visit must not use the connection.
+void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit,
+                 const StoreClock &clock = systemClock());
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = systemClock());
 
 // Writes that are stored together with an import or not at all (the audit of a

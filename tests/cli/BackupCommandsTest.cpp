@@ -1,6 +1,7 @@
 #include "CliFixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -11,6 +12,10 @@ using BackupCommandsTest = CliTest;
 const QByteArray kCompatibleCsv = "期号,开奖日期,前区号码,后区号码,销售额\n"
                                   "27001,2027/1/2,05 04 03 02 01,02 01,1000\n"
                                   "27002,20270104,01 02 03 04 40,01 02,1000\n";
+
+const QRegularExpression
+    kTooLarge(QStringLiteral("^备份文件将有 (\\d+) 个字符，超过 100 MB 安全上限（104857600 "
+                             "个字符），恢复时会被拒绝，因此没有写入$"));
 
 } // namespace
 
@@ -62,6 +67,41 @@ TEST_F(BackupCommandsTest, WithoutAFileNameUsesTheDatedNameInTheWorkingFolder)
     EXPECT_TRUE(QFile::exists(inTemp(QString::fromStdString(name))));
 }
 
+TEST_F(BackupCommandsTest, NeverWritesABackupTheRestoreWouldRefuse)
+{
+    // A compact backup just within the limit, its audit's raw response filling it: the restore
+    // takes it, but its backup, indented and with the snapshot's draws, is larger.
+    const std::string head =
+        R"({"format":"VARDELO_BACKUP","version":1,"data":{"draws":[{"issue":"27001",)"
+        R"("date":"2027-01-02","front":[1,2,3,4,5],"back":[1,2],"source":"a.csv"}],"plans":[],)"
+        R"("strategies":[],"importLogs":[],"officialSyncAudits":[{"id":1,"endpoint":"https://x",)"
+        R"("sha256":"","httpStatus":200,"contentType":"","responseBytes":0,"recordCount":0,)"
+        R"("firstIssue":"","lastIssue":"","rawJson":")";
+    const std::string tail = R"(","inserted":0,"updated":0,"skipped":0,"conflicts":0,)"
+                             R"("createdAt":"2026-12-03T08:00:00.000Z"}]}})";
+    QByteArray full = QByteArray::fromStdString(head);
+    full += QByteArray(104857600 - qsizetype(head.size() + tail.size()), 'x');
+    full += QByteArray::fromStdString(tail);
+    const QString file = write(QStringLiteral("full.json"), full);
+    full = QByteArray();
+    const CliRun restored = runOn("a.db", {QStringLiteral("restore"), file,
+                                           QStringLiteral("--confirm"), QStringLiteral("gdcefx")});
+    ASSERT_EQ(restored.exitCode, 0) << restored.out;
+
+    const QString out = inTemp(QStringLiteral("again.json"));
+    for (const QStringList &args :
+         {QStringList {QStringLiteral("backup"), out}, QStringList {QStringLiteral("backup")}}) {
+        const CliRun backup = runOn("a.db", args);
+        EXPECT_EQ(backup.exitCode, 1);
+        const QString message = QString::fromStdString(backup.json()["error"].get<std::string>());
+        const QRegularExpressionMatch match = kTooLarge.match(message);
+        ASSERT_TRUE(match.hasMatch()) << message.toStdString();
+        EXPECT_GT(match.captured(1).toLongLong(), 104857600);
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*backup*")}), QStringList());
+}
+
 TEST_F(BackupCommandsTest, RestoreChecksThePhraseBeforeAnything)
 {
     const QString file = inTemp(QStringLiteral("full.json"));
@@ -99,6 +139,8 @@ TEST_F(BackupCommandsTest, ReportsFaultsAsJson)
     EXPECT_EQ(
         errorOf(write(QStringLiteral("old.json"), R"({"format":"VARDELO_BACKUP","version":"1"})")),
         "不支持的备份格式或版本");
+    EXPECT_EQ(errorOf(write(QStringLiteral("nul.json"), QByteArray("{}\0{\"x\":1}", 10))),
+              "备份文件不是有效 JSON");
     EXPECT_EQ(errorOf(write(QStringLiteral("latin1.json"), "\"caf\xE9\"")),
               "备份文件不是有效的 UTF-8 文本");
     EXPECT_EQ(errorOf(m_dir.path()), "无法读取 " + m_dir.path().toStdString() + "：它不是普通文件");

@@ -60,8 +60,8 @@ expect_field Version "$VERSION"
 expect_field Architecture "$ARCH"
 expect_field Section utils
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-# Computed from the binaries: the Qt modules and SQLite they link, with versions.
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libsqlite3-0; do
+# Computed from the binaries: the Qt modules, SQLite and simdjson they link, with versions.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libsqlite3-0 libsimdjson14; do
     field Depends | tr ',' '\n' | grep -q "^ *$lib (>= [0-9]" ||
         fail "Depends has no versioned $lib: $(field Depends)"
 done

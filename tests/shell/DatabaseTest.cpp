@@ -1,4 +1,5 @@
 #include "shell/Database.h"
+#include "core/UserError.h"
 #include "shell/Migration.h"
 #include "tests/support/QtTestPrinting.h"
 
@@ -201,4 +202,34 @@ TEST_F(DatabaseTest, ABusyDatabaseIsReportedAsAnotherProgramUsingIt)
               QStringLiteral("另一个程序正在使用数据库，请稍后重试（database is locked）"));
     first.execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(second.select(QStringLiteral("SELECT * FROM t")).size(), 1);
+}
+
+TEST_F(DatabaseTest, SelectEachHandsOverTheRowsOneByOneAndCanBeLeftEarly)
+{
+    Database db(file("each.db"));
+    db.execute(QStringLiteral("CREATE TABLE t (n INTEGER, s TEXT)"));
+    for (int n = 1; n <= 5; ++n)
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {n, QString::number(n * 11)});
+    const QString query = QStringLiteral("SELECT n, s FROM t WHERE n >= ? ORDER BY n");
+
+    QList<QVariantList> seen;
+    db.selectEach(query, {2}, [&](const SqlRow &row) {
+        EXPECT_EQ(row.columns, QStringList({"n", "s"}));
+        seen.append(row.values);
+    });
+    EXPECT_EQ(seen, (QList<QVariantList> {{2, "22"}, {3, "33"}, {4, "44"}, {5, "55"}}));
+
+    // A reader that stops with an error in the middle leaves the statement ready for the next use.
+    int visited = 0;
+    EXPECT_EQ(thrownMessage([&] {
+                  db.selectEach(query, {1}, [&](const SqlRow &) {
+                      if (++visited == 2)
+                          throw UserError(QStringLiteral("stop"));
+                  });
+              }),
+              QStringLiteral("stop"));
+    EXPECT_EQ(visited, 2);
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.select(query, {4}).size(), 2);
+    db.execute(QStringLiteral("DROP TABLE t")); // no statement is left running on the table
 }

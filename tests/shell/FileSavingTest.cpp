@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FileSavingNameTest,
                                            NameCase {"..", "text/csv", "download.csv"}));
 
 // Plan names hold the "/" and ":" of their date and time; nothing of them may become a folder.
-TEST(FileNameFromText, ReplacesWhatFileSystemsRefuse)
+TEST(SuggestedFileName, ReplacesWhatFileSystemsRefuse)
 {
     struct Case
     {
@@ -110,21 +110,58 @@ TEST(FileNameFromText, ReplacesWhatFileSystemsRefuse)
         {"COM10.csv", "COM10.csv"},
         {"CONSOLE.csv", "CONSOLE.csv"},
         {"Aux-plan.csv", "Aux-plan.csv"},
+        {".hidden", "hidden"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(fileNameFromText(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+        EXPECT_EQ(suggestedFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe))
+            << c.name;
 }
 
-TEST(FileNameFromText, ALongNameIsCutBeforeItsExtension)
+// Names from backups and servers may hold characters that show one name and are another, or
+// nothing visible at all.
+TEST(SuggestedFileName, DropsInvisibleCharactersAndFallsBackWhenNothingIsLeft)
+{
+    struct Case
+    {
+        const char16_t *text;
+        const char16_t *saved;
+    };
+    const Case cases[] = {
+        {u"x\u202Egnp.exe", u"xgnp.exe.csv"}, // shown as "xexe.png" with the override
+        {u"\u202Bplan\u202C\u2066\u2067\u2068\u2069\u200E\u200F\u061C", u"plan.csv"},
+        {u"a\u200Bb\u200Dc\u2060d\uFEFFe\u00ADf", u"abcdef.csv"},
+        {u"tag\U000E0041\U000E007F", u"tag.csv"},
+        {u"line\u2028para\u2029next\u0085", u"line_para_next_.csv"},
+        {u"", u"方案.csv"},
+        {u"   \u3000", u"方案.csv"},
+        {u"\u202E\u200B", u"方案.csv"},
+        {u"...", u"方案.csv"},
+        {u".csv", u"csv.csv"},
+        {u"a/b:c", u"a_b_c.csv"},
+        {u"con", u"_con.csv"},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(suggestedFileName(text, QStringLiteral(".csv"), QStringLiteral("方案")),
+                  QString::fromUtf16(c.saved))
+            << text.toStdString();
+    }
+}
+
+TEST(SuggestedFileName, ALongNameIsCutBeforeItsExtension)
 {
     const QString name = QString(300, QChar(0x65b9)) + QStringLiteral(".csv"); // 3 bytes each
-    const QString safe = fileNameFromText(name);
+    const QString safe = suggestedFileName(name);
     EXPECT_TRUE(safe.endsWith(QStringLiteral(".csv")));
     EXPECT_LE(safe.toUtf8().size(), 240);
     EXPECT_GT(safe.toUtf8().size(), 230);
 
+    const QString long_ = suggestedFileName(QString(300, QChar(0x65b9)), QStringLiteral(".csv"));
+    EXPECT_TRUE(long_.endsWith(QStringLiteral(".csv")));
+    EXPECT_LE(long_.toUtf8().size(), 240);
+
     const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(100);
-    const QString cut = fileNameFromText(emoji);
+    const QString cut = suggestedFileName(emoji);
     EXPECT_LE(cut.toUtf8().size(), 240);
     EXPECT_EQ(cut.size() % 2, 0); // no half of a surrogate pair
     EXPECT_TRUE(emoji.startsWith(cut));

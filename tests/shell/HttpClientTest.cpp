@@ -225,6 +225,44 @@ TEST_F(HttpClientTest, ServerThatAcceptsAndNeverAnswersTimesOut)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+// A peer that sends a byte now and then never lets the pause run out; the whole request, redirects
+// included, has its own deadline.
+TEST_F(HttpClientTest, ASlowPeerFailsAtTheRequestsDeadline)
+{
+    struct Case
+    {
+        const char *name;
+        int hops; // answers before the last one are redirects to the next hop
+        int bodyBytes; // of every answer, one byte each 50 ms
+    };
+    const Case cases[] = {
+        {"one answer trickling for 5 s", 1, 100},
+        {"four answers of 300 ms each", 4, 6},
+    };
+    HttpLimits limits;
+    limits.readTimeoutMs = 1000;
+    limits.requestTimeoutMs = 700;
+    const auto client = makeClient(limits);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setHandler([c](const HttpsTestRequest &request) {
+            const int hop = queryNumber(request, QStringLiteral("hop"));
+            HttpsTestReply reply =
+                hop + 1 < c.hops
+                    ? redirectTo(kPath.toLatin1() + "?hop=" + QByteArray::number(hop + 1))
+                    : HttpsTestReply::json({});
+            reply.body = QByteArray(c.bodyBytes, ' ');
+            reply.framing = HttpsTestReply::Framing::Trickle;
+            return reply;
+        });
+        const QString message = thrownMessage([&] { client->get(url(QStringLiteral("?hop=0"))); });
+        // The hop under way when the time ran out.
+        EXPECT_TRUE(message.startsWith(QStringLiteral("request timed out after 700 ms: ") +
+                                       url(QStringLiteral("?hop="))))
+            << message.toStdString();
+    }
+}
+
 TEST_F(HttpClientTest, RefusesBodiesOverSixteenMebibytes)
 {
     constexpr qint64 limit = 16 * 1024 * 1024;

@@ -8,7 +8,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -61,10 +63,27 @@ QByteArray responseBytes(const HttpsTestReply &reply)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    if (reply.framing == HttpsTestReply::Framing::ContentLength)
+    if (reply.framing == HttpsTestReply::Framing::ContentLength ||
+        reply.framing == HttpsTestReply::Framing::Trickle)
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
-    return out + reply.body;
+    return reply.framing == HttpsTestReply::Framing::Trickle ? out : out + reply.body;
+}
+
+// Writes the body one byte at a time, then closes.
+void trickle(QSslSocket *socket, const HttpsTestReply &reply)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body = reply.body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(reply.trickleMs);
 }
 
 HttpsTestRequest parseRequestHead(const QByteArray &head)
@@ -141,7 +160,10 @@ protected:
             if (reply.framing == HttpsTestReply::Framing::Stall)
                 return;
             socket->write(responseBytes(reply));
-            socket->disconnectFromHost(); // after the pending bytes are out
+            if (reply.framing == HttpsTestReply::Framing::Trickle)
+                trickle(socket, reply);
+            else
+                socket->disconnectFromHost(); // after the pending bytes are out
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         socket->startServerEncryption();

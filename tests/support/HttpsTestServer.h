@@ -27,6 +27,7 @@ struct HttpsTestReply
         ContentLength,
         UntilClose, // no Content-Length: the body ends when the server closes
         Stall, // read the request, then never answer
+        Trickle, // with Content-Length, the body one byte every trickleMs
     };
 
     int status = 200;
@@ -34,6 +35,7 @@ struct HttpsTestReply
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     Framing framing = Framing::ContentLength;
+    int trickleMs = 50;
 
     void addHeader(const QByteArray &name, const QByteArray &value)
     {

@@ -6,6 +6,7 @@
 #include "core/rules/Text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -81,7 +82,7 @@ struct Layout
     std::array<qsizetype, kBackCount> back {};
     qsizetype frontArea = -1;
     qsizetype backArea = -1;
-    qsizetype allNumbers = -1;
+    qsizetype allNumbers = -1; // read alone, or beside the areas to be compared with them
 };
 
 std::optional<Layout> findLayout(const QStringList &headerCells)
@@ -100,11 +101,11 @@ std::optional<Layout> findLayout(const QStringList &headerCells)
     layout.backArea = layout.backBalls ? -1 : findColumn(header, normalized(kBackArea));
     const bool separate =
         (layout.frontBalls || layout.frontArea >= 0) && (layout.backBalls || layout.backArea >= 0);
-    if (!separate) {
-        layout.allNumbers = findColumn(header, normalized(kAllNumbers));
-        if (layout.allNumbers < 0)
-            return std::nullopt;
-    }
+    layout.allNumbers = findColumn(header, normalized(kAllNumbers));
+    if (!separate && layout.allNumbers < 0)
+        return std::nullopt;
+    if (!separate)
+        layout.frontArea = layout.backArea = -1;
     return layout;
 }
 
@@ -124,21 +125,60 @@ QString issueOf(const QString &cell)
     return trimmed(issue);
 }
 
-// The date in one of the forms the date rule reads: "20261205", "2026年12月5日", a weekday in
-// brackets or a time of day after the date are rewritten or dropped; the rule then decides.
+// A regular expression of white space as the readers know it.
+QString whiteSpaceClass()
+{
+    QString chars;
+    for (char16_t u = 1; u < 0xFFFF; ++u) {
+        if (isWhiteSpace(QChar(u)))
+            chars += QStringLiteral("\\x{%1}").arg(int(u), 0, 16);
+    }
+    return QStringLiteral("[") + chars + u']';
+}
+
+// English day names, whole or cut to three letters, in either case of ASCII letters.
+QString englishDays()
+{
+    QStringList forms;
+    for (const char *name :
+         {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"}) {
+        for (const QString &form : {QString::fromLatin1(name), QString::fromLatin1(name, 3)}) {
+            QString pattern;
+            for (QChar c : form)
+                pattern += QStringLiteral("[%1%2]").arg(c, c.toUpper());
+            forms.append(pattern);
+        }
+    }
+    return QStringLiteral("(?:") + forms.join(u'|') + u')';
+}
+
+// The date in one of the forms the date rule reads: "20261205" and "2026年12月5日" are rewritten;
+// after it only a weekday ("(六)", "周六", "Sat"…) and a time of day ("21:25", "T20:30:00Z"…) may
+// stand, and are dropped. A cell with anything else after its date is given as it is, for the rule
+// to refuse.
 QString dateOf(const QString &cell)
 {
-    QString date = trimmed(cell);
-    for (QChar bracket : {u'(', u'（'}) {
-        const qsizetype at = date.indexOf(bracket);
-        if (at > 0)
-            date.truncate(at);
-    }
-    date.replace(u'年', u'-').replace(u'月', u'-').remove(u'日');
-    date = trimmed(date);
-    const auto timeOfDay = std::find_if(date.begin(), date.end(),
-                                        [](QChar c) { return isWhiteSpace(c) || c == u'T'; });
-    date.truncate(timeOfDay - date.begin());
+    static const QRegularExpression shape(QStringLiteral("^([0-9./\\-年月]*)(日?)(.*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression suffix = [] {
+        const QString w = whiteSpaceClass();
+        const QString time =
+            QStringLiteral("(?:[01]?[0-9]|2[0-3]):[0-5][0-9](?::[0-5][0-9](?:\\.[0-9]+)?)?"
+                           "(?:Z|[+-][0-9]{2}:?[0-9]{2})?");
+        const QString day = QStringLiteral("(?:星期|周|礼拜)[一二三四五六日天]|") + englishDays();
+        const QString weekday =
+            QStringLiteral("(?:[(（](?:[一二三四五六日天]|%1)[)）]|%1)").arg(day);
+        return QRegularExpression(
+            QStringLiteral("^(?:T%1(?:%2*%3)?|%2*%3(?:%2*%1)?|%2+%1(?:%2*%3)?)?$")
+                .arg(time, w, weekday));
+    }();
+    const QString text = trimmed(cell);
+    const QRegularExpressionMatch parts = shape.match(text);
+    QString date = parts.captured(1);
+    const bool dayMark = !parts.captured(2).isEmpty();
+    if ((dayMark && !date.contains(u'月')) || !suffix.match(parts.captured(3)).hasMatch())
+        return text;
+    date.replace(u'年', u'-').replace(u'月', u'-');
     if (date.size() == 8 && isAsciiDigits(date))
         date = date.left(4) + u'-' + date.mid(4, 2) + u'-' + date.mid(6, 2);
     return date;
@@ -195,7 +235,8 @@ Draw readRow(const QStringList &cells, const Layout &layout, const QString &sour
     Draw draw;
     draw.issue = issueOf(cellAt(cells, layout.issue));
     draw.date = normalizeDrawDate(dateOf(cellAt(cells, layout.date)));
-    if (layout.allNumbers >= 0) {
+    const bool separate = layout.frontBalls || layout.frontArea >= 0;
+    if (!separate) {
         readAllNumbers(cellAt(cells, layout.allNumbers), draw);
     } else {
         draw.front = layout.frontBalls ? ballNumbers(cells, layout.front)
@@ -203,10 +244,20 @@ Draw readRow(const QStringList &cells, const Layout &layout, const QString &sour
         draw.back = layout.backBalls ? ballNumbers(cells, layout.back)
                                      : numbersIn(cellAt(cells, layout.backArea));
     }
+    // Beside the areas, a cell of all numbers that is not blank must give the same numbers.
+    Draw all;
+    const bool compared =
+        separate && layout.allNumbers >= 0 && !trimmed(cellAt(cells, layout.allNumbers)).isEmpty();
+    if (compared)
+        readAllNumbers(cellAt(cells, layout.allNumbers), all);
     std::sort(draw.front.begin(), draw.front.end());
     std::sort(draw.back.begin(), draw.back.end());
     draw.source = source;
     validateDraw(draw);
+    std::sort(all.front.begin(), all.front.end());
+    std::sort(all.back.begin(), all.back.end());
+    if (compared && (all.front != draw.front || all.back != draw.back))
+        throw UserError(draw.issue + QStringLiteral(" 开奖号码与前区、后区号码不一致"));
     return draw;
 }
 

@@ -213,6 +213,46 @@ TEST(BackupJsonTest, ReadsMembersAsJavaScriptDoes)
     EXPECT_EQ(root.toTree().dump(), R"({"a":2,"n":5.0,"big":4294967296,"t":"x"})");
 }
 
+// Texts from 64 KiB on are held apart from the others; they read and write the same.
+TEST(BackupJsonTest, LongTextsAndNamesReadAndWriteAsShortOnes)
+{
+    const std::string longText(70000, 'a');
+    const std::string longName = std::string(65535, 'n') + "\u00e9";
+    const std::string text =
+        R"({"a":")" + longText + R"(",")" + longName + R"(":[")" + longText + R"(\"","b"],"c":1})";
+    const auto json = BackupJson::parse(QByteArray::fromStdString(text));
+    ASSERT_TRUE(json);
+    const BackupJson::Value root = json->root();
+    EXPECT_EQ(root.member("a").text(), longText);
+    const BackupJson::Value list = root.member(std::string(65535, 'n') + "\xC3\xA9");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ((*list.begin()).text(), longText + '"');
+    EXPECT_EQ(root.member("c").number(), 1);
+    QByteArray compact;
+    root.writeCompact(compact);
+    EXPECT_EQ(compact.toStdString(), R"({"a":")" + longText + R"(",")" + std::string(65535, 'n') +
+                                         "\xC3\xA9" + R"(":[")" + longText + R"(\"","b"],"c":1})");
+    EXPECT_EQ(root.toTree().dump(), Json::parse(text).dump());
+    EXPECT_GE(json->heldBytes(), 3 * 65536u);
+}
+
+// Integers beyond 64 bits are doubles, as JavaScript reads them; around them the text is held to
+// the same rules as any other.
+TEST(BackupJsonTest, ReadsIntegersBeyondSixtyFourBitsAsDoubles)
+{
+    const auto json =
+        BackupJson::parse(R"({"a":18446744073709551616,"b":-9223372036854775809,"c":"x"})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->root().member("a").number(), 18446744073709551616.0);
+    EXPECT_EQ(json->root().member("b").number(), -9223372036854775808.0);
+    EXPECT_EQ(json->root().member("c").text(), "x");
+    for (const QByteArray &text :
+         {QByteArray("[18446744073709551616]\0x", 25),
+          QByteArray("\xEF\xBB\xBF[18446744073709551616]"), QByteArray("[18446744073709551616,01]"),
+          QByteArray("[18446744073709551616] 1")})
+        EXPECT_FALSE(BackupJson::parse(text)) << text.toHex().toStdString();
+}
+
 TEST(BackupJsonTest, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack)
 {
     const auto nested = [](int depth) {
@@ -300,6 +340,35 @@ TEST_F(BackupTest, TheFileIsNamedByTheUtcDate)
     const BackupDocument document = buildBackup(db(), [local] { return local; });
     EXPECT_EQ(document.createdAt(), QStringLiteral("2026-12-19T17:30:00.000Z"));
     EXPECT_EQ(backupFileName(document), QStringLiteral("青岚大乐透-backup-2026-12-19.json"));
+}
+
+// The raw response of the one audit, made long enough that the backup's file text holds `units`
+// UTF-16 code units.
+void fillBackupTo(SqlConnection &db, qsizetype units)
+{
+    db.execute(QStringLiteral("UPDATE official_sync_audits SET raw_json = ''"));
+    const qsizetype rest = QString::fromUtf8(backupFileText(buildBackup(db))).size();
+    db.execute(QStringLiteral("UPDATE official_sync_audits SET raw_json = ?"),
+               {QString(units - rest, u'x')});
+}
+
+TEST_F(BackupTest, NeverWritesAFileTheRestoreWouldRefuse)
+{
+    loadDraws(db());
+    addSyncAudit(db(), {0, QStringLiteral("https://webapi.sporttery.cn/x"), QString(64, u'f'), 200,
+                        QString(), 0, 0, QString(), QString(), QString(), 0, 0, 0, 0,
+                        QStringLiteral("2026-12-03T08:00:00.000Z")});
+
+    // Exactly at the limit: written, and the restore takes it.
+    fillBackupTo(db(), kBackupTextLimit);
+    EXPECT_EQ(parseBackupText(backupFileText(buildBackup(db()))).counts().officialSyncAudits, 1);
+
+    // One more: refused with its size and the limit.
+    fillBackupTo(db(), kBackupTextLimit + 1);
+    const BackupDocument document = buildBackup(db());
+    EXPECT_EQ(thrownMessage([&] { backupFileText(document); }),
+              QStringLiteral("备份文件将有 104857601 个字符，超过 100 MB 安全上限（104857600 "
+                             "个字符），恢复时会被拒绝，因此没有写入"));
 }
 
 TEST_F(BackupTest, BuildingFailsOnStoredDataThatDoesNotPassValidation)
@@ -445,7 +514,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "Invalid official audit at index 0"},
         FaultCase {"AuditEndpointNull",
                    [](Json &d) { d["data"]["officialSyncAudits"][0]["endpoint"] = nullptr; },
-                   "Invalid official audit at index 0"}),
+                   "Invalid official audit at index 0"},
+        // An id at the top of SQLite's range leaves no id for the next save.
+        FaultCase {"PlanIdAtTheTopOfTheRange",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = 9223372036854775807; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"SecondPlanIdJustAboveTheSafeRange",
+                   [](Json &d) {
+                       d["data"]["plans"].push_back(planJson(9007199254740992));
+                   },
+                   "Invalid plan id at index 1: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"PlanIdTooLargeForAnInteger",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = 1e300; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"PlanIdFractional", [](Json &d) { d["data"]["plans"][0]["id"] = 2.5; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        // SQLite would read this text as the number.
+        FaultCase {"PlanIdAsText",
+                   [](Json &d) { d["data"]["plans"][0]["id"] = "9223372036854775807"; },
+                   "Invalid plan id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"LogIdJustBelowTheSafeRange",
+                   [](Json &d) { d["data"]["importLogs"][0]["id"] = -9007199254740992; },
+                   "Invalid import log id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"},
+        FaultCase {"AuditIdAsText",
+                   [](Json &d) { d["data"]["officialSyncAudits"][0]["id"] = "x"; },
+                   "Invalid official audit id at index 0: an id must be a whole number from "
+                   "-9007199254740991 to 9007199254740991"}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 TEST(BackupValidation, AcceptsWhatThePartDoesNotCheck)
@@ -516,6 +616,26 @@ TEST(BackupText, TextThatIsNotJson)
          {"", " ", "{", "{\"format\":}", "[1,]", "VARDELO_BACKUP", "{} {}", "{\"a\":1e400}"})
         EXPECT_EQ(parseFault(QByteArray(text)), QStringLiteral("备份文件不是有效 JSON")) << text;
     EXPECT_EQ(parseFault(QByteArray("null")), QStringLiteral("备份文件格式无效"));
+}
+
+// JavaScript's JSON.parse refuses all of these; the JSON library would stop at the NUL byte or
+// skip a second byte-order mark.
+TEST(BackupText, AValidDocumentWithAnythingAroundItIsNotJson)
+{
+    const QByteArray valid = QByteArray::fromStdString(documentJson().dump(2));
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray nul(1, '\0');
+    for (const QByteArray &text :
+         {valid + nul, valid + nul + "any text after it", valid + "\n" + nul + "{}", nul + valid,
+          bom + bom + valid, valid + " x", valid + bom}) {
+        EXPECT_EQ(parseFault(text), QStringLiteral("备份文件不是有效 JSON"))
+            << text.right(30).toHex().toStdString();
+        EXPECT_EQ(thrownMessage([&] { parseBackupText(QString::fromUtf8(text)); }),
+                  QStringLiteral("备份文件不是有效 JSON"));
+    }
+    // White space around the value is no junk.
+    EXPECT_EQ(parseBackupText(" \t\r\n" + valid + "\n\n").counts(),
+              (RestoreCounts {1, 1, 1, 1, 1}));
 }
 
 TEST(BackupText, AByteOrderMarkIsDropped)
@@ -612,6 +732,21 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
     EXPECT_EQ(loadDraws(db()).size(), 749 + 3);
 }
 
+TEST_F(BackupTest, IdsAtTheEdgesOfTheSafeRangeAreRestoredAndLaterSavesGoOn)
+{
+    Json document = documentJson();
+    document["data"]["plans"] =
+        Json::array({planJson(-9007199254740991), planJson(3.0), planJson(9007199254740991)});
+    document["data"]["importLogs"][0]["id"] = 9007199254740991;
+    document["data"]["officialSyncAudits"][0]["id"] = nullptr;
+    restoreBackup(db(), parse(document), restorePhrase());
+    addPlan(db(), {0, QStringLiteral("新"), QStringLiteral("单式"), {}, 0, 0, {}, {}});
+    QList<qint64> ids;
+    for (const Plan &plan : listPlans(db()))
+        ids.append(plan.id);
+    EXPECT_EQ(ids, (QList<qint64> {9007199254740992, 9007199254740991, 3, -9007199254740991}));
+}
+
 TEST_F(BackupTest, AWrongPhraseChangesNothing)
 {
     fillStore(db());
@@ -667,9 +802,6 @@ INSTANTIATE_TEST_SUITE_P(
         RollbackCase {"DuplicateStrategyId",
                       [](Json &d) { d["data"]["strategies"].push_back(strategyJson("s1")); },
                       "UNIQUE constraint failed: strategy_templates.id"},
-        RollbackCase {"TextAsAuditId",
-                      [](Json &d) { d["data"]["officialSyncAudits"][0]["id"] = "x"; },
-                      "datatype mismatch"},
         RollbackCase {"NullCountInTheLastAudit",
                       [](Json &d) { d["data"]["officialSyncAudits"][0]["conflicts"] = nullptr; },
                       "NOT NULL constraint failed: official_sync_audits.conflicts"}),

@@ -186,10 +186,41 @@ private:
                 text = y + u'年' + m + u'月' + d + u'日';
             }
             if (chance(30))
-                text += any({QStringLiteral(" 21:25:00"), QStringLiteral("T20:30:00"),
-                             QStringLiteral("(六)"), QStringLiteral("（六）"),
-                             QStringLiteral(" (六)"), QStringLiteral("\u3000星期六"),
-                             QStringLiteral("日"), QStringLiteral("T"), QStringLiteral("x")});
+                text += any({QStringLiteral(" 21:25:00"),
+                             QStringLiteral("T20:30:00"),
+                             QStringLiteral("(六)"),
+                             QStringLiteral("（六）"),
+                             QStringLiteral(" (六)"),
+                             QStringLiteral("\u3000星期六"),
+                             QStringLiteral("日"),
+                             QStringLiteral("T"),
+                             QStringLiteral("x"),
+                             QStringLiteral(" 9:05"),
+                             QStringLiteral(" 24:00"),
+                             QStringLiteral(" 21:60"),
+                             QStringLiteral(" 21:25:00.5"),
+                             QStringLiteral("T20:30:00Z"),
+                             QStringLiteral("T20:30:00+08:00"),
+                             QStringLiteral("T20:30+0800"),
+                             QStringLiteral("T20:30:00+08"),
+                             QStringLiteral(" 周六 21:25"),
+                             QStringLiteral("(Sat)"),
+                             QStringLiteral(" SATURDAY"),
+                             QStringLiteral("Thu"),
+                             QStringLiteral(" 21:25 (六)"),
+                             QStringLiteral("(六)21:25"),
+                             QStringLiteral("（星期天）"),
+                             QStringLiteral("(周)"),
+                             QStringLiteral(" 六"),
+                             QStringLiteral("（三）junk"),
+                             QStringLiteral(" this is not a date"),
+                             QStringLiteral("Tgarbage"),
+                             QStringLiteral(" 21:25 21:25"),
+                             QStringLiteral("(六)(六)"),
+                             QStringLiteral("21:25"),
+                             QStringLiteral(" 21:25:7"),
+                             QStringLiteral(" 21:25:00."),
+                             QStringLiteral("(Satur)")});
             return text;
         }
         return any({QStringLiteral("2026125"),
@@ -212,7 +243,12 @@ private:
                     QStringLiteral("20261205(六)21:25"),
                     QStringLiteral("2026年1月2日3"),
                     QStringLiteral("99991231"),
-                    QStringLiteral("00991231")});
+                    QStringLiteral("00991231"),
+                    QStringLiteral("日2026日-日12-07日"),
+                    QStringLiteral("2026年12月7日日"),
+                    QStringLiteral("2026-12-07日"),
+                    QStringLiteral("2026年12-07日"),
+                    QStringLiteral("2026-12月07")});
     }
 
     QString number(int max)
@@ -403,6 +439,13 @@ TEST(CompatibleCsvEquivalence, EdgesOfLinesCellsAndDates)
                              "\n26001,(2026-01-01),1 2 3 4 5,1 2",
                              "\n26001,2026-01-01（一）(x),1 2 3 4 5,1 2",
                              "\n26001,日日2026年1月1日日,1 2 3 4 5,1 2",
+                             "\n26001,2026-01-01 this is not a date,1 2 3 4 5,1 2",
+                             "\n26001,2026-01-01Tgarbage,1 2 3 4 5,1 2",
+                             "\n26001,2026-01-07（三）junk,1 2 3 4 5,1 2",
+                             "\n26001,2026年1月1日星期四 20:30,1 2 3 4 5,1 2",
+                             "\n26001,2026-01-01T20:30:00.123-05:00 (Thu),1 2 3 4 5,1 2",
+                             "\n26001,2026-01-01\u3000\u3000thursday,1 2 3 4 5,1 2",
+                             "\n26001,2026-01-01 ſun,1 2 3 4 5,1 2",
                              "\n26001,0999-01-01,1 2 3 4 5,1 2",
                              "\n第 ,0999-01-01,1 2 3 4 5,1 2",
                              "\n2600,0999-01-01,1 2 3 4 5,1 2",
@@ -418,6 +461,15 @@ TEST(CompatibleCsvEquivalence, EdgesOfLinesCellsAndDates)
     expectSameResults(QStringLiteral("期号,日期,开奖号码\n26001,2026-01-01,+"));
     expectSameResults(QStringLiteral("期号,日期,红球1,红球2,红球3,红球4,红球5,后区\n"
                                      "26001,2026-01-01,1,2,3,4,5 6,1 2"));
+    // The areas and the cell of all numbers beside them.
+    for (const char *row :
+         {"1 2 3 4 5,1 2,1 2 3 4 5 1 2", "1 2 3 4 5,1 2,5 4 3 2 1 + 2 1",
+          "1 2 3 4 5,1 2,1 2 3 4 6 1 2", "1 2 3 4 5,1 2,", "1 2 3 4 5,1 2, ", "1 2 3 4 5,1 2,x",
+          "1 2 3 4,1 2,1 2 3 4 5 1 2", "1 2 3 4 5,1 2,1 2 3", "1 2 3 4 5,1 2,1 2 3 4 5 1 2 3"}) {
+        expectSameResults(
+            QStringLiteral("期号,日期,前区号码,后区号码,开奖号码\n26001,2026-01-01,") +
+            QString::fromUtf8(row));
+    }
 }
 
 } // namespace

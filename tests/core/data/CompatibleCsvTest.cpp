@@ -112,8 +112,95 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase {"BadDate", "26139,2026-12,03 13 17 29 32,04 05",
                  "Row 2: 开奖日期必须为 YYYY-MM-DD"},
         RowCase {"ImpossibleDate", "26139,20261305,03 13 17 29 32,04 05", "Row 2: 开奖日期无效"},
-        RowCase {"BadIssue", "2613,2026-12-05,03 13 17 29 32,04 05", "Row 2: 期号应为5至7位数字"}),
+        RowCase {"BadIssue", "2613,2026-12-05,03 13 17 29 32,04 05", "Row 2: 期号应为5至7位数字"},
+        // After the date only a weekday and a time of day may follow.
+        RowCase {"WordsAfterTheDate", "26139,2026-12-07 this is not a date,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"JunkAfterT", "26139,2026-12-07Tgarbage,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"DayMarksAllAround", "26139,日2026日-日12-07日,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"JunkAfterAWeekday", "26139,2026-12-09（三）junk,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"DayMarkWithoutYearAndMonthMarks", "26139,2026-12-05日,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"HourOutOfRange", "26139,2026-12-05 24:00,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"TwoTimesOfDay", "26139,2026-12-05 21:25 21:30,03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"},
+        RowCase {"NoDayInTheBrackets", "26139,2026-12-05 (周),03 13 17 29 32,04 05",
+                 "Row 2: 开奖日期必须为 YYYY-MM-DD"}),
     [](const ::testing::TestParamInfo<RowCase> &info) { return std::string(info.param.name); });
+
+TEST(CompatibleReader, ReadsTheDateBeforeAWeekdayOrATimeOfDay)
+{
+    for (const char *cell :
+         {"2026-12-05 21:25", "2026-12-05 9:05:00", "2026-12-05T20:30:00Z",
+          "2026-12-05T20:30:00.5+08:00", "2026-12-05(六)", "2026-12-05 （星期六）",
+          "2026年12月5日 星期六", "2026年12月5日星期六 21:25", "20261205 Sat",
+          "2026/12/5 (Saturday) 21:25", "2026-12-05 21:25 周六", "2026-12-05\u3000礼拜六"}) {
+        const DrawFileReading reading =
+            readDrawFile(QStringLiteral("期号,开奖日期,前区号码,后区号码\n26139,") +
+                             QString::fromUtf8(cell) + QStringLiteral(",03 13 17 29 32,04 05"),
+                         QStringLiteral("h.csv"));
+        EXPECT_EQ(reading.result.errors, QStringList()) << cell;
+        ASSERT_EQ(reading.result.draws.size(), 1) << cell;
+        EXPECT_EQ(reading.result.draws.first().date, QStringLiteral("2026-12-05")) << cell;
+    }
+}
+
+struct AgreementCase
+{
+    const char *name;
+    const char *header; // the columns of the numbers
+    const char *numbers; // their cells
+    const char *error; // nothing: the draw 26139 is read
+};
+
+class CompatibleAgreementTest : public ::testing::TestWithParam<AgreementCase>
+{
+};
+
+// A file that gives the numbers twice, in the areas' cells and in one cell of all seven.
+TEST_P(CompatibleAgreementTest, BothCellsMustGiveTheSameNumbers)
+{
+    const AgreementCase &c = GetParam();
+    const DrawFileReading reading =
+        readDrawFile(QStringLiteral("期号,开奖日期,") + QString::fromUtf8(c.header) +
+                         QStringLiteral("\n26139,2026-12-05,") + QString::fromUtf8(c.numbers),
+                     QStringLiteral("h.csv"));
+    EXPECT_EQ(reading.reading, CsvReading::Compatible);
+    if (c.error) {
+        EXPECT_TRUE(reading.result.draws.isEmpty());
+        EXPECT_EQ(reading.result.errors, QStringList {QString::fromUtf8(c.error)});
+    } else {
+        EXPECT_EQ(reading.result.errors, QStringList());
+        ASSERT_EQ(reading.result.draws.size(), 1);
+        EXPECT_EQ(reading.result.draws.first(), k26139);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CompatibleAgreementTest,
+    ::testing::Values(AgreementCase {"Same", "前区号码,后区号码,开奖号码",
+                                     "03 13 17 29 32,04 05,03 13 17 29 32 04 05", nullptr},
+                      AgreementCase {"SameInAnotherOrder", "前区号码,后区号码,开奖号码",
+                                     "03 13 17 29 32,04 05,32 29 17 13 03 + 05 04", nullptr},
+                      AgreementCase {"BlankCellOfAllNumbers", "前区号码,后区号码,开奖号码",
+                                     "03 13 17 29 32,04 05,", nullptr},
+                      AgreementCase {"OneFrontNumberDiffers", "前区号码,后区号码,开奖号码",
+                                     "03 13 17 29 32,04 05,03 13 17 29 33 04 05",
+                                     "Row 2: 26139 开奖号码与前区、后区号码不一致"},
+                      AgreementCase {"AreasSplitElsewhere", "前区号码,后区号码,开奖号码",
+                                     "03 13 17 29 32,04 05,03 13 17 29 04 32 05",
+                                     "Row 2: 26139 开奖号码与前区、后区号码不一致"},
+                      AgreementCase {"BallColumnsDiffer",
+                                     "红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2,开奖号码",
+                                     "3,13,17,29,32,4,5,01 02 03 04 05 + 06 07",
+                                     "Row 2: 26139 开奖号码与前区、后区号码不一致"}),
+    [](const ::testing::TestParamInfo<AgreementCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST(CompatibleReader, CountsRowsAndDuplicatesAsTheTemplatesReaderDoes)
 {

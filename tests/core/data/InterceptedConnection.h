@@ -24,6 +24,13 @@ public:
         return m_inner.select(sql, params);
     }
 
+    void selectEach(const QString &sql, const QVariantList &params,
+                    const std::function<void(const SqlRow &)> &row) override
+    {
+        intercept(sql);
+        m_inner.selectEach(sql, params, row);
+    }
+
     bool inTransaction() override { return m_inner.inTransaction(); }
 
 protected:

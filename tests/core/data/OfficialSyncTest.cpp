@@ -43,6 +43,7 @@ protected:
         StoreTest::SetUp();
         HttpLimits limits;
         limits.readTimeoutMs = 1000;
+        limits.requestTimeoutMs = 2000;
         m_client = std::make_unique<HttpClient>(officialApiScope(server.host()), limits);
         m_client->addTrustedCertificates({HttpsTestServer::certificate()});
         api = officialApiOver(*m_client, server.host());
@@ -174,6 +175,9 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
     redirect.addHeader("Location", away.toLatin1());
     HttpsTestReply stall;
     stall.framing = HttpsTestReply::Framing::Stall;
+    HttpsTestReply trickling = officialReply({{"success", true}, {"errorCode", 0}});
+    trickling.body += QByteArray(100, ' '); // one byte each 50 ms: 5 s in all
+    trickling.framing = HttpsTestReply::Framing::Trickle;
     HttpsTestReply huge;
     huge.body = QByteArray(16 * 1024 * 1024 + 1, ' ');
     huge.framing = HttpsTestReply::Framing::UntilClose;
@@ -191,6 +195,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
         {"redirect away", redirect,
          QStringLiteral("url not allowed on the configured scope: ") + away},
         {"stalled", stall, QStringLiteral("no data received for 1000 ms: ") + url},
+        {"trickling", trickling, QStringLiteral("request timed out after 2000 ms: ") + url},
         {"too large", huge, QStringLiteral("response body exceeds 16777216 bytes: ") + url},
         {"other game", withEntry(otherGame), QStringLiteral("返回记录不是超级大乐透")},
         {"six numbers", withEntry(sixNumbers),

@@ -134,7 +134,8 @@ void PlansPage::deletePlan(const Plan &plan, QPushButton *button)
 void PlansPage::exportPlan(const Plan &plan, QPushButton *button)
 {
     const std::optional<QString> path = m_context.shell.chooseSavePath(
-        fileNameFromText(plan.name + QStringLiteral(".csv")), QStringLiteral("CSV 文件 (*.csv)"));
+        suggestedFileName(plan.name, QStringLiteral(".csv"), QStringLiteral("方案")),
+        QStringLiteral("CSV 文件 (*.csv)"));
     if (!path)
         return;
     const QByteArray bytes = planCsvText(plan).toUtf8();

@@ -2,6 +2,7 @@
 
 #include "core/DateTimeText.h"
 #include "core/data/SyncDigest.h"
+#include "shell/FileSaving.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
@@ -80,8 +81,10 @@ QString SettingsAuditList::checkText(const SyncAudit &audit)
 
 QString SettingsAuditList::rawFileName(const SyncAudit &audit)
 {
-    return QStringLiteral("official-dlt-%1.json")
-        .arg(audit.firstIssue.isEmpty() ? text(audit.id) : audit.firstIssue);
+    // The whole issue as the server sent it, made safe: none of it may become a folder.
+    return suggestedFileName(QStringLiteral("official-dlt-") +
+                                 (audit.firstIssue.isEmpty() ? text(audit.id) : audit.firstIssue),
+                             QStringLiteral(".json"));
 }
 
 void SettingsAuditList::toggle(qint64 id)

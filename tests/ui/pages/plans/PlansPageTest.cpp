@@ -315,6 +315,21 @@ TEST_F(PlansPageTest, ExportsThreeLinesUnderASafeNameThroughTheSaveDialog)
     EXPECT_FALSE(shown("plans-error"));
 }
 
+// Plan names come from backups too: what cannot be seen is dropped, and a name of nothing gets one.
+TEST_F(PlansPageTest, TheSuggestedNameHidesNothingAndIsNeverJustAnExtension)
+{
+    open({planOf(QStringLiteral("x\u202Egnp.exe"), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QStringLiteral("  "), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QString(), QStringLiteral("手动"), {kFirstPrize})});
+    m_fixture.savePath.reset();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(card(i)->exportButton(), Qt::LeftButton);
+    QStringList suggested = m_fixture.saveSuggestions;
+    suggested.sort();
+    EXPECT_EQ(suggested, (QStringList {QStringLiteral("xgnp.exe.csv"), QStringLiteral("方案.csv"),
+                                       QStringLiteral("方案.csv")}));
+}
+
 TEST_F(PlansPageTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy)
 {
     open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -412,6 +413,29 @@ TEST_F(SettingsPageTest, TheBackupIsNamedByItsUtcDateAndSavedWhereTheUserChose)
     EXPECT_EQ(lineText("backup-error"), QString());
 }
 
+TEST_F(SettingsPageTest, ABackupTheRestoreWouldRefuseIsNotOffered)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        addSyncAudit(db, {0, QStringLiteral("https://x"), QString(), 200, QString(), 0, 0,
+                          QString(), QString(), QString(kBackupTextLimit, u'x'), 0, 0, 0, 0,
+                          QStringLiteral("2026-12-03T08:00:00.000Z")});
+    });
+    m_fixture.savePath = m_fixture.filePath(QStringLiteral("saved.json"));
+    open();
+    button("backup-download")->click();
+    ASSERT_TRUE(waitUntil([&] { return !lineText("backup-error").isEmpty(); }, 60000));
+    const QRegularExpressionMatch match =
+        QRegularExpression(
+            QStringLiteral("^备份文件将有 (\\d+) 个字符，超过 100 MB 安全上限（104857600 "
+                           "个字符），恢复时会被拒绝，因此没有写入$"))
+            .match(lineText("backup-error"));
+    ASSERT_TRUE(match.hasMatch()) << lineText("backup-error").toStdString();
+    EXPECT_GT(match.captured(1).toLongLong(), kBackupTextLimit);
+    EXPECT_EQ(lineText("backup-notice"), QString());
+    EXPECT_EQ(m_fixture.saveSuggestions, QStringList()); // the user is not asked where to save
+    EXPECT_FALSE(QFile::exists(*m_fixture.savePath));
+}
+
 TEST_F(SettingsPageTest, TheTemplateIsBuiltByThePage)
 {
     m_fixture.savePath = m_fixture.filePath(QStringLiteral("template.csv"));
@@ -457,6 +481,27 @@ TEST_F(SettingsPageTest, TwentyFiveMissingIssuesListTwentyAndTheCount)
         QStringLiteral("当前区间未检测到期号序列缺口；号码范围、重复期号和日期排序同时参与检查。"));
 }
 
+// An audit's first issue is what a server sent: the whole of it names the file, made safe.
+TEST_F(SettingsPageTest, TheRawFileIsNamedByTheWholeFirstIssue)
+{
+    m_fixture.onDatabase([](SqlConnection &db) {
+        for (const QString &issue :
+             {QStringLiteral("26139/../26140"), QStringLiteral("a\u202Enosj.exe")}) {
+            addSyncAudit(db, {0, QStringLiteral("https://webapi.sporttery.cn/x"), QString(64, u'0'),
+                              200, QString(), 2, 0, issue, QString(), QStringLiteral("{}"), 1, 0, 2,
+                              0, QStringLiteral("2026-12-03T08:00:00.000Z")});
+        }
+    });
+    m_fixture.savePath.reset();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find("audit-1") && find("audit-2"); }));
+    for (const char *row : {"audit-1", "audit-2"})
+        find(row)->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
+    EXPECT_EQ(m_fixture.saveSuggestions,
+              (QStringList {QStringLiteral("official-dlt-26139_.._26140.json"),
+                            QStringLiteral("official-dlt-anosj.exe.json")}));
+}
+
 TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
 {
     const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
@@ -481,6 +526,7 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
     EXPECT_EQ(m_fixture.saveSuggestions, QStringList {QStringLiteral("official-dlt-2.json")});
     EXPECT_EQ(read(*m_fixture.savePath), raw.toUtf8());
+    m_fixture.saveSuggestions.clear();
 
     find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
     ASSERT_TRUE(waitUntil([&] { return shown("audit-expanded"); }));

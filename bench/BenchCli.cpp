@@ -1,0 +1,186 @@
+// vardelo-cli at scale, run as a user runs it: time and peak memory (the child's largest resident
+// size) of `draws` over 1.9 million stored draws and of `validate-backup` on backups of about
+// 314 MB, each against the size of the data's text (the printed draws, the backup file).
+// Target: peak memory under three times that size.
+#include "core/data/Store.h"
+#include "shell/Database.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr int kDraws = 1'900'000;
+
+struct ChildRun
+{
+    bool ok = false;
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// Runs vardelo-cli with args, its output into outPath, and waits for it.
+ChildRun runCli(const QStringList &args, const QString &outPath)
+{
+    std::vector<QByteArray> texts {QByteArray(VARDELO_CLI)};
+    for (const QString &arg : args)
+        texts.push_back(arg.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                     QFile::encodeName(outPath).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ChildRun run;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakBytes = double(usage.ru_maxrss) * 1024;
+    return run;
+}
+
+void measure(benchmark::State &state, const QStringList &args, const QString &outPath,
+             double textBytes)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = runCli(args, outPath);
+        if (!run.ok) {
+            state.SkipWithError("vardelo-cli failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakBytes);
+    }
+    if (textBytes == 0)
+        textBytes = double(QFileInfo(outPath).size());
+    state.counters["text_MB"] = textBytes / 1e6;
+    state.counters["peak_rss_MB"] = peak / 1e6;
+    state.counters["peak_per_text_byte"] = peak / textBytes;
+}
+
+struct Folder
+{
+    QTemporaryDir dir;
+
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    static Folder &get()
+    {
+        static Folder folder;
+        return folder;
+    }
+};
+
+// A store of 1.9 million draws besides the snapshot's, made once per process.
+QString bigStore()
+{
+    const QString path = Folder::get().path("draws.db");
+    if (QFileInfo::exists(path))
+        return path;
+    Database db(path);
+    loadDraws(db);
+    const QString insert = QStringLiteral(
+        "INSERT INTO draws (issue, draw_date, front1, front2, front3, front4, front5, back1, "
+        "back2, source, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QDate start(1100, 1, 1);
+    db.execute(QStringLiteral("BEGIN"));
+    for (int i = 0; i < kDraws; ++i) {
+        const int shift = i % 30;
+        db.execute(insert,
+                   {QString::number(3000000 + i), start.addDays(i).toString(Qt::ISODate), 1 + shift,
+                    2 + shift, 3 + shift, 4 + shift, 5 + shift, 1 + i % 11, 12,
+                    QStringLiteral("bench.csv"), QStringLiteral("2026-12-19T13:45:12.345Z")});
+    }
+    db.execute(QStringLiteral("COMMIT"));
+    return path;
+}
+
+// A backup within the size limit that is about 314 MB: audits whose raw responses are Chinese
+// text (three bytes for one code unit), in `audits` equal parts.
+QString bigBackup(const char *name, int audits)
+{
+    const QString path = Folder::get().path(name);
+    if (QFileInfo::exists(path))
+        return path;
+    const qsizetype units = 104'500'000; // of the 104 857 600 allowed
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"format":"VARDELO_BACKUP","version":1,"data":{"draws":[{"issue":"27001",)"
+               R"("date":"2027-01-02","front":[1,2,3,4,5],"back":[1,2],"source":"a.csv"}],)"
+               R"("plans":[],"strategies":[],"importLogs":[],"officialSyncAudits":[)");
+    const QByteArray part = QStringLiteral("中").toUtf8().repeated(units / audits);
+    for (int i = 0; i < audits; ++i) {
+        file.write(i == 0 ? "{" : ",{");
+        file.write(R"("id":)" + QByteArray::number(i + 1) +
+                   R"(,"endpoint":"https://x","createdAt":"2026-12-03T08:00:00.000Z","rawJson":")");
+        file.write(part);
+        file.write("\"}");
+    }
+    file.write("]}}");
+    return path;
+}
+
+void BM_DrawsCommand(benchmark::State &state)
+{
+    const QString db = bigStore();
+    measure(state, {QStringLiteral("--db"), db, QStringLiteral("draws")},
+            Folder::get().path("draws.json"), 0);
+}
+BENCHMARK(BM_DrawsCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void validate(benchmark::State &state, const QString &backup)
+{
+    measure(state, {QStringLiteral("validate-backup"), backup}, Folder::get().path("counts.json"),
+            double(QFileInfo(backup).size()));
+}
+
+void BM_ValidateBackupOfManyLargeTexts(benchmark::State &state)
+{
+    validate(state, bigBackup("many.json", 100));
+}
+BENCHMARK(BM_ValidateBackupOfManyLargeTexts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+void BM_ValidateBackupOfOneLargeText(benchmark::State &state)
+{
+    validate(state, bigBackup("one.json", 1));
+}
+BENCHMARK(BM_ValidateBackupOfOneLargeText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+} // namespace
