@@ -306,9 +306,45 @@ void appendRows(BackupJson::Builder &builder, SqlConnection &db, const char *sql
                 ToJson toJson)
 {
     builder.beginArray();
-    for (const SqlRow &row : db.select(QString::fromLatin1(sql)))
-        builder.append(toJson(mapper(row)));
+    db.selectEach(QString::fromLatin1(sql), {},
+                  [&](const SqlRow &row) { builder.append(toJson(mapper(row))); });
     builder.end();
+}
+
+// The document of the five lists as the connection reads them now.
+BackupDocument buildBackupDocument(SqlConnection &db, const StoreClock &clock)
+{
+    BackupJson::Builder builder;
+    builder.beginObject();
+    builder.key("format");
+    builder.text(backupFormat());
+    builder.key("version");
+    builder.integer(1);
+    builder.key("appVersion");
+    builder.text(backupAppVersion());
+    builder.key("createdAt");
+    builder.text(storeTimestamp(clock()));
+    builder.key("storageMode");
+    builder.text(QStringLiteral("sqlite"));
+    builder.key("data");
+    builder.beginObject();
+    builder.key(kLists[0].key);
+    appendRows(builder, db, "SELECT * FROM draws ORDER BY draw_date DESC, issue DESC", rowToDraw,
+               drawToJson);
+    builder.key(kLists[1].key);
+    appendRows(builder, db, "SELECT * FROM plans ORDER BY id", rowToPlan, planToJson);
+    builder.key(kLists[2].key);
+    appendRows(builder, db, "SELECT * FROM strategy_templates ORDER BY name", rowToStrategyTemplate,
+               strategyTemplateToJson);
+    builder.key(kLists[3].key);
+    appendRows(builder, db, "SELECT * FROM import_logs ORDER BY id", rowToImportLog,
+               importLogToJson);
+    builder.key(kLists[4].key);
+    appendRows(builder, db, "SELECT * FROM official_sync_audits ORDER BY id", rowToSyncAudit,
+               syncAuditToJson);
+    builder.end();
+    builder.end();
+    return validateBackup(std::make_shared<const BackupJson>(builder.finish()));
 }
 
 } // namespace
@@ -357,37 +393,9 @@ RestoreCounts BackupDocument::counts() const
 BackupDocument buildBackup(SqlConnection &db, const StoreClock &clock)
 {
     seedFromSnapshot(db, clock);
-    BackupJson::Builder builder;
-    builder.beginObject();
-    builder.key("format");
-    builder.text(backupFormat());
-    builder.key("version");
-    builder.integer(1);
-    builder.key("appVersion");
-    builder.text(backupAppVersion());
-    builder.key("createdAt");
-    builder.text(storeTimestamp(clock()));
-    builder.key("storageMode");
-    builder.text(QStringLiteral("sqlite"));
-    builder.key("data");
-    builder.beginObject();
-    builder.key(kLists[0].key);
-    appendRows(builder, db, "SELECT * FROM draws ORDER BY draw_date DESC, issue DESC", rowToDraw,
-               drawToJson);
-    builder.key(kLists[1].key);
-    appendRows(builder, db, "SELECT * FROM plans ORDER BY id", rowToPlan, planToJson);
-    builder.key(kLists[2].key);
-    appendRows(builder, db, "SELECT * FROM strategy_templates ORDER BY name", rowToStrategyTemplate,
-               strategyTemplateToJson);
-    builder.key(kLists[3].key);
-    appendRows(builder, db, "SELECT * FROM import_logs ORDER BY id", rowToImportLog,
-               importLogToJson);
-    builder.key(kLists[4].key);
-    appendRows(builder, db, "SELECT * FROM official_sync_audits ORDER BY id", rowToSyncAudit,
-               syncAuditToJson);
-    builder.end();
-    builder.end();
-    return validateBackup(std::make_shared<const BackupJson>(builder.finish()));
+    // One snapshot for the five lists: another program's import between two of the reads would
+    // give a log entry without its draws.
+    return runInReadTransaction(db, [&] { return buildBackupDocument(db, clock); });
 }
 
 BackupDocument validateBackup(std::shared_ptr<const BackupJson> value)

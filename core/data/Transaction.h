@@ -29,3 +29,20 @@ auto runInTransaction(SqlConnection &db, Body &&body)
         throw;
     }
 }
+
+// Runs body in a read transaction: every read of body sees the database as it was at the first
+// one, whatever another program commits meanwhile, so that reads of several tables agree.
+template<typename Body>
+auto runInReadTransaction(SqlConnection &db, Body &&body)
+{
+    db.execute(QStringLiteral("BEGIN"));
+    try {
+        auto result = body();
+        db.execute(QStringLiteral("COMMIT"));
+        return result;
+    } catch (...) {
+        if (db.inTransaction())
+            db.execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}

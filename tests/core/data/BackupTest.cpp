@@ -333,6 +333,43 @@ TEST_F(BackupTest, TheDocumentHoldsEveryRowInListOrder)
     EXPECT_EQ(document.counts(), (RestoreCounts {750, 2, 2, 121, 1}));
 }
 
+// Another program imports while the backup reads its lists one after the other: the backup
+// holds the store as it was at its first read, never the import's log entry without its draws.
+TEST_F(BackupTest, AnImportDuringTheReadsIsWhollyOutsideTheBackup)
+{
+    class ImportDuringReads : public InterceptedConnection
+    {
+    public:
+        ImportDuringReads(SqlConnection &inner, QString otherFile)
+            : InterceptedConnection(inner)
+            , m_otherFile(std::move(otherFile))
+        {
+        }
+
+    private:
+        void intercept(const QString &sql) override
+        {
+            if (!sql.startsWith(QStringLiteral("SELECT * FROM plans")))
+                return;
+            Database other(m_otherFile);
+            importDraws(other, {{"27002", "2027-01-05", {6, 7, 8, 9, 10}, {3, 4}, "b.csv"}},
+                        QStringLiteral("b.csv"), false);
+        }
+
+        QString m_otherFile;
+    };
+
+    loadDraws(db());
+    ImportDuringReads connection(db(), path());
+    const Json data = Json::parse(backupFileText(buildBackup(connection)).toStdString())["data"];
+    EXPECT_EQ(data["draws"].size(), 749u);
+    EXPECT_EQ(data["draws"][0]["issue"], "26139");
+    EXPECT_TRUE(data["importLogs"].empty());
+    // The import itself went through.
+    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(count(QStringLiteral("import_logs")), 1);
+}
+
 TEST_F(BackupTest, TheFileIsNamedByTheUtcDate)
 {
     // 2026-12-20 01:30 in a zone eight hours east of UTC is still the 19th in UTC.
