@@ -74,11 +74,18 @@ bool saveEveryPage(AppFrame &frame, const QString &dir, const QString &prefix)
     return ok;
 }
 
-// A sync audit record, so that the settings page shows an audit row.
+// A sync audit record and import log entries (a five-year refresh under its long name, a CSV
+// file), so that the settings page shows an audit row and a full log.
 void addSampleAudit(DatabaseWorker &worker)
 {
     auto added = worker.run([](SqlConnection &db) {
         openStore(db);
+        addImportLog(db, {0, QStringLiteral("近五年官方刷新"),
+                          QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                                         "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
+                          0, 0, 752, 0, 0, QStringLiteral("2026-12-19T01:10:00.000Z")});
+        addImportLog(db, {0, QStringLiteral("CSV手动导入"), QStringLiteral("历史开奖.csv"), 2, 0, 1,
+                          1, 10, QStringLiteral("2026-12-19T01:20:00.000Z")});
         const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
         addSyncAudit(db, {0,
                           QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
@@ -136,7 +143,8 @@ bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &pref
     bool ok = save(frame, out, prefix + QStringLiteral("backtest-result"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
         ok &= save(*canvas, out, prefix + QStringLiteral("backtest-result-page"));
-    if (auto *scroll = frame.findChild<QScrollArea *>(); scroll && periods) {
+    if (auto *scroll = frame.findChild<QScrollArea *>(QStringLiteral("content"));
+        scroll && periods) {
         scroll->ensureWidgetVisible(periods, 0, 0);
         settle(200);
         ok &= save(frame, out, prefix + QStringLiteral("backtest-periods"));
@@ -181,6 +189,9 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
     bool ok = save(frame, out, prefix + QStringLiteral("settings-previews"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
         ok &= save(*canvas, out, prefix + QStringLiteral("settings-previews-page"));
+    ok &= saveTableShot(
+        frame, [&](QWidget &widget, const QString &name) { return save(widget, out, name); },
+        prefix + QStringLiteral("settings-log"), "log-table");
     return ok;
 }
 
