@@ -163,6 +163,11 @@ void paintNumbers(QPainter &painter, const QRect &cell, const BallCell &balls, b
 void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The current cell's ring only while the window shows keyboard focus (item views ring it
+    // after a click too).
+    if (!(option->state & QStyle::State_KeyboardFocusChange)) {
+        option->state &= ~QStyle::State_HasFocus;
+    }
     switch (kindOf(index)) {
     case CellKind::Text:
         break;

@@ -20,10 +20,21 @@ QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available)
         widths.last() += available - total;
         return widths;
     }
+    for (qsizetype column = 0; column < needs.size() && total > available; ++column) {
+        if (needs[column].elastic) {
+            const int give =
+                std::min(total - available, needs[column].natural - needs[column].least);
+            widths[column] -= give;
+            total -= give;
+        }
+    }
     // The largest give first, so that as few headers as possible wrap; of two alike the wider,
     // whose header has more to break.
-    QList<qsizetype> order(needs.size());
-    std::iota(order.begin(), order.end(), 0);
+    QList<qsizetype> order;
+    for (qsizetype column = 0; column < needs.size(); ++column) {
+        if (!needs[column].elastic)
+            order.append(column);
+    }
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const int giveA = needs[a].natural - needs[a].least;
         const int giveB = needs[b].natural - needs[b].least;
@@ -37,12 +48,17 @@ QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available)
         widths[column] = needs[column].least;
         total -= needs[column].natural - needs[column].least;
     }
-    // What is left goes to the last column that kept its width, so that no header wraps unevenly.
+    // What is left goes back to an elided column, or else to the last column that kept its
+    // width, so that no header wraps unevenly.
     if (total < available) {
-        qsizetype kept = widths.size() - 1;
-        while (kept > 0 && widths[kept] < needs[kept].natural)
-            --kept;
-        widths[kept] += available - total;
+        qsizetype taker = widths.size() - 1;
+        while (taker > 0 && widths[taker] < needs[taker].natural)
+            --taker;
+        for (qsizetype column = 0; column < needs.size(); ++column) {
+            if (needs[column].elastic && widths[column] < needs[column].natural)
+                taker = column;
+        }
+        widths[taker] += available - total;
     }
     return widths;
 }
@@ -80,7 +96,7 @@ bool fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int
         const int least = c == elastic
                               ? std::min(natural, std::max(section, elasticLeast))
                               : std::min(natural, std::max(contentWidths[c], twoLines + 1));
-        needs.append({natural, least});
+        needs.append({natural, least, c == elastic});
         oneLine.append(section);
     }
     const QList<int> widths = fitColumnWidths(needs, available);

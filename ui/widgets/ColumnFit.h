@@ -13,13 +13,15 @@ struct ColumnNeed
 {
     int natural = 0; // the header on one line and the widest cell
     int least = 0; // at most natural
+    bool elastic = false; // gives as much as needed (eliding); the others give all or nothing
 };
 
 // Widths for the columns within available px: every column at its natural width when they fit,
-// the last one taking what is left over; otherwise the columns that can give most go down to
-// their least widths first, one after the other, until they fit (the last column that kept its
-// width taking what is left). When even the least widths do not fit, every column has its least
-// width and the table scrolls sideways.
+// the last one taking what is left over. Otherwise the elastic columns give first, as much as
+// needed, then the others that can give most go down to their least widths, one after the other,
+// until they fit (an elided column, or else the last column that kept its width, taking what is
+// left). When even the least
+// widths do not fit, every column has its least width and the table scrolls sideways.
 QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available);
 
 // The width the text needs when it may break onto two lines where its script allows a break

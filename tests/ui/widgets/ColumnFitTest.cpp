@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase {"one gives", {{80, 70}, {120, 60}, {50, 40}}, 220, {80, 60, 80}},
         FitCase {"two give", {{80, 50}, {120, 60}, {50, 40}}, 170, {50, 60, 60}},
         FitCase {"the last gives", {{100, 100}, {50, 20}}, 130, {110, 20}},
+        // An elastic column gives first, only what is needed; then the others as ever.
+        FitCase {"elastic", {{80, 60}, {300, 120, true}, {50, 50}}, 300, {80, 170, 50}},
+        FitCase {"elastic and one", {{80, 60}, {300, 120, true}, {50, 50}}, 240, {60, 130, 50}},
         // Even the least widths do not fit: the table scrolls sideways.
         FitCase {"scrolls", {{80, 50}, {120, 60}, {50, 40}}, 100, {50, 60, 40}},
         FitCase {"none", {}, 100, {}}));

@@ -36,7 +36,6 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(false);
-    setAllColumnsShowFocus(true);
     // Single in effect (followSelection keeps one row); multiple in name, so that the accessibility
     // toggle may also unselect the one selected row.
     setSelectionMode(QAbstractItemView::MultiSelection);
@@ -222,6 +221,14 @@ void BacktestPeriodView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void BacktestPeriodView::paintEvent(QPaintEvent *event)
+{
+    // The current row's ring only while the window shows keyboard focus; the tree would ring the
+    // row opened by a click as well.
+    setAllColumnsShowFocus(window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    QTreeView::paintEvent(event);
 }
 
 void BacktestPeriodView::mouseMoveEvent(QMouseEvent *event)
