@@ -16,16 +16,20 @@
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/analysis/TrendImage.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"
 #include "ui/pages/settings/SettingsPage.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/TrendGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -121,8 +125,46 @@ bool saveTrendStates(AppFrame &frame, const QString &dir, const QString &prefix)
             ok &= save(frame, dir, name);
             if (auto *canvas = frame.findChild<PageCanvas *>())
                 ok &= save(*canvas, dir, name + QStringLiteral("-page"));
+            // The picture 导出图片 writes, with its title.
+            if (auto *grid = frame.content()->findChild<TrendGrid *>()) {
+                const QImage picture = titledTrendImage(
+                    grid->renderImage(),
+                    trendImageTitle(grid->area(), grid->chart(), frame.draws().size()),
+                    grid->font());
+                const QString path = dir + u'/' + name + QStringLiteral("-export.png");
+                const bool written = picture.save(path);
+                std::fprintf(written ? stdout : stderr, "%s %s\n",
+                             written ? "wrote" : "cannot write", qPrintable(path));
+                ok &= written;
+            }
         }
     }
+    return ok;
+}
+
+// The window with the strategy drop-down open, its list painted where it opens (offscreen it is
+// a window of its own).
+bool saveOpenDropDown(AppFrame &frame, const QString &out, const QString &prefix)
+{
+    auto *choice = frame.content()->findChild<QComboBox *>();
+    if (!choice)
+        return false;
+    choice->showPopup();
+    settle(200);
+    QPixmap shot = frame.grab();
+    QWidget *list = choice->view()->window();
+    {
+        QPainter painter(&shot);
+        painter.setClipRegion(
+            list->mask().isEmpty()
+                ? QRegion(list->rect()).translated(frame.mapFromGlobal(list->mapToGlobal(QPoint())))
+                : list->mask().translated(frame.mapFromGlobal(list->mapToGlobal(QPoint()))));
+        painter.drawPixmap(frame.mapFromGlobal(list->mapToGlobal(QPoint())), list->grab());
+    }
+    choice->hidePopup();
+    const QString path = out + u'/' + prefix + QStringLiteral("backtest-dropdown.png");
+    const bool ok = shot.save(path);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
     return ok;
 }
 
@@ -131,6 +173,7 @@ bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &pref
 {
     frame.navigate(PageId::Backtest);
     settle(200);
+    bool ok = saveOpenDropDown(frame, out, prefix);
     auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"));
     if (!run)
         return false;
@@ -140,7 +183,7 @@ bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &pref
     if (periods)
         periods->togglePeriod(periods->periodModel()->index(0, 0));
     settle(400);
-    bool ok = save(frame, out, prefix + QStringLiteral("backtest-result"));
+    ok &= save(frame, out, prefix + QStringLiteral("backtest-result"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
         ok &= save(*canvas, out, prefix + QStringLiteral("backtest-result-page"));
     if (auto *scroll = frame.findChild<QScrollArea *>(QStringLiteral("content"));
@@ -179,6 +222,9 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
     writeFile(backupPath, backup.result());
     page->chooseCsvFile(csvPath);
     page->chooseBackupFile(backupPath);
+    // The audit record checked: its outcome in its row.
+    if (auto *check = page->findChild<QPushButton *>(QStringLiteral("audit-check")))
+        check->click();
     waitUntil(
         [&] {
             return page->findChild<QWidget *>(QStringLiteral("csv-preview")) &&
