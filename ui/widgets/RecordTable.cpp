@@ -84,7 +84,11 @@ void RecordTable::setModel(QAbstractItemModel *model)
     if (!model) {
         return;
     }
-    connect(model, &QAbstractItemModel::modelReset, this, &RecordTable::relayout);
+    // Records of their own (another page of draws): shown from their first row.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        relayout();
+        scrollToTop();
+    });
     connect(model, &QAbstractItemModel::layoutChanged, this, &RecordTable::relayout);
     connect(model, &QAbstractItemModel::rowsInserted, this, &RecordTable::relayout);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &RecordTable::relayout);

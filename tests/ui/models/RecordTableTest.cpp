@@ -119,6 +119,9 @@ TEST_F(RecordTableTest, AWindowTableScrollsUnderItsHeaderAndFollowsTheWindowHeig
     EXPECT_EQ(table->viewport()->mapTo(table, QPoint(0, 0)).y(), header->height());
     EXPECT_GT(table->rowAt(0), 0);
     EXPECT_EQ(table->rowAt(table->viewport()->height() - 1), 29);
+    // Other records (the next page) show from their first row.
+    static_cast<RecordTableModel<Draw> *>(table->model())->setRecords(draws(30).mid(1));
+    EXPECT_EQ(rows->value(), 0);
 
     window.resize(1100, 720);
     settle();
