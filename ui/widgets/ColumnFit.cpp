@@ -76,12 +76,12 @@ int twoLineWidth(const QFontMetrics &metrics, const QString &text)
     return best;
 }
 
-bool fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
+void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
                        int elastic, int elasticLeast)
 {
     const QAbstractItemModel *model = header->model();
     if (!model)
-        return false;
+        return;
     header->ensurePolished();
     const QFontMetrics metrics(header->font());
     QList<ColumnNeed> needs;
@@ -111,5 +111,4 @@ bool fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int
         header->setMinimumHeight(0);
         header->setMaximumHeight(QWIDGETSIZE_MAX);
     }
-    return wraps;
 }

@@ -29,8 +29,7 @@ QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available);
 int twoLineWidth(const QFontMetrics &metrics, const QString &text);
 
 // Fits the sections of a horizontal header over cells contentWidths[c] wide into available px;
-// the elastic column (-1: none) may shrink to elasticLeast. Returns whether a header's text
-// needs two lines at the width it was given. The header's texts wrap (Qt::TextWordWrap in their
-// alignment); a header that wraps is made tall enough for two lines.
-bool fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
+// the elastic column (-1: none) may shrink to elasticLeast. The header's texts wrap
+// (Qt::TextWordWrap in their alignment); while one does, the header is tall enough for two lines.
+void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
                        int elastic = -1, int elasticLeast = 0);
