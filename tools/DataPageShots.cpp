@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPromise>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -87,6 +89,7 @@ bool states(AppFrame &frame, ScriptedSync &sync, const SaveShot &save, const QSt
         ok &= shoot(frame, save, size + QStringLiteral("history-search-none"), true);
         search->clear();
     }
+    ok &= saveTableShot(frame, save, size + QStringLiteral("history-table"), "history-table");
     ok &= clickThen(frame, "history-refresh");
     Q_EMIT sync.pageRequested(3);
     settle(200);
@@ -99,10 +102,14 @@ bool states(AppFrame &frame, ScriptedSync &sync, const SaveShot &save, const QSt
     settle(300);
     if (!wide)
         ok &= save(frame, size + QStringLiteral("analysis"));
+    ok &= saveTableShot(frame, save, size + QStringLiteral("analysis-frequency-table"),
+                        "frequency-table");
     ok &= clickThen(frame, "analysis-area-back");
     ok &= shoot(frame, save, size + QStringLiteral("analysis-back"), wide);
     ok &= clickThen(frame, "analysis-view-structure");
     ok &= shoot(frame, save, size + QStringLiteral("analysis-structure"), wide);
+    ok &= saveTableShot(frame, save, size + QStringLiteral("analysis-shapes-table"),
+                        "recent-shapes-table");
     return ok;
 }
 
@@ -129,5 +136,21 @@ bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save)
         settle(200);
         ok &= states(frame, sync, save, prefix);
     }
+    return ok;
+}
+
+bool saveTableShot(AppFrame &frame, const SaveShot &save, const QString &name, const char *table)
+{
+    auto *view = frame.content()->findChild<QAbstractScrollArea *>(QString::fromLatin1(table));
+    auto *page = frame.findChild<QScrollArea *>(QStringLiteral("content"));
+    if (!view || !page)
+        return false;
+    page->ensureWidgetVisible(view, 0, 0);
+    QScrollBar *rows = view->verticalScrollBar();
+    rows->setValue(rows->maximum() / 2);
+    settle(200);
+    const bool ok = save(frame, name);
+    rows->setValue(0);
+    page->verticalScrollBar()->setValue(0);
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AppFrame;
 class DatabaseWorker;
 class QWidget;
 
@@ -15,3 +16,7 @@ using SaveShot = std::function<bool(QWidget &widget, const QString &name)>;
 // wide. They are shown in a frame of their own over worker's database, whose refresh answers from a
 // script, so no request leaves the machine.
 bool saveDataPageStates(DatabaseWorker &worker, const SaveShot &save);
+
+// The window with its page scrolled to the table named, the table's own rows scrolled halfway
+// (its header stays in place), then everything back at the top.
+bool saveTableShot(AppFrame &frame, const SaveShot &save, const QString &name, const char *table);

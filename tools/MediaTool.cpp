@@ -2,9 +2,11 @@
 //   vardelo-media logo <dir> <frames>                 512 x 512 PNG frames of one logo loop
 //   vardelo-media video <width> <height> <fps> <sec>  raw BGRA frames of the title card on stdout
 //   vardelo-media icons <dir>                         program icon PNGs, the .ico and favicon.png
+//   vardelo-media arrows <dir>                        the drop-down's arrow for the style sheet
 #include "tools/IconFile.h"
 #include "tools/LogoArt.h"
 #include "tools/TitleCard.h"
+#include "ui/style/Palette.h"
 #include "ui/style/UiResources.h"
 
 #include <QBuffer>
@@ -100,6 +102,31 @@ int icons(const QString &dir)
     return ok ? 0 : 1;
 }
 
+// A chevron pointing down, 10 x 6 px at the scale, in the muted text colour.
+QImage arrowImage(int scale)
+{
+    QImage image(QSize(10, 6) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    QPen pen(QColor::fromRgba(Palette::textMuted), 1.5);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(QPolygonF({{1, 1}, {5, 5}, {9, 1}}));
+    return image;
+}
+
+int arrows(const QString &dir)
+{
+    QDir().mkpath(dir);
+    // The plain image and the one Qt takes on screens of twice the density and more.
+    const bool ok = writeFile(dir + QStringLiteral("/chevron-down.png"), png(arrowImage(1))) &&
+                    writeFile(dir + QStringLiteral("/chevron-down@2x.png"), png(arrowImage(2)));
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,8 +143,11 @@ int main(int argc, char *argv[])
     if (verb == u"icons" && args.size() == 2) {
         return icons(args[1]);
     }
+    if (verb == u"arrows" && args.size() == 2) {
+        return arrows(args[1]);
+    }
     std::fprintf(stderr,
                  "usage: vardelo-media logo <dir> <frames> | video <w> <h> <fps> <seconds> | "
-                 "icons <dir>\n");
+                 "icons <dir> | arrows <dir>\n");
     return 2;
 }

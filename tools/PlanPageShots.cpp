@@ -94,6 +94,17 @@ bool savePlanPageStates(AppFrame &frame, const SaveShot &save, const QString &pr
     if (firstTime)
         savePlan(frame, *generator);
 
+    // A refused save, with the page at its top: the outcome shows above the action bar.
+    frame.navigate(PageId::Generator);
+    settle(200);
+    if (auto *fresh = qobject_cast<GeneratorPage *>(frame.content())) {
+        fresh->modeSwitch()->setCurrentIndex(1);
+        pick(*fresh, "front-picker", {3, 8, 13, 17});
+        pick(*fresh, "back-picker", {4, 5});
+        fresh->actionBar()->saveButton()->click();
+        ok &= save(frame, prefix + QStringLiteral("generator-save-refused"));
+    }
+
     frame.navigate(PageId::Plans);
     settle(200);
     auto *plans = qobject_cast<PlansPage *>(frame.content());

@@ -17,16 +17,20 @@
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/analysis/TrendImage.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"
 #include "ui/pages/settings/SettingsPage.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/TrendGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,11 +79,18 @@ bool saveEveryPage(AppFrame &frame, const QString &dir, const QString &prefix)
     return ok;
 }
 
-// A sync audit record, so that the settings page shows an audit row.
+// A sync audit record and import log entries (a five-year refresh under its long name, a CSV
+// file), so that the settings page shows an audit row and a full log.
 void addSampleAudit(DatabaseWorker &worker)
 {
     auto added = worker.run([](SqlConnection &db) {
         openStore(db);
+        addImportLog(db, {0, QStringLiteral("近五年官方刷新"),
+                          QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                                         "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
+                          0, 0, 752, 0, 0, QStringLiteral("2026-12-19T01:10:00.000Z")});
+        addImportLog(db, {0, QStringLiteral("CSV手动导入"), QStringLiteral("历史开奖.csv"), 2, 0, 1,
+                          1, 10, QStringLiteral("2026-12-19T01:20:00.000Z")});
         const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
         addSyncAudit(db, {0,
                           QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
@@ -115,8 +126,46 @@ bool saveTrendStates(AppFrame &frame, const QString &dir, const QString &prefix)
             ok &= save(frame, dir, name);
             if (auto *canvas = frame.findChild<PageCanvas *>())
                 ok &= save(*canvas, dir, name + QStringLiteral("-page"));
+            // The picture 导出图片 writes, with its title.
+            if (auto *grid = frame.content()->findChild<TrendGrid *>()) {
+                const QImage picture = titledTrendImage(
+                    grid->renderImage(),
+                    trendImageTitle(grid->area(), grid->chart(), frame.draws().size()),
+                    grid->font());
+                const QString path = dir + u'/' + name + QStringLiteral("-export.png");
+                const bool written = picture.save(path);
+                std::fprintf(written ? stdout : stderr, "%s %s\n",
+                             written ? "wrote" : "cannot write", qPrintable(path));
+                ok &= written;
+            }
         }
     }
+    return ok;
+}
+
+// The window with the strategy drop-down open, its list painted where it opens (offscreen it is
+// a window of its own).
+bool saveOpenDropDown(AppFrame &frame, const QString &out, const QString &prefix)
+{
+    auto *choice = frame.content()->findChild<QComboBox *>();
+    if (!choice)
+        return false;
+    choice->showPopup();
+    settle(200);
+    QPixmap shot = frame.grab();
+    QWidget *list = choice->view()->window();
+    {
+        QPainter painter(&shot);
+        painter.setClipRegion(
+            list->mask().isEmpty()
+                ? QRegion(list->rect()).translated(frame.mapFromGlobal(list->mapToGlobal(QPoint())))
+                : list->mask().translated(frame.mapFromGlobal(list->mapToGlobal(QPoint()))));
+        painter.drawPixmap(frame.mapFromGlobal(list->mapToGlobal(QPoint())), list->grab());
+    }
+    choice->hidePopup();
+    const QString path = out + u'/' + prefix + QStringLiteral("backtest-dropdown.png");
+    const bool ok = shot.save(path);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
     return ok;
 }
 
@@ -125,6 +174,7 @@ bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &pref
 {
     frame.navigate(PageId::Backtest);
     settle(200);
+    bool ok = saveOpenDropDown(frame, out, prefix);
     auto *run = frame.findChild<QPushButton *>(QStringLiteral("backtest-run"));
     if (!run)
         return false;
@@ -134,10 +184,11 @@ bool saveBacktestResult(AppFrame &frame, const QString &out, const QString &pref
     if (periods)
         periods->togglePeriod(periods->periodModel()->index(0, 0));
     settle(400);
-    bool ok = save(frame, out, prefix + QStringLiteral("backtest-result"));
+    ok &= save(frame, out, prefix + QStringLiteral("backtest-result"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
         ok &= save(*canvas, out, prefix + QStringLiteral("backtest-result-page"));
-    if (auto *scroll = frame.findChild<QScrollArea *>(); scroll && periods) {
+    if (auto *scroll = frame.findChild<QScrollArea *>(QStringLiteral("content"));
+        scroll && periods) {
         scroll->ensureWidgetVisible(periods, 0, 0);
         settle(200);
         ok &= save(frame, out, prefix + QStringLiteral("backtest-periods"));
@@ -172,6 +223,9 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
     writeFile(backupPath, backup.result());
     page->chooseCsvFile(csvPath);
     page->chooseBackupFile(backupPath);
+    // The audit record checked: its outcome in its row.
+    if (auto *check = page->findChild<QPushButton *>(QStringLiteral("audit-check")))
+        check->click();
     waitUntil(
         [&] {
             return page->findChild<QWidget *>(QStringLiteral("csv-preview")) &&
@@ -182,6 +236,9 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
     bool ok = save(frame, out, prefix + QStringLiteral("settings-previews"));
     if (auto *canvas = frame.findChild<PageCanvas *>())
         ok &= save(*canvas, out, prefix + QStringLiteral("settings-previews-page"));
+    ok &= saveTableShot(
+        frame, [&](QWidget &widget, const QString &name) { return save(widget, out, name); },
+        prefix + QStringLiteral("settings-log"), "log-table");
     return ok;
 }
 

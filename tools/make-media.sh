@@ -30,6 +30,9 @@ $FF -framerate $LOGO_FPS -i "$WORK/logo/frame-%03d.png" -i "$WORK/palette.png" \
 # Program icon in six sizes, its .ico, and the page icon.
 "$PAINTER" icons "$OUT/icons"
 
+# The drop-down's arrow, which the style sheet names.
+"$PAINTER" arrows resources/style/images
+
 # Welcome video: 15 seconds of the title card, 720 x 1280 H.264 (tagged BT.709 so that players
 # convert its colours back the way they went in), with a soft AAC sound bed:
 # a slowly breathing A-major chord and a chime for each number ball that appears.

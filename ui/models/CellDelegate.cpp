@@ -64,14 +64,20 @@ void paintTags(QPainter &painter, const QRect &cell, const QStringList &tags, co
     painter.setFont(tagFont(painter.font()));
     const QFontMetrics metrics(painter.font());
     const TagColours colours = tagColours(tone);
+    // A lone tag in a column narrower than it is elided in the middle.
+    QStringList shown = tags;
+    const int room = cell.width() - 2 * kPaddingH;
+    if (shown.size() == 1 && tagWidth(metrics, shown.front()) > room) {
+        shown.front() = metrics.elidedText(shown.front(), Qt::ElideMiddle, room - 2 * kTagPaddingH);
+    }
     int width = 0;
-    for (const QString &tag : tags) {
+    for (const QString &tag : shown) {
         width += tagWidth(metrics, tag) + kTagGap;
     }
     int x = alignment & Qt::AlignHCenter ? cell.center().x() - (width - kTagGap) / 2
                                          : cell.left() + kPaddingH;
     const int y = cell.center().y() - kTagHeight / 2;
-    for (const QString &tag : tags) {
+    for (const QString &tag : shown) {
         const QRectF pill(x, y, tagWidth(metrics, tag), kTagHeight);
         QPainterPath path;
         path.addRoundedRect(pill, kTagHeight / 2.0, kTagHeight / 2.0);
@@ -157,6 +163,11 @@ void paintNumbers(QPainter &painter, const QRect &cell, const BallCell &balls, b
 void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The current cell's ring only while the window shows keyboard focus (item views ring it
+    // after a click too).
+    if (!(option->state & QStyle::State_KeyboardFocusChange)) {
+        option->state &= ~QStyle::State_HasFocus;
+    }
     switch (kindOf(index)) {
     case CellKind::Text:
         break;

@@ -104,7 +104,8 @@ public:
             return m_columns.at(section).header;
         }
         if (role == Qt::TextAlignmentRole) {
-            return QVariant::fromValue(m_columns.at(section).alignment);
+            // A header narrower than its text breaks it onto a second line.
+            return int(m_columns.at(section).alignment) | Qt::TextWordWrap;
         }
         return {};
     }

@@ -1,5 +1,7 @@
 #include "ui/style/Style.h"
 
+#include "ui/style/AppStyle.h"
+#include "ui/style/FocusRings.h"
 #include "ui/style/Palette.h"
 #include "ui/style/UiResources.h"
 #include "ui/widgets/Shadow.h"
@@ -82,7 +84,9 @@ void install(QApplication &app)
     font.setPixelSize(14);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+    QApplication::setStyle(new AppStyle);
     app.setStyleSheet(styleSheet());
+    showFocusRingsForKeyboardOnly(app);
 }
 
 void setRole(QWidget *widget, const QString &role)

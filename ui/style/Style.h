@@ -25,7 +25,8 @@ class QWidget;
 // ui/style/Palette.h and the token table in Palette.cpp first.
 namespace Style {
 
-// Installs the font family and the style sheet on the application.
+// Installs the font family, the widget style under the sheet (AppStyle), the style sheet and focus
+// rings for the keyboard only on the application.
 void install(QApplication &app);
 
 // The whole style sheet (palette and every shared role).

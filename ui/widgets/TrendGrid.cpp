@@ -15,6 +15,16 @@
 
 namespace {
 
+// The largest figure the chart shows: the omissions of its rows are at most the largest one.
+int widestFigure(const TrendChart &chart)
+{
+    int widest = 0;
+    for (const TrendStat &stat : chart.stats)
+        widest =
+            std::max({widest, stat.count, stat.averageOmission, stat.maxOmission, stat.maxStreak});
+    return widest;
+}
+
 // The rows, their order or their texts changed: screen readers read the table afresh.
 void announceReset(QObject *grid)
 {
@@ -46,6 +56,8 @@ void TrendGrid::setChart(const TrendChart &chart, DrawArea area)
 {
     m_chart = chart;
     m_area = area;
+    m_figureWidth = QFontMetrics(TrendGridPainter::figureFont(font()))
+                        .horizontalAdvance(QString::number(widestFigure(chart)));
     const bool cleared = std::exchange(m_highlighted, 0) != 0;
     m_hoveredRow = -1;
     updateGeometry();

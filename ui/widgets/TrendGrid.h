@@ -62,7 +62,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    TrendGridLayout layout() const { return {m_area, rowCount()}; }
+    TrendGridLayout layout() const { return {m_area, rowCount(), m_figureWidth}; }
     TrendScene scene(int hoveredRow) const;
     QPoint scrollOffset() const;
     void updateScrollBars();
@@ -74,5 +74,6 @@ private:
     TrendOptions m_options;
     int m_highlighted = 0;
     int m_hoveredRow = -1;
+    int m_figureWidth = 0; // of the chart's widest figure
     mutable TrendGridPainter m_painter; // its caches serve the picture too
 };

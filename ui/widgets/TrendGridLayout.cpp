@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kFrontCellWidth = 25;
 constexpr int kBackCellWidth = 46;
+// Room beside a figure, so that two in neighbouring cells stay apart.
+constexpr int kFigurePadding = 4;
 
 } // namespace
 
@@ -24,7 +26,8 @@ int trendFooterValue(const TrendStat &stat, int row)
 
 int TrendGridLayout::cellWidth() const
 {
-    return area == DrawArea::Front ? kFrontCellWidth : kBackCellWidth;
+    return std::max(area == DrawArea::Front ? kFrontCellWidth : kBackCellWidth,
+                    figureWidth + kFigurePadding);
 }
 
 int TrendGridLayout::contentWidth() const

@@ -39,6 +39,9 @@ struct TrendGridLayout
 
     DrawArea area = DrawArea::Front;
     int rowCount = 0;
+    // The widest figure of the chart (a count over a long history may have four digits): the
+    // number columns are at least this wide and a little.
+    int figureWidth = 0;
 
     int numberCount() const { return areaSize(area); }
     int cellWidth() const;

@@ -49,6 +49,11 @@ QFont pixelFont(const QFont &base, int px, bool bold = false)
 
 } // namespace
 
+QFont TrendGridPainter::figureFont(const QFont &base)
+{
+    return pixelFont(base, kFigurePx);
+}
+
 void TrendGridPainter::paint(QPainter &painter, const TrendScene &scene, const QFont &font,
                              const QPoint &offset, const QSize &view)
 {
@@ -62,7 +67,7 @@ void TrendGridPainter::paint(QPainter &painter, const TrendScene &scene, const Q
 
 const QStaticText &TrendGridPainter::figure(int value)
 {
-    const QFont font = pixelFont(m_font, kFigurePx);
+    const QFont font = figureFont(m_font);
     if (font != m_figureFont) {
         m_figures.clear();
         m_figureFont = font;
@@ -81,14 +86,16 @@ const QStaticText &TrendGridPainter::figure(int value)
 // front zone, the cell rules, the zone bounds and the stronger rule under every fifth row.
 const QPixmap &TrendGridPainter::bodyTile(const TrendGridLayout &layout, qreal ratio)
 {
-    if (!m_tile.isNull() && m_tile.devicePixelRatio() == ratio && m_tileArea == layout.area)
-        return m_tile;
     const int width = layout.cellWidth();
+    if (!m_tile.isNull() && m_tile.devicePixelRatio() == ratio && m_tileArea == layout.area &&
+        m_tileCellWidth == width)
+        return m_tile;
     const int count = layout.numberCount();
     const QSize size(count * width, L::kGroupRows * L::kRowHeight);
     m_tile = QPixmap(size * ratio);
     m_tile.setDevicePixelRatio(ratio);
     m_tileArea = layout.area;
+    m_tileCellWidth = width;
     m_tile.fill(Qt::white);
     QPainter painter(&m_tile);
     const std::span<const Zone> zones = zonesOf(layout.area);
@@ -198,7 +205,7 @@ void TrendGridPainter::paintBody(QPainter &painter, const TrendScene &scene, con
         paintLines(painter, scene, offset, firstRow, lastRow);
 
     // Balls and figures.
-    painter.setFont(pixelFont(m_font, kFigurePx));
+    painter.setFont(figureFont(m_font));
     painter.setPen(colour(Palette::trendFigure));
     for (int r = firstRow; r <= lastRow; ++r) {
         const QList<int> &omissions = scene.shownRow(r).omissions;
@@ -227,9 +234,10 @@ void TrendGridPainter::paintBody(QPainter &painter, const TrendScene &scene, con
 // stroking a wide smooth line is slow.
 const QPixmap &TrendGridPainter::segmentPixmap(int width, int dx, qreal ratio)
 {
-    if (m_segmentRatio != ratio) {
+    if (m_segmentRatio != ratio || m_segmentCellWidth != width) {
         m_segments.clear();
         m_segmentRatio = ratio;
+        m_segmentCellWidth = width;
     }
     auto found = m_segments.find(dx);
     if (found == m_segments.end()) {
@@ -357,7 +365,7 @@ void TrendGridPainter::paintFooter(QPainter &painter, const TrendScene &scene, i
     painter.fillRect(QRect(0, top, right, 1), colour(Palette::trendGroupLine));
     painter.save();
     painter.setClipRect(L::kIssueWidth, top, view.width() - L::kIssueWidth, footer);
-    painter.setFont(pixelFont(m_font, kFigurePx));
+    painter.setFont(figureFont(m_font));
     for (int c = 0; c < layout.numberCount(); ++c) {
         const int x = L::kIssueWidth + c * width - offsetX;
         if (x + width < L::kIssueWidth || x > view.width())

@@ -31,6 +31,9 @@ struct TrendScene
 class TrendGridPainter
 {
 public:
+    // The font of the figures (omissions and the footer's counts).
+    static QFont figureFont(const QFont &base);
+
     void paint(QPainter &painter, const TrendScene &scene, const QFont &font, const QPoint &offset,
                const QSize &view);
 
@@ -52,9 +55,11 @@ private:
     QFont m_figureFont;
     QPixmap m_tile;
     DrawArea m_tileArea = DrawArea::Front;
+    int m_tileCellWidth = 0;
     QHash<int, QPixmap> m_balls;
     qreal m_ballRatio = 0;
     DrawArea m_ballArea = DrawArea::Front;
     QHash<int, QPixmap> m_segments; // back area only
     qreal m_segmentRatio = 0;
+    int m_segmentCellWidth = 0;
 };

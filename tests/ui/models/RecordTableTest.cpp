@@ -4,8 +4,12 @@
 #include "ui/models/RecordTableModel.h"
 #include "ui/widgets/RecordTable.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -85,6 +89,85 @@ TEST_F(RecordTableTest, AFittedTableIsAsTallAsItsRowsAndAScrollingOneStopsAtItsH
     settle();
     EXPECT_LE(scrolling.height(), 480);
     EXPECT_GT(scrolling.verticalScrollBar()->maximum(), 0);
+}
+
+// A long table in a window: at most the window's height less 260 px, following the window.
+TEST_F(RecordTableTest, AWindowTableScrollsUnderItsHeaderAndFollowsTheWindowHeight)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *table = new RecordTable;
+    table->setModel(drawModel(table));
+    table->scrollWithinWindow();
+    static_cast<RecordTableModel<Draw> *>(table->model())->setRecords(draws(30));
+    column->addWidget(table);
+    column->addStretch(1);
+    window.resize(1100, 860);
+    window.show();
+    settle();
+    EXPECT_LE(table->height(), 860 - RecordTable::kWindowReserve);
+    EXPECT_GT(table->height(), 400);
+
+    // The rows scroll; the header stays at the top of the table, in view.
+    QScrollBar *rows = table->verticalScrollBar();
+    ASSERT_GT(rows->maximum(), 0);
+    rows->setValue(rows->maximum());
+    settle();
+    QHeaderView *header = table->horizontalHeader();
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(header->mapTo(table, QPoint(0, 0)).y(), table->frameWidth());
+    EXPECT_EQ(table->viewport()->mapTo(table, QPoint(0, 0)).y(), header->height());
+    EXPECT_GT(table->rowAt(0), 0);
+    EXPECT_EQ(table->rowAt(table->viewport()->height() - 1), 29);
+    // Other records (the next page) show from their first row.
+    static_cast<RecordTableModel<Draw> *>(table->model())->setRecords(draws(30).mid(1));
+    EXPECT_EQ(rows->value(), 0);
+
+    window.resize(1100, 720);
+    settle();
+    EXPECT_LE(table->height(), 720 - RecordTable::kWindowReserve);
+    window.resize(1100, 2400);
+    settle();
+    // Short of the window's room, the table is as tall as its rows.
+    EXPECT_EQ(rows->maximum(), 0);
+}
+
+// A column given up first shortens its texts, the others keep theirs; the cut text is a tool tip.
+TEST_F(RecordTableTest, TheElasticColumnGivesWayAndATooNarrowTableScrollsSideways)
+{
+    QList<Draw> long_ = draws(3);
+    long_[1].source = QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                                     "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）");
+    RecordTable table;
+    table.setModel(drawModel(&table));
+    static_cast<RecordTableModel<Draw> *>(table.model())->setRecords(long_);
+    table.setElasticColumn(Source);
+    table.resize(520, 300);
+    table.show();
+    settle();
+    // Public in the item view, hidden by the table view.
+    const auto contentWidth = [&](int column) {
+        return static_cast<const QAbstractItemView &>(table).sizeHintForColumn(column);
+    };
+    const int wanted = contentWidth(Source);
+    EXPECT_LT(table.columnWidth(Source), wanted);
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    for (const int kept : {Issue, Numbers})
+        EXPECT_GE(table.columnWidth(kept), contentWidth(kept));
+
+    const QRect cell = table.visualRect(table.model()->index(1, Source));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), table.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(table.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), long_[1].source);
+    QToolTip::hideText();
+
+    // Narrower than even the balls: the table scrolls sideways.
+    table.resize(240, 300);
+    settle();
+    EXPECT_GT(table.horizontalHeader()->length(), table.viewport()->width());
+    EXPECT_TRUE(table.horizontalScrollBar()->isVisible());
+    EXPECT_GE(table.columnWidth(Numbers), contentWidth(Numbers));
 }
 
 // The style draws a cell's text within its padding and text margins, and elides what does not fit.

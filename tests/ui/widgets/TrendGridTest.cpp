@@ -310,3 +310,26 @@ TEST_F(TrendGridTest, AHeaderCellIsPressedThroughAccessibility)
     EXPECT_EQ(m_grid.highlightedNumber(), 0);
     EXPECT_FALSE(header->state().selected);
 }
+
+// Over 1200 draws front 6 to 9 and back 1 are in every row: their counts have four digits.
+TEST_F(TrendGridTest, FourDigitCountsStayApartInTheirCells)
+{
+    for (const DrawArea area : {DrawArea::Front, DrawArea::Back}) {
+        show(1200, area);
+        const int always = area == DrawArea::Front ? 6 : 1;
+        ASSERT_EQ(m_grid.cellText({TrendCell::Part::Footer, 0, always - 1}), "1200");
+        const QFontMetrics metrics(TrendGridPainter::figureFont(m_grid.font()));
+        for (int number = 1; number <= m_grid.numberCount(); ++number) {
+            for (int row = 0; row < TrendGridLayout::kFooterRows; ++row) {
+                const TrendCell cell {TrendCell::Part::Footer, row, number - 1};
+                // Room on both sides, so that the figures of neighbours do not touch.
+                EXPECT_GE(m_grid.cellRect(cell).width(),
+                          metrics.horizontalAdvance(m_grid.cellText(cell)) + 4)
+                    << number << " " << row;
+            }
+        }
+    }
+    // A short chart keeps the narrow columns.
+    show(30, DrawArea::Front);
+    EXPECT_EQ(m_grid.cellRect({TrendCell::Part::Body, 0, 0}).width(), 25);
+}

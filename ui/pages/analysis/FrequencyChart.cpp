@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kMinWidth = 920;
@@ -21,6 +23,10 @@ constexpr int kNumberHeight = 17;
 constexpr int kOmissionHeight = 14;
 constexpr int kValuePx = 9;
 constexpr int kNumberPx = 11;
+// The omission line steps down to this size before the columns must widen.
+constexpr int kLeastOmissionPx = 8;
+// At least between the omission lines of two columns.
+constexpr int kOmissionGap = 1;
 
 QFont sizedFont(const QFont &base, int px, QFont::Weight weight = QFont::Normal)
 {
@@ -45,6 +51,16 @@ QPainterPath topRounded(const QRectF &rect, qreal radius)
     return path;
 }
 
+QString omissionLine(int omission)
+{
+    return QStringLiteral("遗漏 %1").arg(omission);
+}
+
+qreal lineWidth(const QFont &base, int px, const QString &text)
+{
+    return QFontMetricsF(sizedFont(base, px)).horizontalAdvance(text);
+}
+
 } // namespace
 
 FrequencyChart::FrequencyChart(QWidget *parent)
@@ -66,16 +82,20 @@ void FrequencyChart::setColumns(const QList<ChartColumn> &columns, DrawArea area
         m_row->addWidget(view, 1);
         m_views.append(view);
     }
-    int widestOmission = 0;
+    m_widestOmission = 0;
     for (const ChartColumn &column : columns)
-        widestOmission = std::max(widestOmission, column.omission);
+        m_widestOmission = std::max(m_widestOmission, column.omission);
     for (qsizetype i = 0; i < columns.size(); ++i)
-        m_views[i]->setColumn(columns[i], area, widestOmission);
+        m_views[i]->setColumn(columns[i], area, m_widestOmission);
+    updateGeometry();
 }
 
 QSize FrequencyChart::minimumSizeHint() const
 {
-    return {kMinWidth, kMinHeight};
+    // Wide enough for every "遗漏 {omission}" on one line, at the least size.
+    const qreal least = lineWidth(font(), kLeastOmissionPx, omissionLine(m_widestOmission));
+    const int columns = int(m_views.size());
+    return {std::max(kMinWidth, columns * int(std::ceil(least + kOmissionGap))), kMinHeight};
 }
 
 QSize FrequencyChart::sizeHint() const
@@ -114,7 +134,15 @@ QRectF FrequencyColumn::barRect() const
 
 QString FrequencyColumn::omissionText() const
 {
-    return QStringLiteral("遗漏 %1").arg(m_column.omission);
+    return omissionLine(m_column.omission);
+}
+
+int FrequencyColumn::omissionPixelSize() const
+{
+    // Every column alike, in the size at which the widest omission fits its column.
+    const QString widest = omissionLine(m_widestOmission);
+    return lineWidth(font(), kValuePx, widest) + kOmissionGap <= width() ? kValuePx
+                                                                         : kLeastOmissionPx;
 }
 
 void FrequencyColumn::paintEvent(QPaintEvent *)
@@ -141,18 +169,8 @@ void FrequencyColumn::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(0, numberTop, width(), kNumberHeight), Qt::AlignCenter,
                      twoDigit(m_column.number));
 
-    // Where the columns are too narrow for the widest "遗漏 12" on one line, every count goes
-    // under its word.
-    const QFont valueFont = sizedFont(font(), kValuePx);
-    painter.setFont(valueFont);
+    painter.setFont(sizedFont(font(), omissionPixelSize()));
     painter.setPen(valueColour);
-    const QRectF line(0, numberTop + kNumberHeight, width(), kOmissionHeight);
-    const QString widest = QStringLiteral("遗漏 %1").arg(m_widestOmission);
-    if (QFontMetricsF(valueFont).horizontalAdvance(widest) <= width() - 2) {
-        painter.drawText(line, Qt::AlignCenter, omissionText());
-    } else {
-        painter.drawText(line, Qt::AlignCenter, QStringLiteral("遗漏"));
-        painter.drawText(line.translated(0, kOmissionHeight - 2), Qt::AlignCenter,
-                         QString::number(m_column.omission));
-    }
+    painter.drawText(QRectF(0, numberTop + kNumberHeight, width(), kOmissionHeight),
+                     Qt::AlignCenter | Qt::TextSingleLine, omissionText());
 }

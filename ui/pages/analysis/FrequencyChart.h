@@ -11,7 +11,8 @@ class QHBoxLayout;
 
 // The frequency chart: one column per number of the area, each with its count above a bar in the
 // area's colour, the number and its omission below. Columns keep their widgets when the figures
-// change, so a new sample only repaints.
+// change, so a new sample only repaints. The chart is at least as wide as its omission lines need
+// (its scroll area scrolls it sideways when the panel is narrower).
 class FrequencyChart : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 private:
     QHBoxLayout *m_row;
     QList<FrequencyColumn *> m_views;
+    int m_widestOmission = 0;
 };
 
 // One painted column of the chart. Its accessible name is the number's two-digit text, its
@@ -46,8 +48,10 @@ public:
 
     // Where the bar is painted, inside the column.
     QRectF barRect() const;
-    // "遗漏 {omission}"
+    // "遗漏 {omission}", on one line
     QString omissionText() const;
+    // Its size: the value labels' 9 px, or 8 px in columns too narrow for the chart's widest.
+    int omissionPixelSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -96,6 +96,7 @@ NumbersView::NumbersView(QWidget *parent)
     m_table->setObjectName(QStringLiteral("frequency-table"));
     m_table->setAccessibleName(QStringLiteral("号码频率"));
     m_table->setModel(m_model);
+    m_table->scrollWithinWindow();
     panelLayout(tablePanel)->addWidget(m_table);
     column->addWidget(tablePanel);
 }

@@ -124,6 +124,7 @@ StructureView::StructureView(QWidget *parent)
     m_recent->setObjectName(QStringLiteral("recent-shapes-table"));
     m_recent->setAccessibleName(QStringLiteral("最近30期结构明细"));
     m_recent->setModel(m_model);
+    m_recent->scrollWithinWindow();
     recentColumn->addWidget(m_recent);
     column->addWidget(recent);
 }

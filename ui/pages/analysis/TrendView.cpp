@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 #include "shell/FileSaving.h"
+#include "ui/pages/analysis/TrendImage.h"
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
@@ -106,7 +107,7 @@ TrendView::TrendView(const PageContext &context, QWidget *parent)
 
 int TrendView::maxExportRows() const
 {
-    return m_grid->rowsWithin(kMaxImageHeight);
+    return m_grid->rowsWithin(kMaxImageHeight - kTrendTitleHeight);
 }
 
 void TrendView::showSample(const QList<Draw> &sample, DrawArea area)
@@ -156,7 +157,10 @@ void TrendView::exportImage()
         QStringLiteral("PNG 图片 (*.png)"));
     if (!path)
         return;
-    m_exportAction->run(writePng(m_grid->renderImage(), *path), [this, target = *path] {
+    const TrendImageTitle title =
+        trendImageTitle(m_grid->area(), m_grid->chart(), m_context.lists.draws().size());
+    const QImage image = titledTrendImage(m_grid->renderImage(), title, m_grid->font());
+    m_exportAction->run(writePng(image, *path), [this, target = *path] {
         m_saved->setText(QStringLiteral("走势图已导出：") + QDir::toNativeSeparators(target));
         m_saved->show();
     });

@@ -9,8 +9,8 @@ class QLabel;
 class QPushButton;
 class TrendGrid;
 
-// The trend chart of the Analysis page: its toggles, the grid, the export of the whole grid as a
-// PNG image through the save dialog, and the empty state when there are no draws.
+// The trend chart of the Analysis page: its toggles, the grid, the export of the whole grid under
+// its title as a PNG image through the save dialog, and the empty state when there are no draws.
 class TrendView : public AnalysisView
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "ui/pages/backtest/BacktestPeriodDelegate.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/ColumnFit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -35,7 +36,6 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(false);
-    setAllColumnsShowFocus(true);
     // Single in effect (followSelection keeps one row); multiple in name, so that the accessibility
     // toggle may also unselect the one selected row.
     setSelectionMode(QAbstractItemView::MultiSelection);
@@ -46,10 +46,12 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header()->setStretchLastSection(true);
+    // The columns are fitted to the width here (fitColumns), the last one taking the rest.
+    header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setHighlightSections(false);
-    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
     // Each column holds texts of one shape (issues, dates, small figures): its first rows show
     // how wide it must be.
     header()->setResizeContentsPrecision(kMeasuredRows);
@@ -68,7 +70,11 @@ void BacktestPeriodView::setPeriods(const QList<BacktestPeriod> &periods, const 
     m_open = QPersistentModelIndex();
     // Column widths in the table's own font, which the style sheet sets.
     ensurePolished();
-    header()->resizeSections(QHeaderView::ResizeToContents);
+    m_contentWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        m_contentWidths.append(m_model->rowCount() > 0 ? sizeHintForColumn(column) : 0);
+    }
+    fitColumns();
     const QModelIndex open = openIssue.isEmpty() ? QModelIndex() : m_model->periodIndex(openIssue);
     if (open.isValid()) {
         selectionModel()->select(open, QItemSelectionModel::ClearAndSelect | kRows);
@@ -143,6 +149,25 @@ void BacktestPeriodView::followSelection(const QItemSelection &added)
     }
 }
 
+void BacktestPeriodView::fitColumns()
+{
+    fitHeaderSections(header(), m_contentWidths, viewport()->width());
+    // A header on two lines takes more of the height.
+    updateGeometry();
+}
+
+void BacktestPeriodView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    fitColumns();
+}
+
+int BacktestPeriodView::headerHeight() const
+{
+    const QHeaderView *top = header();
+    return std::clamp(top->sizeHint().height(), top->minimumHeight(), top->maximumHeight());
+}
+
 int BacktestPeriodView::contentHeight() const
 {
     int rows = 0;
@@ -153,7 +178,7 @@ int BacktestPeriodView::contentHeight() const
         rows += indexRowSizeHint(m_model->index(0, 0, m_open));
     }
     const int scrollBar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
-    return header()->sizeHint().height() + rows + 2 * frameWidth() + scrollBar;
+    return headerHeight() + rows + 2 * frameWidth() + scrollBar;
 }
 
 QSize BacktestPeriodView::sizeHint() const
@@ -196,6 +221,14 @@ void BacktestPeriodView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void BacktestPeriodView::paintEvent(QPaintEvent *event)
+{
+    // The current row's ring only while the window shows keyboard focus; the tree would ring the
+    // row opened by a click as well.
+    setAllColumnsShowFocus(window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    QTreeView::paintEvent(event);
 }
 
 void BacktestPeriodView::mouseMoveEvent(QMouseEvent *event)

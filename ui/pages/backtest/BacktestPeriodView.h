@@ -38,17 +38,23 @@ protected:
                                                          const QEvent *event) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Opens the selected period (the one just added to the selection, if any) and closes the one
     // open before.
     void followSelection(const QItemSelection &added);
+    // The columns within the table's width: a header wider than its cells wraps first.
+    void fitColumns();
+    int headerHeight() const;
     int contentHeight() const;
 
     BacktestPeriodModel *m_model;
     QPersistentModelIndex m_open;
     bool m_quiet = false; // while the page, not the user, changes what is open
     QObject *m_watchedWindow = nullptr;
+    QList<int> m_contentWidths; // of the columns' cells, measured when the periods change
 };

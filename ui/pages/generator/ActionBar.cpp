@@ -14,6 +14,8 @@ namespace {
 constexpr int kBottom = 20;
 constexpr int kRight = 38;
 constexpr int kGap = 18;
+constexpr int kOutcomeGap = 10;
+constexpr int kOutcomeMaxWidth = 420;
 
 QWidget *hostOf(QWidget *page)
 {
@@ -31,6 +33,7 @@ ActionBar::ActionBar(QWidget *page)
     , m_page(page)
     , m_summary(makeLabel(QString(), QStringLiteral("sticky-summary")))
     , m_save(new QPushButton(QStringLiteral("保存当前方案")))
+    , m_outcome(makeLabel(QString(), QStringLiteral("alert success"), page))
 {
     setObjectName(QStringLiteral("action-bar"));
     Style::setRole(this, QStringLiteral("sticky-actions"));
@@ -42,12 +45,34 @@ ActionBar::ActionBar(QWidget *page)
     row->setSpacing(kGap);
     row->addWidget(m_summary);
     row->addWidget(m_save);
+    m_outcome->setObjectName(QStringLiteral("save-outcome"));
+    m_outcome->setWordWrap(true);
+    m_outcome->hide();
+    m_outcomeTimer.setSingleShot(true);
+    m_outcomeTimer.setInterval(kOutcomeMs);
+    connect(&m_outcomeTimer, &QTimer::timeout, m_outcome.get(), &QWidget::hide);
     hide();
 }
 
 ActionBar::~ActionBar()
 {
     detach();
+    delete m_outcome;
+}
+
+QLabel *ActionBar::outcome() const
+{
+    return m_outcome;
+}
+
+void ActionBar::showOutcome(const QString &text, bool failed)
+{
+    m_outcome->setText(text);
+    Style::setRole(m_outcome, failed ? QStringLiteral("alert error save-outcome")
+                                     : QStringLiteral("alert success save-outcome"));
+    m_outcome->setVisible(m_host != nullptr);
+    m_outcomeTimer.start();
+    place();
 }
 
 void ActionBar::setSummary(const QString &text)
@@ -63,6 +88,7 @@ void ActionBar::attach()
         detach();
         m_host = host;
         setParent(host);
+        m_outcome->setParent(host);
         host->installEventFilter(this);
     }
     place();
@@ -76,6 +102,9 @@ void ActionBar::detach()
         m_host->removeEventFilter(this);
     m_host = nullptr;
     hide();
+    if (m_outcome)
+        m_outcome->hide();
+    m_outcomeTimer.stop();
 }
 
 bool ActionBar::eventFilter(QObject *watched, QEvent *event)
@@ -87,8 +116,13 @@ bool ActionBar::eventFilter(QObject *watched, QEvent *event)
 
 void ActionBar::place()
 {
-    if (!m_host)
+    if (!m_host || !m_outcome)
         return;
     adjustSize();
     move(m_host->width() - kRight - width(), m_host->height() - kBottom - height());
+    // The outcome above the bar, its right edge on the bar's.
+    const int width = std::min(kOutcomeMaxWidth, m_outcome->sizeHint().width());
+    m_outcome->resize(width, m_outcome->heightForWidth(width));
+    m_outcome->move(geometry().right() + 1 - width, y() - kOutcomeGap - m_outcome->height());
+    m_outcome->raise();
 }

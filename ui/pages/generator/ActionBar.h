@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QTimer>
 
 class QLabel;
 class QPushButton;
@@ -9,7 +10,9 @@ class QPushButton;
 // The generator's action bar: the current count and cost and the save button, fixed 20 px above
 // the bottom and 38 px from the right edge of the content area (the window's right edge), above
 // the page, staying there while the page scrolls and the window is resized. The page owns it;
-// once shown it sits on the nearest scroll area's viewport (or the page's window).
+// once shown it sits on the nearest scroll area's viewport (or the page's window). The outcome of
+// a save shows just above it for a few seconds, where the user pressed, whatever the page's
+// scrolling.
 class ActionBar : public QFrame
 {
     Q_OBJECT
@@ -22,6 +25,12 @@ public:
     // Shows the count and cost, the bar growing to the left as the text does.
     void setSummary(const QString &text);
     QPushButton *saveButton() const { return m_save; }
+
+    // How long an outcome stays.
+    static constexpr int kOutcomeMs = 4000;
+    // Shows text above the bar, in the look of an error or of a success notice.
+    void showOutcome(const QString &text, bool failed);
+    QLabel *outcome() const;
 
     // Moves onto the host above the page and follows it; hides with the page.
     void attach();
@@ -37,4 +46,6 @@ private:
     QPointer<QWidget> m_host;
     QLabel *m_summary;
     QPushButton *m_save;
+    QPointer<QLabel> m_outcome; // on the host beside the bar
+    QTimer m_outcomeTimer;
 };

@@ -57,8 +57,15 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
     }
     column->addStretch(1);
 
-    m_saving =
-        new PageAction(m_bar->saveButton(), m_bar->saveButton()->text(), errorLine(m_error), this);
+    // A failed store shows on the error line and beside the save button.
+    m_saving = new PageAction(
+        m_bar->saveButton(), m_bar->saveButton()->text(),
+        [this, line = errorLine(m_error)](const QString &message) {
+            line(message);
+            if (!message.isEmpty() && m_bar)
+                m_bar->showOutcome(message, true);
+        },
+        this);
     connect(m_switch, &SegmentedSwitch::currentChanged, this, &GeneratorPage::showMode);
     connect(m_random, &RandomMode::generateRequested, this, &GeneratorPage::generate);
     connect(m_bar->saveButton(), &QPushButton::clicked, this, &GeneratorPage::save);
@@ -118,11 +125,13 @@ void GeneratorPage::save()
         plan = currentMode()->plan(m_context.shell.now());
     } catch (const UserError &error) {
         setNotices(error.message(), {});
+        m_bar->showOutcome(error.message(), true);
         return;
     }
     m_saving->run(m_context.worker.run([plan](SqlConnection &db) { addPlan(db, plan); }),
                   [this] {
                       setNotices({}, QStringLiteral("方案已保存到本机。"));
+                      m_bar->showOutcome(QStringLiteral("方案已保存到本机。"), false);
                       Q_EMIT saved();
                   },
                   {&m_context, Reload::Plans});

@@ -30,6 +30,9 @@ constexpr int kToolbarBelow = 15;
 constexpr int kPagerAbove = 16;
 constexpr int kPagerGap = 12;
 
+// Sources named after long file names give way first.
+constexpr int kSourceColumn = 6;
+
 const QString kRefreshCaption = QStringLiteral("↻ 刷新近五年数据");
 const QString kRefreshBusy = QStringLiteral("正在刷新…");
 
@@ -222,6 +225,8 @@ QWidget *HistoryPage::buildTable()
     m_table->setObjectName(QStringLiteral("history-table"));
     m_table->setAccessibleName(QStringLiteral("开奖记录"));
     m_table->setModel(m_model);
+    m_table->scrollWithinWindow();
+    m_table->setElasticColumn(kSourceColumn);
     column->addWidget(m_table);
     m_emptyRow =
         makeLabel(QStringLiteral("当前近五年窗口内没有匹配记录"), QStringLiteral("table-empty"));

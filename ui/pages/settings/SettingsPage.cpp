@@ -18,7 +18,6 @@
 #include "ui/widgets/RecordTable.h"
 #include "ui/widgets/ReflowGrid.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -32,8 +31,7 @@ constexpr int kLineGap = 12;
 constexpr int kShownMissing = 20;
 constexpr int kDisclaimerAbove = 16;
 constexpr int kDisclaimerEdge = 4;
-// A scrolling table is at most the window's height less this.
-constexpr int kTableHeightReserve = 260;
+constexpr int kFileColumn = 1;
 
 QString text(qint64 number)
 {
@@ -270,6 +268,9 @@ QWidget *SettingsPage::logSection()
                               QStringLiteral("最近导入记录"));
     m_logTable->setObjectName(QStringLiteral("log-table"));
     m_logTable->setModel(m_logModel);
+    m_logTable->scrollWithinWindow();
+    // Long names (a synchronisation's address and window) give way first.
+    m_logTable->setElasticColumn(kFileColumn);
     m_logTable->setAccessibleName(QStringLiteral("最近导入记录"));
     m_noLogs->setObjectName(QStringLiteral("log-empty"));
     panelLayout(panel)->addWidget(m_logTable);
@@ -390,29 +391,4 @@ void SettingsPage::setImportLogs(const QList<ImportLog> &logs)
     m_logModel->setRecords(logs);
     m_logTable->setVisible(!logs.isEmpty());
     m_noLogs->setVisible(logs.isEmpty());
-}
-
-void SettingsPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The log's height follows the window's.
-    if (m_window != window()) {
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = window();
-        m_window->installEventFilter(this);
-    }
-    fitLogTable();
-}
-
-bool SettingsPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        fitLogTable();
-    return QWidget::eventFilter(watched, event);
-}
-
-void SettingsPage::fitLogTable()
-{
-    m_logTable->scrollWithin(window()->height() - kTableHeightReserve);
 }

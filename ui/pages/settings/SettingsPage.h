@@ -4,7 +4,6 @@
 #include "core/data/StoreRecords.h"
 #include "ui/pages/common/PageContext.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,10 +43,6 @@ Q_SIGNALS:
     // Stored data changed: the frame reloads the draws and the plans.
     void dataChanged();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *cards();
     QWidget *integritySection();
@@ -63,7 +58,6 @@ private:
     void updateSyncButton();
     void saveRaw(const SyncAudit &audit);
     void setImportLogs(const QList<ImportLog> &logs);
-    void fitLogTable();
 
     const PageContext &m_context;
     QLabel *m_completePill;
@@ -81,5 +75,4 @@ private:
     RecordTable *m_logTable;
     QLabel *m_noLogs;
     IntegrityReport m_report;
-    QPointer<QWidget> m_window; // watched for its height
 };

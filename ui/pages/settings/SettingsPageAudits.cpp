@@ -4,9 +4,11 @@
 #include "core/data/SyncDigest.h"
 #include "shell/FileSaving.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/HideDroppingFocus.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,21 @@ QString text(qint64 number)
     return QString::number(number);
 }
 
+QString checkNotice(bool passes)
+{
+    return passes ? QStringLiteral("快照校验通过：SHA-256 与存档一致。")
+                  : QStringLiteral("警告：快照内容与存档校验和不一致。");
+}
+
+// A row's line with the outcome of its check.
+void showCheck(QLabel *line, bool passes)
+{
+    line->setText(checkNotice(passes));
+    Style::setRole(line, passes ? QStringLiteral("alert success audit-check-result")
+                                : QStringLiteral("alert error audit-check-result"));
+    line->show();
+}
+
 } // namespace
 
 SettingsAuditList::SettingsAuditList(QWidget *parent)
@@ -69,14 +86,23 @@ void SettingsAuditList::setAudits(const QList<SyncAudit> &audits)
     });
     if (!stillListed)
         m_expanded.reset();
+    QHash<qint64, bool> checks;
+    for (const SyncAudit &audit : audits) {
+        if (m_checks.contains(audit.id))
+            checks.insert(audit.id, m_checks.value(audit.id));
+    }
+    m_checks = checks;
     rebuild();
+}
+
+bool SettingsAuditList::checkPasses(const SyncAudit &audit)
+{
+    return sha256Hex(audit.rawJson) == audit.sha256;
 }
 
 QString SettingsAuditList::checkText(const SyncAudit &audit)
 {
-    return sha256Hex(audit.rawJson) == audit.sha256
-               ? QStringLiteral("快照校验通过：SHA-256 与存档一致。")
-               : QStringLiteral("警告：快照内容与存档校验和不一致。");
+    return checkNotice(checkPasses(audit));
 }
 
 QString SettingsAuditList::rawFileName(const SyncAudit &audit)
@@ -93,14 +119,40 @@ void SettingsAuditList::toggle(qint64 id)
         m_expanded.reset();
     else
         m_expanded = id;
+    const bool focused = isAncestorOf(QApplication::focusWidget());
     rebuild();
+    // The pressed button's successor in the new row keeps the focus.
+    if (QWidget *row = shownRow(id); row && focused)
+        row->findChild<QPushButton *>(QStringLiteral("audit-details"))
+            ->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *SettingsAuditList::shownRow(qint64 id) const
+{
+    // The rows of the layout only: those replaced may linger until deleted.
+    for (int i = 0; i < m_rows->count(); ++i) {
+        QWidget *row = m_rows->itemAt(i)->widget();
+        if (row && row->objectName() == QStringLiteral("audit-%1").arg(id))
+            return row;
+    }
+    return nullptr;
+}
+
+void SettingsAuditList::check(const SyncAudit &audit)
+{
+    const bool passes = checkPasses(audit);
+    m_checks.insert(audit.id, passes);
+    if (QWidget *row = shownRow(audit.id))
+        showCheck(row->findChild<QLabel *>(QStringLiteral("audit-check-%1").arg(audit.id)), passes);
+    Q_EMIT checked(checkNotice(passes));
 }
 
 void SettingsAuditList::rebuild()
 {
     while (QLayoutItem *item = m_rows->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
-            widget->hide();
+            // A focus inside goes nowhere rather than on to the next control (the sidebar).
+            hideDroppingFocus(widget);
             widget->deleteLater();
         }
         delete item;
@@ -125,7 +177,14 @@ QWidget *SettingsAuditList::row(const SyncAudit &audit)
                        {0, kStatusWidth},
                        {0, 0}});
     cells->addReflow(Style::kReflowNarrow, 2);
-    (new QVBoxLayout(row))->addWidget(cells);
+    auto *rowColumn = new QVBoxLayout(row);
+    rowColumn->addWidget(cells);
+    // The outcome of 校验, under the row's buttons.
+    QLabel *checkLine = makeLabel(QString(), QStringLiteral("alert success audit-check-result"));
+    checkLine->setObjectName(QStringLiteral("audit-check-%1").arg(audit.id));
+    checkLine->setWordWrap(true);
+    checkLine->hide();
+    rowColumn->addWidget(checkLine);
 
     auto *summary = new QWidget;
     auto *summaryLines = new QVBoxLayout(summary);
@@ -159,8 +218,9 @@ QWidget *SettingsAuditList::row(const SyncAudit &audit)
 
     const qint64 id = audit.id;
     connect(more, &QPushButton::clicked, this, [this, id] { toggle(id); });
-    connect(check, &QPushButton::clicked, this,
-            [this, audit] { Q_EMIT checked(checkText(audit)); });
+    connect(check, &QPushButton::clicked, this, [this, audit] { this->check(audit); });
+    if (m_checks.contains(audit.id))
+        showCheck(checkLine, m_checks.value(audit.id));
     connect(save, &QPushButton::clicked, this, [this, audit] { Q_EMIT downloadRequested(audit); });
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/StoreRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -11,7 +12,8 @@ class QVBoxLayout;
 
 // The audit records of official synchronisation, one row each: time, issues, size, the start of
 // the checksum, the HTTP status and the buttons 详情 / 收起, 校验 and 下载. At most one record
-// shows its details, with the raw response in a block that opens on demand.
+// shows its details, with the raw response in a block that opens on demand. A check's outcome
+// shows in its row, where it was asked for, as well as on the section's notice line.
 class SettingsAuditList : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 
     // The notice for a record's check: whether its raw response still has its checksum.
     static QString checkText(const SyncAudit &audit);
+    static bool checkPasses(const SyncAudit &audit);
     // "official-dlt-{firstIssue}.json", or "official-dlt-{id}.json" without a first issue.
     static QString rawFileName(const SyncAudit &audit);
 
@@ -35,11 +38,14 @@ Q_SIGNALS:
 private:
     void rebuild();
     void toggle(qint64 id);
+    void check(const SyncAudit &audit);
+    QWidget *shownRow(qint64 id) const;
     QWidget *row(const SyncAudit &audit);
     QWidget *details(const SyncAudit &audit);
 
     QList<SyncAudit> m_audits;
     std::optional<qint64> m_expanded;
+    QHash<qint64, bool> m_checks; // the outcome of each record checked, by id
     QVBoxLayout *m_rows;
     QWidget *m_empty;
 };

@@ -139,11 +139,13 @@ SettingsImportSection::SettingsImportSection(const PageContext &context,
     , m_reset(resetButton)
     , m_import(new PageAction(nullptr, QString(), errors(), this))
     , m_resetAction(new PageAction(nullptr, QString(), errors(), this))
+    , m_reclassifying(new PageAction(nullptr, QString(), errors(), this))
 {
     setObjectName(QStringLiteral("import-section"));
     field()->setObjectName(QStringLiteral("csv-field"));
-    for (PageAction *action : {m_import, m_resetAction})
+    for (PageAction *action : {m_import, m_resetAction, m_reclassifying})
         connect(action, &PageAction::busyChanged, this, &SettingsImportSection::updateButtons);
+    connect(&context.lists, &FrameLists::drawsChanged, this, &SettingsImportSection::reclassify);
     connect(m_template, &QPushButton::clicked, this, &SettingsImportSection::saveTemplate);
     connect(m_reset, &QPushButton::clicked, this, &SettingsImportSection::resetDraws);
 }
@@ -182,6 +184,26 @@ void SettingsImportSection::chooseFile(const QString &path)
             return preview;
         }),
         [this](const CsvFilePreview &preview) { showPreview(preview); });
+}
+
+void SettingsImportSection::reclassify()
+{
+    if (!m_current)
+        return;
+    // Off the interface thread, as when the file was read: it may hold many draws.
+    const PackedDraws draws = m_current->reading.result.draws;
+    const QList<Draw> stored = m_context.lists.draws();
+    const int version = m_previewVersion;
+    m_reclassifying->run(
+        runOffThread([draws, stored] { return classifyDraws(draws.toList(), stored); }),
+        [this, version](const DrawClassification &classification) {
+            // A file chosen or imported meanwhile has its own preview.
+            if (!m_current || version != m_previewVersion)
+                return;
+            CsvFilePreview updated = *m_current;
+            updated.classification = classification;
+            showPreview(updated);
+        });
 }
 
 void SettingsImportSection::showPreview(const CsvFilePreview &file)
@@ -237,6 +259,7 @@ void SettingsImportSection::showPreview(const CsvFilePreview &file)
 
 void SettingsImportSection::forgetPreview()
 {
+    ++m_previewVersion;
     m_current.reset();
     setPreview(nullptr);
     m_addOnly = nullptr;
@@ -301,8 +324,10 @@ void SettingsImportSection::updateButtons()
     if (m_current) {
         const bool anything = !m_current->classification.additions.isEmpty() ||
                               !m_current->classification.conflicts.isEmpty();
-        m_addOnly->setEnabled(!busy && anything);
-        m_overwrite->setEnabled(!busy && anything);
+        // Not while the preview is being classified anew.
+        const bool ready = !busy && !m_reclassifying->isBusy() && anything;
+        m_addOnly->setEnabled(ready);
+        m_overwrite->setEnabled(ready);
     }
     Q_EMIT busyChanged();
 }

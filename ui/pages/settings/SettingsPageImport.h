@@ -20,7 +20,8 @@ struct CsvFilePreview
 
 // The data section of the settings page: the CSV import with its file field and preview, the
 // template, the reset to the built-in draws, and the section's error and notice lines (which the
-// synchronisation and the audit check write too).
+// synchronisation and the audit check write too). Whenever the stored draws change (a reset, a
+// restore, a synchronisation), a preview still shown is classified anew against them.
 class SettingsImportSection : public SettingsFileSection
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
 
     void showPreview(const CsvFilePreview &preview);
     void forgetPreview();
+    void reclassify();
     void runImport(bool overwrite);
     void resetDraws();
     void saveTemplate();
@@ -60,6 +62,8 @@ private:
     QPushButton *m_addOnly = nullptr; // of the preview
     QPushButton *m_overwrite = nullptr;
     std::optional<CsvFilePreview> m_current;
+    int m_previewVersion = 0; // counts the previews shown and forgotten
     PageAction *m_import;
     PageAction *m_resetAction;
+    PageAction *m_reclassifying;
 };

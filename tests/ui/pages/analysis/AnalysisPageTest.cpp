@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -328,4 +330,34 @@ TEST_F(AnalysisPageTest, EveryVisitStartsFromTheDefaults)
     EXPECT_EQ(m_page->currentView(), 0);
     EXPECT_EQ(m_page->sampleSize(), 100);
     EXPECT_EQ(m_page->area(), DrawArea::Front);
+}
+
+// Page widths as the window gives them at 1360, 1250 and 1100 px; the front chart's 35 columns
+// share what the panel leaves. Over 100 draws the largest omission has two digits (99), over 400
+// three (399).
+TEST_F(AnalysisPageTest, EveryOmissionStaysOnOneLineWithinItsColumn)
+{
+    struct Case
+    {
+        int draws;
+        int pageWidth;
+        bool scrolls; // the chart is wider than its panel
+    };
+    for (const Case c : {Case {100, 1040, false}, Case {100, 930, true}, Case {100, 780, true},
+                         Case {400, 1040, true}}) {
+        open(history(c.draws));
+        m_page->resize(c.pageWidth, 900);
+        settle();
+        auto *scroll = child<QScrollArea>("frequency-scroll");
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, c.scrolls)
+            << c.draws << " at " << c.pageWidth;
+        for (const FrequencyColumn *column : numbers()->chart()->columnViews()) {
+            QFont font = column->font();
+            font.setPixelSize(column->omissionPixelSize());
+            // Apart from the neighbours' lines.
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(column->omissionText()) + 1,
+                      column->width())
+                << column->omissionText().toStdString() << " at " << c.pageWidth;
+        }
+    }
 }

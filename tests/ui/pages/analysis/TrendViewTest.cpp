@@ -4,8 +4,10 @@
 
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/analysis/AnalysisPage.h"
+#include "ui/pages/analysis/TrendImage.h"
 #include "ui/pages/analysis/TrendView.h"
 #include "ui/pages/common/PageAction.h"
+#include "ui/style/Palette.h"
 #include "ui/widgets/SegmentedSwitch.h"
 #include "ui/widgets/TrendGrid.h"
 
@@ -118,9 +120,26 @@ TEST_F(TrendViewTest, ExportSavesTheWholeGridAsAPng)
               QStringList {QStringLiteral("大乐透走势图-后区-100期.png")});
     QImageReader reader(*m_fixture.savePath);
     EXPECT_EQ(reader.format(), "png");
-    const QImage image = reader.read();
-    EXPECT_EQ(image.size(), grid()->fullSize());
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), grid()->fullSize() + QSize(0, kTrendTitleHeight));
     EXPECT_GT(image.height(), grid()->viewport()->height());
+    // The grid under the title band: its header's grey from the band's end, its footer's at the
+    // bottom.
+    const QColor sunken = QColor::fromRgb(Palette::surfaceSunken);
+    EXPECT_TRUE(nearColour(image.pixelColor(3, kTrendTitleHeight - 1), Qt::white, 0));
+    EXPECT_TRUE(nearColour(image.pixelColor(3, kTrendTitleHeight + 3), sunken, 2));
+    EXPECT_TRUE(nearColour(image.pixelColor(3, image.height() - 3), sunken, 2));
+    // The title in ink and the line under it in the muted colour, both in the band.
+    const auto inked = [&](int top, int bottom, QRgb colour) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += nearColour(image.pixelColor(x, y), QColor::fromRgb(colour), 30);
+        }
+        return count;
+    };
+    EXPECT_GT(inked(0, 36, Palette::ink), 40);
+    EXPECT_GT(inked(36, kTrendTitleHeight, Palette::textMuted), 40);
     EXPECT_TRUE(label("trend-error")->isHidden());
     EXPECT_TRUE(label("trend-saved")->isVisible());
     EXPECT_TRUE(label("trend-saved")->text().startsWith(QStringLiteral("走势图已导出：")));
@@ -157,9 +176,9 @@ TEST_F(TrendViewTest, AnImageTooTallIsRefusedBeforeTheDialog)
     ASSERT_GT(most, 1000);
     // As many rows as fit the height; one more is refused.
     showChart(most, DrawArea::Back);
-    EXPECT_LE(grid()->fullSize().height(), TrendView::kMaxImageHeight);
+    EXPECT_LE(grid()->fullSize().height() + kTrendTitleHeight, TrendView::kMaxImageHeight);
     showChart(most + 1, DrawArea::Back);
-    EXPECT_GT(grid()->fullSize().height(), TrendView::kMaxImageHeight);
+    EXPECT_GT(grid()->fullSize().height() + kTrendTitleHeight, TrendView::kMaxImageHeight);
     m_fixture.savePath = m_fixture.filePath(QStringLiteral("chart.png"));
     button("trend-export")->click();
     EXPECT_TRUE(m_fixture.saveSuggestions.isEmpty());
@@ -213,4 +232,19 @@ TEST_F(TrendViewTest, TheThirdViewOfTheAnalysisPageWithTheSampleAsItsWindow)
     // New draws from the frame are taken in place.
     m_fixture.lists.setDraws(trendHistory(160));
     EXPECT_EQ(view->grid()->rowCount(), 160);
+}
+
+TEST(TrendImageTitleTest, NamesTheChartItsAreaItsWindowAndItsIssues)
+{
+    const QList<Draw> history = trendHistory(150);
+    const TrendChart newest = trendChart(history, DrawArea::Front, 100);
+    EXPECT_EQ(trendImageTitle(DrawArea::Front, newest, history.size()),
+              (TrendImageTitle {QStringLiteral("基本走势图"),
+                                QStringLiteral("前区 · 最近100期 · 期号 26051—26150")}));
+    // A window that takes every stored draw.
+    const TrendChart all = trendChart(history, DrawArea::Back, 0);
+    EXPECT_EQ(trendImageTitle(DrawArea::Back, all, history.size()).subtitle,
+              QStringLiteral("后区 · 全部数据（150期） · 期号 26001—26150"));
+    EXPECT_EQ(trendImageTitle(DrawArea::Back, trendChart({}, DrawArea::Back, 0), 0).subtitle,
+              QStringLiteral("后区 · 全部数据（0期）"));
 }

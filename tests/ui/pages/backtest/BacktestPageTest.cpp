@@ -6,6 +6,7 @@
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"
 #include "ui/pages/common/PageAction.h"
+#include "ui/style/Palette.h"
 #include "ui/widgets/MetricCard.h"
 
 #include <QAccessible>
@@ -638,4 +639,44 @@ TEST_F(BacktestPageTest, KeysAndTheAccessibleToggleOpenRowsAsAClickDoes)
     EXPECT_TRUE(issueCell->state().expanded);
     issueCell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(openIssues().isEmpty());
+}
+
+// A row opened by a click looks like the others: white or, under the mouse, the hover colour; its
+// detail row has the detail colour. Only the keyboard brings the focus ring.
+TEST_F(BacktestPageTest, AnOpenedRowShowsOnlyTheHoverAndDetailColoursAndARingForTheKeyboard)
+{
+    press();
+    BacktestPeriodView *view = periods();
+    page().setAttribute(Qt::WA_KeyboardFocusChange); // as after the window was shown
+    clickRow(1);
+    ASSERT_EQ(openIssues().size(), 1);
+    ASSERT_TRUE(view->hasFocus());
+    const auto edgePixels = [&](int row) {
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(view->periodModel()->index(row, 0));
+        QList<QColor> colours;
+        for (int y = rect.top() + 1; y < rect.bottom() - 1; ++y) {
+            for (int x = 0; x < 6; ++x)
+                colours.append(image.pixelColor(x, y));
+        }
+        for (int x = 0; x < view->header()->length(); x += 7)
+            colours.append(image.pixelColor(x, rect.top() + 1));
+        return colours;
+    };
+    const auto plain = [](const QColor &c) {
+        return nearColour(c, Qt::white, 2) ||
+               nearColour(c, QColor::fromRgb(Palette::periodHover), 2);
+    };
+    for (const QColor &colour : edgePixels(1))
+        ASSERT_TRUE(plain(colour)) << colour.name().toStdString();
+    const QModelIndex detail = view->periodModel()->index(0, 0, view->periodModel()->index(1, 0));
+    const QImage image = view->viewport()->grab().toImage();
+    EXPECT_TRUE(nearColour(image.pixelColor(view->visualRect(detail).topLeft() + QPoint(5, 3)),
+                           QColor::fromRgb(Palette::periodDetail), 1));
+
+    // A key: the current row is ringed.
+    QTest::keyClick(view, Qt::Key_Up);
+    const QList<QColor> ringed = edgePixels(0);
+    EXPECT_TRUE(
+        std::any_of(ringed.begin(), ringed.end(), [&](const QColor &c) { return !plain(c); }));
 }

@@ -446,6 +446,9 @@ TEST_F(GeneratorPageTest, AStoreFailureShowsItsMessage)
     ASSERT_TRUE(waitUntil([&] { return shown("generator-error"); }));
     EXPECT_TRUE(text("generator-error").contains(QStringLiteral("磁盘已满")))
         << text("generator-error").toStdString();
+    // Beside the save button as well.
+    EXPECT_EQ(page().actionBar()->outcome()->text(), text("generator-error"));
+    EXPECT_TRUE(page().actionBar()->outcome()->isVisible());
     EXPECT_EQ(saved.count(), 0);
     EXPECT_FALSE(shown("generator-success"));
 }
@@ -594,4 +597,50 @@ TEST_F(GeneratorPageTest, TheActionBarStaysAtTheLowerRightOfTheWindow)
     EXPECT_EQ(bar->geometry().bottom() + 1, host->height() - 20);
     QAccessibleInterface *save = QAccessible::queryAccessibleInterface(bar->saveButton());
     EXPECT_EQ(save->text(QAccessible::Name), QStringLiteral("保存当前方案"));
+}
+
+// In a window of 860 px with the page at its top the notices below the panels are out of sight;
+// the outcome of a save shows above the bar, where the user pressed, for a few seconds.
+TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsBesideTheBarInView)
+{
+    QScrollArea window;
+    window.setWidgetResizable(true);
+    window.setWidget(m_page.get());
+    window.resize(1116, 860);
+    window.show();
+    settle(0);
+    ActionBar *bar = page().actionBar();
+    ASSERT_EQ(bar->parentWidget(), window.viewport());
+    const QRect view = window.viewport()->rect();
+    const auto inWindow = [&](const QWidget *widget) {
+        return QRect(widget->mapTo(window.viewport(), QPoint()), widget->size());
+    };
+
+    chooseMode(1);
+    click(BallArea::Front, {1, 2, 3, 4});
+    click(BallArea::Back, {1, 2});
+    pressSave();
+    auto *notice = m_page->findChild<QLabel *>(QStringLiteral("generator-error"));
+    ASSERT_TRUE(notice->isVisible());
+    settle(0);
+    EXPECT_FALSE(view.intersects(inWindow(notice)));
+    QLabel *outcome = bar->outcome();
+    ASSERT_TRUE(outcome->isVisible());
+    EXPECT_EQ(outcome->text(), QStringLiteral("手动选号至少需要前区5个、后区2个号码。"));
+    EXPECT_EQ(outcome->property("role").toString(), QStringLiteral("alert error save-outcome"));
+    EXPECT_TRUE(view.contains(outcome->geometry()));
+    EXPECT_LT(outcome->geometry().bottom(), bar->geometry().top());
+    EXPECT_EQ(outcome->geometry().right(), bar->geometry().right());
+
+    click(BallArea::Front, {5});
+    ASSERT_EQ(saveAndWait().size(), 1);
+    EXPECT_TRUE(outcome->isVisible());
+    EXPECT_EQ(outcome->text(), QStringLiteral("方案已保存到本机。"));
+    EXPECT_EQ(outcome->property("role").toString(), QStringLiteral("alert success save-outcome"));
+    EXPECT_TRUE(view.contains(outcome->geometry()));
+    // The notices stay where they are; the outcome goes after a few seconds.
+    EXPECT_TRUE(shown("generator-success"));
+    EXPECT_TRUE(waitUntil([&] { return outcome->isHidden(); }, ActionBar::kOutcomeMs + 2000));
+    EXPECT_TRUE(shown("generator-success"));
+    window.takeWidget();
 }

@@ -13,6 +13,7 @@
 #include "ui/pages/settings/SettingsPageParts.h"
 #include "ui/widgets/RecordTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -515,12 +516,27 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     m_fixture.savePath = m_fixture.filePath(QStringLiteral("raw.json"));
     open();
     ASSERT_TRUE(waitUntil([&] { return find("audit-1") && find("audit-2"); }));
+    settle(20); // the rows of the first reading gone
     EXPECT_FALSE(shown("audit-empty"));
-    // Newest first: the altered record (id 2) is the first row.
+    // Newest first: the altered record (id 2) is the first row. The outcome shows in the row
+    // pressed and on the notice line.
+    const auto checkLine = [&](int id) {
+        return find<QLabel>(QStringLiteral("audit-check-%1").arg(id).toLatin1().constData());
+    };
+    EXPECT_TRUE(checkLine(1)->isHidden());
     find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-check"))->click();
     EXPECT_EQ(lineText("data-notice"), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
+    EXPECT_TRUE(checkLine(1)->isVisible());
+    EXPECT_TRUE(find("audit-1")->isAncestorOf(checkLine(1)));
+    EXPECT_EQ(checkLine(1)->text(), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
+    EXPECT_EQ(checkLine(1)->property("role").toString(),
+              QStringLiteral("alert success audit-check-result"));
     find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-check"))->click();
     EXPECT_EQ(lineText("data-notice"), QStringLiteral("警告：快照内容与存档校验和不一致。"));
+    EXPECT_EQ(checkLine(2)->text(), QStringLiteral("警告：快照内容与存档校验和不一致。"));
+    EXPECT_EQ(checkLine(2)->property("role").toString(),
+              QStringLiteral("alert error audit-check-result"));
+    EXPECT_EQ(checkLine(1)->text(), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
 
     // Without a first issue the raw file is named by the id.
     find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-download"))->click();
@@ -528,8 +544,17 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     EXPECT_EQ(read(*m_fixture.savePath), raw.toUtf8());
     m_fixture.saveSuggestions.clear();
 
-    find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
+    QPushButton *toggle =
+        find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"));
+    toggle->setFocus(Qt::MouseFocusReason);
+    toggle->click();
     ASSERT_TRUE(waitUntil([&] { return shown("audit-expanded"); }));
+    // The row is built anew: the focus stays on its button, and the check's outcome with it.
+    settle(20);
+    EXPECT_EQ(QApplication::focusWidget(),
+              find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details")));
+    EXPECT_EQ(checkLine(1)->text(), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
+    EXPECT_TRUE(checkLine(1)->isVisible());
     EXPECT_EQ(find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
               QStringLiteral("收起"));
     const QStringList details = visibleLabelTexts(find("audit-expanded"));
@@ -685,4 +710,41 @@ TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
     ASSERT_TRUE(shown("backup-error"));
     const QStringList faults = readingOrderFaults(m_page.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The preview tells what importing would do to the store as it is now: after a reset (or a
+// restore, a synchronisation) the frame reloads the draws and the preview is classified anew.
+TEST_F(SettingsPageTest, APreviewIsClassifiedAnewWhenTheStoredDrawsChange)
+{
+    const Draw imported {"27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "x.csv"};
+    const auto reloadDraws = [&] {
+        m_fixture.lists.setDraws(
+            m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result());
+    };
+    m_fixture.onDatabase(
+        [&](SqlConnection &db) { importDraws(db, {imported}, QStringLiteral("x.csv"), false); });
+    reloadDraws();
+    open();
+    chooseCsv(
+        write(QStringLiteral("x.csv"), (kHeader + "27001,2027-01-02,1,2,3,4,5,1,2\n").toUtf8()));
+    EXPECT_EQ(figures(), QStringList({"文件数据行 1", "有效期数 1", "可新增 0", "相同记录 1",
+                                      "冲突记录 0", "错误行 0"}));
+    EXPECT_FALSE(button("import-add-only")->isEnabled());
+
+    clickAndWaitFor("import-reset", "data-notice");
+    reloadDraws(); // as the frame does on the page's notice
+    ASSERT_TRUE(waitUntil([&] { return figures().contains("可新增 1"); }));
+    EXPECT_EQ(figures(), QStringList({"文件数据行 1", "有效期数 1", "可新增 1", "相同记录 0",
+                                      "冲突记录 0", "错误行 0"}));
+    EXPECT_TRUE(button("import-add-only")->isEnabled());
+    // The notice of the reset stays.
+    EXPECT_EQ(lineText("data-notice"), QStringLiteral("已恢复内置历史开奖快照。"));
+
+    // Stored again behind the preview (a synchronisation, a restore): nothing to add once more.
+    m_fixture.onDatabase(
+        [&](SqlConnection &db) { importDraws(db, {imported}, QStringLiteral("x.csv"), false); });
+    reloadDraws();
+    ASSERT_TRUE(waitUntil([&] { return figures().contains("可新增 0"); }));
+    EXPECT_FALSE(button("import-add-only")->isEnabled());
+    EXPECT_FALSE(button("import-overwrite")->isEnabled());
 }

@@ -1,0 +1,162 @@
+#include "tests/ui/PageFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "core/data/Store.h"
+#include "shell/DatabaseWorker.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/welcome/WelcomeDialog.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+// The window sizes of the visual style: the configured one, the widest at which the grids take
+// their narrower forms, the smallest.
+struct WindowCase
+{
+    int width;
+    int height;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *out)
+{
+    *out << c.width << "x" << c.height;
+}
+
+// One table of a page: where it is, the column that may shorten its texts (-1: none), and whether
+// all its columns fit at the window's width (otherwise it scrolls sideways).
+struct TableCase
+{
+    PageId page;
+    const char *name;
+    int elastic;
+    int fitsFrom; // the least window width at which every column is in view
+};
+
+const TableCase kTables[] = {
+    {PageId::History, "history-table", 6, 1100},
+    {PageId::Analysis, "frequency-table", -1, 1100},
+    {PageId::Analysis, "recent-shapes-table", -1, 1250},
+    {PageId::Backtest, "backtest-periods", -1, 1100},
+    {PageId::Settings, "log-table", 1, 1100},
+};
+
+// The frame over the seeded store with a long sync entry in the import log, at one window size;
+// every long table of every page is checked there.
+class TableFit
+    : public UiTest
+    , public ::testing::WithParamInterface<WindowCase>
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")));
+        auto logged = m_worker->run([](SqlConnection &db) {
+            openStore(db);
+            addImportLog(db,
+                         {0, QStringLiteral("近五年官方刷新"),
+                          QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                                         "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
+                          0, 0, 752, 2, 0, QStringLiteral("2026-12-19T01:10:00.000Z")});
+        });
+        logged.waitForFinished();
+        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
+        m_frame->resize(GetParam().width, GetParam().height);
+        m_frame->show();
+        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
+        m_frame->welcomeDialog()->closeDialog();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_worker.reset();
+    }
+
+    QAbstractItemView *open(const TableCase &table)
+    {
+        m_frame->navigate(table.page);
+        settle();
+        QWidget *content = m_frame->content();
+        if (QString::fromLatin1(table.name) == u"recent-shapes-table")
+            content->findChild<QPushButton *>(QStringLiteral("analysis-view-structure"))->click();
+        if (table.page == PageId::Backtest) {
+            auto *run = content->findChild<QPushButton *>(QStringLiteral("backtest-run"));
+            run->click();
+            EXPECT_TRUE(waitUntil([&] { return run->isEnabled(); }, 30000));
+        }
+        auto *view = content->findChild<QAbstractItemView *>(QString::fromLatin1(table.name));
+        // The import log arrives from the worker.
+        waitUntil([&] { return view && view->isVisible() && view->model()->rowCount() > 0; });
+        settle(50);
+        return view;
+    }
+
+    static QHeaderView *headerOf(QAbstractItemView *view)
+    {
+        if (auto *table = qobject_cast<QTableView *>(view))
+            return table->horizontalHeader();
+        return static_cast<QTreeView *>(view)->header();
+    }
+
+    QTemporaryDir m_dir;
+    FakeSyncService m_sync;
+    std::unique_ptr<DatabaseWorker> m_worker;
+    std::unique_ptr<AppFrame> m_frame;
+};
+
+TEST_P(TableFit, EveryColumnIsInViewOrTheTableScrollsSidewaysWithinTheWindow)
+{
+    const WindowCase window = GetParam();
+    for (const TableCase &table : kTables) {
+        SCOPED_TRACE(table.name);
+        QAbstractItemView *view = open(table);
+        ASSERT_NE(view, nullptr);
+        ASSERT_GT(view->model()->rowCount(), 0);
+        QHeaderView *header = headerOf(view);
+        const bool fits = window.width >= table.fitsFrom;
+        // The table's height is bounded by the window, so the sideways bar at its bottom is in
+        // view with the table, not only below all its rows.
+        EXPECT_LE(view->height(), window.height - 260);
+        if (fits) {
+            EXPECT_LE(header->length(), view->viewport()->width());
+            EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        } else {
+            EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+        }
+
+        // Texts fit their cells: a header within its lines, a cell within its column (the elastic
+        // one elides instead).
+        const QFontMetrics metrics(header->font());
+        const int padding = 2 * 16;
+        // A header is one line tall, or two when a text wraps.
+        const int lines =
+            header->height() >= header->sizeHint().height() + metrics.lineSpacing() ? 2 : 1;
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, header->sectionSize(c) - padding, 1000), Qt::TextWordWrap, text);
+            EXPECT_LE(1 + (needed.height() - metrics.height()) / metrics.lineSpacing(), lines)
+                << text.toStdString();
+            EXPECT_LE(needed.width(), header->sectionSize(c) - padding) << text.toStdString();
+            if (c != table.elastic) {
+                EXPECT_GE(header->sectionSize(c), view->sizeHintForColumn(c)) << text.toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TableFit,
+                         ::testing::Values(WindowCase {1360, 860}, WindowCase {1250, 860},
+                                           WindowCase {1100, 720}));
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "ui/widgets/ColumnFit.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <numeric>
+
+QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available)
+{
+    QList<int> widths;
+    for (const ColumnNeed &need : needs)
+        widths.append(need.natural);
+    if (widths.isEmpty())
+        return widths;
+    int total = std::accumulate(widths.begin(), widths.end(), 0);
+    if (total <= available) {
+        widths.last() += available - total;
+        return widths;
+    }
+    for (qsizetype column = 0; column < needs.size() && total > available; ++column) {
+        if (needs[column].elastic) {
+            const int give =
+                std::min(total - available, needs[column].natural - needs[column].least);
+            widths[column] -= give;
+            total -= give;
+        }
+    }
+    // The largest give first, so that as few headers as possible wrap; of two alike the wider,
+    // whose header has more to break.
+    QList<qsizetype> order;
+    for (qsizetype column = 0; column < needs.size(); ++column) {
+        if (!needs[column].elastic)
+            order.append(column);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int giveA = needs[a].natural - needs[a].least;
+        const int giveB = needs[b].natural - needs[b].least;
+        return giveA != giveB ? giveA > giveB : needs[a].natural > needs[b].natural;
+    });
+    // A column gives all it can: a header wraps at its least width, where its two lines are
+    // even, rather than with a word or two on the second line.
+    for (qsizetype column : order) {
+        if (total <= available)
+            break;
+        widths[column] = needs[column].least;
+        total -= needs[column].natural - needs[column].least;
+    }
+    // What is left goes back to an elided column, or else to the last column that kept its
+    // width, so that no header wraps unevenly.
+    if (total < available) {
+        qsizetype taker = widths.size() - 1;
+        while (taker > 0 && widths[taker] < needs[taker].natural)
+            --taker;
+        for (qsizetype column = 0; column < needs.size(); ++column) {
+            if (needs[column].elastic && widths[column] < needs[column].natural)
+                taker = column;
+        }
+        widths[taker] += available - total;
+    }
+    return widths;
+}
+
+int twoLineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int best = metrics.horizontalAdvance(text);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
+         at = breaks.toNextBoundary()) {
+        const int first = metrics.horizontalAdvance(text.left(at).trimmed());
+        const int second = metrics.horizontalAdvance(text.mid(at).trimmed());
+        best = std::min(best, std::max(first, second));
+    }
+    return best;
+}
+
+void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
+                       int elastic, int elasticLeast)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return;
+    header->ensurePolished();
+    const QFontMetrics metrics(header->font());
+    QList<ColumnNeed> needs;
+    QList<int> oneLine; // the section's width with its text on one line
+    for (int c = 0; c < contentWidths.size(); ++c) {
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        const int section = header->sectionSizeHint(c);
+        // The section without its text, then the text broken in two.
+        const int twoLines =
+            section - metrics.horizontalAdvance(text) + twoLineWidth(metrics, text);
+        const int natural = std::max(section, contentWidths[c]);
+        const int least = c == elastic
+                              ? std::min(natural, std::max(section, elasticLeast))
+                              : std::min(natural, std::max(contentWidths[c], twoLines + 1));
+        needs.append({natural, least, c == elastic});
+        oneLine.append(section);
+    }
+    const QList<int> widths = fitColumnWidths(needs, available);
+    bool wraps = false;
+    for (int c = 0; c < widths.size(); ++c) {
+        header->resizeSection(c, widths[c]);
+        wraps |= widths[c] < oneLine[c];
+    }
+    if (wraps) {
+        header->setFixedHeight(header->sizeHint().height() + metrics.lineSpacing());
+    } else {
+        header->setMinimumHeight(0);
+        header->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+
+class QFontMetrics;
+class QHeaderView;
+class QString;
+
+// How wide a table's column wants to be and how narrow it may become: a column whose header is
+// wider than its cells lets the header wrap onto a second line; an elastic column elides its
+// texts.
+struct ColumnNeed
+{
+    int natural = 0; // the header on one line and the widest cell
+    int least = 0; // at most natural
+    bool elastic = false; // gives as much as needed (eliding); the others give all or nothing
+};
+
+// Widths for the columns within available px: every column at its natural width when they fit,
+// the last one taking what is left over. Otherwise the elastic columns give first, as much as
+// needed, then the others that can give most go down to their least widths, one after the other,
+// until they fit (an elided column, or else the last column that kept its width, taking what is
+// left). When even the least
+// widths do not fit, every column has its least width and the table scrolls sideways.
+QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available);
+
+// The width the text needs when it may break onto two lines where its script allows a break
+// (between Chinese characters, at spaces); its one-line width when it has no such place.
+int twoLineWidth(const QFontMetrics &metrics, const QString &text);
+
+// Fits the sections of a horizontal header over cells contentWidths[c] wide into available px;
+// the elastic column (-1: none) may shrink to elasticLeast. The header's texts wrap
+// (Qt::TextWordWrap in their alignment); while one does, the header is tall enough for two lines.
+void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
+                       int elastic = -1, int elasticLeast = 0);
