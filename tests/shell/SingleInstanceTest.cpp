@@ -32,12 +32,12 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_saved = QProcessEnvironment::systemEnvironment();
         qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("VARDELO_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
     }
 
     void TearDown() override
     {
-        for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
+        for (const char *name : {"XDG_RUNTIME_DIR", "VARDELO_CONFIG_HOME"}) {
             if (m_saved.contains(QString::fromLatin1(name)))
                 qputenv(name, m_saved.value(QString::fromLatin1(name)).toLocal8Bit());
             else
@@ -171,21 +171,19 @@ TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
     SingleInstance later(name);
     EXPECT_FALSE(later.claim());
 }
+#endif
 
 TEST_F(SingleInstanceTest, NameFollowsTheDataFolder)
 {
     const QString here = instanceName();
     EXPECT_TRUE(here.startsWith(QStringLiteral("com.local.vardelo-"))) << here.toStdString();
     EXPECT_EQ(instanceName(), here);
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("elsewhere")).toLocal8Bit());
+    qputenv("VARDELO_CONFIG_HOME", m_dir.filePath(QStringLiteral("elsewhere")).toLocal8Bit());
     EXPECT_NE(instanceName(), here);
 }
-#endif
 
-#ifdef Q_OS_UNIX
 // The program itself, started as a user would start it: the second start hands over and ends,
-// and an instance killed outright does not keep the next one from running. Unix only: there the
-// environment moves its data folder aside; on Windows it would be the user's own.
+// and an instance killed outright does not keep the next one from running.
 class ProgramStartTest : public SingleInstanceTest
 {
 protected:
@@ -195,7 +193,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+        environment.insert(QStringLiteral("VARDELO_CONFIG_HOME"),
                            m_dir.filePath(QStringLiteral("config")));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -225,7 +223,9 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(first->state(), QProcess::Running);
 
     stop(*first); // killed: no chance to remove its lock file or socket
+#ifdef Q_OS_UNIX
     EXPECT_TRUE(QFile::exists(server)) << "the crash left no socket behind to test with";
+#endif
     auto next = start();
     ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000))
         << "the start after the crash did not take over";
@@ -235,6 +235,5 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(next->state(), QProcess::Running);
     stop(*next);
 }
-#endif
 
 } // namespace

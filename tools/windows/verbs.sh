@@ -1,0 +1,136 @@
+#!/bin/bash
+# The Windows verbs of ./dev, on Debian with mingw-w64 and Wine:
+#   build        Qt and the libraries once into the cache, then the program, CLI, tests and
+#                screenshot tool into build-windows/, deployed into build-windows/install/
+#   test         the whole suite under Wine through CTest, headless (offscreen)
+#   screenshots  every page through the Windows platform plugin, under Wine on Xvfb
+#   package      the NSIS installer, installed, started and uninstalled under Wine
+# ./dev has installed the Debian packages first.
+set -euo pipefail
+. "$(dirname "$0")/env.sh"
+
+PROJECT_JOBS=$((JOBS < 4 ? JOBS : 4))
+KNOWN_FAILURES=$SRC_DIR/tests/windows/wine-known-failures.txt
+
+dependencies() {
+    phase_start dependencies
+    DEPS=$CACHE_ROOT/$(cache_key)
+    if [ -e "$DEPS/.complete" ]; then
+        echo "   reused $DEPS"
+    else
+        echo "   building into $DEPS (once per machine and recipe)"
+        mkdir -p "$CACHE_ROOT"
+        "$WIN_TOOLS/deps.sh" "$DEPS" "$QT_JOBS"
+    fi
+    phase_end
+}
+
+build() {
+    dependencies
+    phase_start project
+    # A build folder made against another cache starts afresh.
+    if [ -f "$WIN_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
+        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
+    fi
+    if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
+        # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
+        "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
+            -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD.configure.log" 2>&1 ||
+            { tail -n 40 "$WIN_BUILD.configure.log" >&2; exit 1; }
+    fi
+    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$PROJECT_JOBS"
+    phase_end
+    phase_start deploy
+    rm -rf "$WIN_BUILD/install"
+    cmake --install "$WIN_BUILD" --prefix "$WIN_BUILD/install" >/dev/null
+    echo "   $WIN_BUILD/install/bin: $(ls "$WIN_BUILD/install/bin" | wc -l) files"
+    phase_end
+}
+
+# The fonts the offscreen tests get: Qt's offscreen platform on Windows reads one folder.
+test_fonts() {
+    local dir=$WIN_BUILD/fonts
+    mkdir -p "$dir"
+    ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc \
+        /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dir/"
+    winepath_of "$dir"
+}
+
+# A private prefix: no crash debugger (a crash would wait for the time-out), and the visual
+# style's fonts answered by the closest ones installed: Noto Sans for Segoe UI, Noto Sans CJK SC
+# for Microsoft YaHei.
+wine_prefix() {
+    wine_env "$DEPS"
+    if [ ! -f "$WINEPREFIX/.ready" ]; then
+        phase_start wine-prefix
+        rm -rf "$WINEPREFIX"
+        DISPLAY= wineboot -i >/dev/null 2>&1
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d false /f >/dev/null 2>&1
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /d 'Noto Sans' /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft YaHei' /d 'Noto Sans CJK SC' /f >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.ready"
+        phase_end
+    fi
+}
+
+# The known failures' names as one ctest regular expression, and their list with the reasons.
+known_failures_regex() {
+    sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$KNOWN_FAILURES" | awk 'NF { print $1 }' |
+        sed 's/[].[*^$()+?{}|\\]/\\&/g; s/^/^/; s/$/$/' | paste -sd '|'
+}
+
+run_tests() {
+    wine_prefix
+    phase_start tests
+    local excluded
+    excluded=$(known_failures_regex)
+    echo "   not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
+    grep -v '^[[:space:]]*\(#\|$\)' "$KNOWN_FAILURES" | sed 's/^/     /'
+    wineserver -p # one server for the whole run
+    local status=0
+    (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(test_fonts)" LANG=C.UTF-8 \
+        ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
+    wineserver -k || true
+    phase_end
+    return $status
+}
+
+screenshots() {
+    wine_prefix
+    phase_start screenshots
+    local out=$WIN_BUILD/screenshots
+    rm -rf "$out"
+    mkdir -p "$out"
+    xvfb-run -a -s "-screen 0 1920x1080x24" wine "$WIN_BUILD/vardelo-screenshots.exe" "$(winepath_of "$out")"
+    wineserver -k || true
+    echo "   $(ls "$out" | wc -l) pictures in $out"
+    phase_end
+}
+
+package() {
+    phase_start installer
+    (cd "$WIN_BUILD" && cpack -G NSIS >"$WIN_BUILD.cpack.log" 2>&1) || { tail -n 40 "$WIN_BUILD.cpack.log" >&2; exit 1; }
+    local installer
+    installer=$(ls "$WIN_BUILD"/vardelo-*-win64.exe)
+    echo "   $installer ($(du -h "$installer" | cut -f1))"
+    phase_end
+    phase_start installer-check
+    "$WIN_TOOLS/check-installer.sh" "$installer" "$WIN_BUILD/wine-installer"
+    phase_end
+}
+
+verb=${1:-build}
+[ $# -gt 0 ] && shift
+status=0
+case "$verb" in
+build) build ;;
+test) build; run_tests "$@" || status=$? ;;
+screenshots) build; screenshots ;;
+package) build; package ;;
+*) echo "verbs.sh: build|test|screenshots|package" >&2; exit 2 ;;
+esac
+phase_summary
+exit $status
