@@ -33,10 +33,11 @@ build() {
         rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
     fi
     if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
+        mkdir -p "$WIN_BUILD"
         # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
         "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
-            -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD.configure.log" 2>&1 ||
-            { tail -n 40 "$WIN_BUILD.configure.log" >&2; exit 1; }
+            -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD/configure.log" 2>&1 ||
+            { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
     fi
     nice -n 10 cmake --build "$WIN_BUILD" --parallel "$PROJECT_JOBS"
     phase_end
@@ -112,7 +113,7 @@ screenshots() {
 
 package() {
     phase_start installer
-    (cd "$WIN_BUILD" && cpack -G NSIS >"$WIN_BUILD.cpack.log" 2>&1) || { tail -n 40 "$WIN_BUILD.cpack.log" >&2; exit 1; }
+    (cd "$WIN_BUILD" && cpack -G NSIS >"$WIN_BUILD/cpack.log" 2>&1) || { tail -n 40 "$WIN_BUILD/cpack.log" >&2; exit 1; }
     local installer
     installer=$(ls "$WIN_BUILD"/vardelo-*-win64.exe)
     echo "   $installer ($(du -h "$installer" | cut -f1))"
