@@ -48,8 +48,8 @@ qsizetype sequenceLength(const QByteArray &bytes, qsizetype at)
 // Appends whole sequences decoded strictly; false when Windows refuses them.
 bool appendStrict(QString &text, const char *bytes, qsizetype size)
 {
-    const int wide = MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes, int(size),
-                                         nullptr, 0);
+    const int wide =
+        MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes, int(size), nullptr, 0);
     if (wide <= 0)
         return false;
     const qsizetype at = text.size();

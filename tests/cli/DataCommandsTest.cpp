@@ -108,10 +108,9 @@ TEST_F(DataCommandsTest, FailuresPrintTheMessageAndExitWithOne)
 
     const CliRun missing = runOnDb({QStringLiteral("import"), inTemp("missing.csv")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.json()["error"],
-              QStringLiteral("无法读取文件 %1：%2")
-                  .arg(inTemp("missing.csv"), noSuchFileReason())
-                  .toStdString());
+    EXPECT_EQ(missing.json()["error"], QStringLiteral("无法读取文件 %1：%2")
+                                           .arg(inTemp("missing.csv"), noSuchFileReason())
+                                           .toStdString());
 }
 
 TEST_F(DataCommandsTest, UsageErrorsExitWithTwo)

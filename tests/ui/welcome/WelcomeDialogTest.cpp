@@ -126,31 +126,6 @@ TEST_F(WelcomeDialogTest, ClosesOnTheCloseButton)
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::StoppedState);
 }
 
-// Where no frame can be decoded, the poster (the finished title card) stands in the video's
-// place, letterboxed as a frame would be, and the dialog still closes.
-TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesThePosterAndTheCloseButton)
-{
-    open(QUrl::fromLocalFile(testDataPath(QStringLiteral("no-such-clip.mp4"))));
-    VideoView *view = m_dialog->videoView();
-    settle(300);
-    ASSERT_FALSE(view->hasFrame());
-    const QImage poster(UiResources::welcomePoster);
-    ASSERT_EQ(poster.size(), QSize(720, 1280));
-    const QImage shown = view->grab().toImage();
-    const QSize fitted = poster.size().scaled(shown.size(), Qt::KeepAspectRatio);
-    const int left = (shown.width() - fitted.width()) / 2;
-    ASSERT_GT(left, 2);
-    EXPECT_TRUE(nearColour(shown.pixelColor(left / 2, shown.height() / 2),
-                           QColor::fromRgb(Palette::playerBackground)));
-    // The fitted picture is the poster's: the same mean colour, far from the player's black.
-    const QRect target(QPoint(left, (shown.height() - fitted.height()) / 2), fitted);
-    EXPECT_TRUE(nearColour(meanColour(shown.copy(target)), meanColour(poster), 4));
-    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-close")),
-                      Qt::LeftButton);
-    EXPECT_EQ(m_closed->count(), 1);
-    EXPECT_TRUE(m_dialog->isHidden());
-}
-
 TEST_F(WelcomeDialogTest, ClosesOnAClickOnTheBackdrop)
 {
     open(shortClip());
@@ -180,13 +155,34 @@ TEST_F(WelcomeDialogTest, ClosesAtTheEndOfPlayback)
     EXPECT_TRUE(waitUntil([&] { return m_closed->count() == 1; }, 20000));
 }
 
-TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesTheDialogOpen)
+// Where no frame can be decoded, the poster (the finished title card) stands in the video's
+// place, letterboxed as a frame would be, and the close button still closes the dialog.
+TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesTheDialogOpenWithItsPoster)
 {
     open(QUrl::fromLocalFile(testDataPath(QStringLiteral("no-such-video.mp4"))));
     EXPECT_TRUE(waitUntil([&] { return m_dialog->player()->error() != QMediaPlayer::NoError; }));
     settle(300);
     EXPECT_EQ(m_closed->count(), 0);
     EXPECT_TRUE(m_dialog->isVisible());
+
+    VideoView *view = m_dialog->videoView();
+    ASSERT_FALSE(view->hasFrame());
+    const QImage poster(UiResources::welcomePoster);
+    ASSERT_EQ(poster.size(), QSize(720, 1280));
+    const QImage shown = view->grab().toImage();
+    const QSize fitted = poster.size().scaled(shown.size(), Qt::KeepAspectRatio);
+    const int left = (shown.width() - fitted.width()) / 2;
+    ASSERT_GT(left, 2);
+    EXPECT_TRUE(nearColour(shown.pixelColor(left / 2, shown.height() / 2),
+                           QColor::fromRgb(Palette::playerBackground)));
+    // The fitted picture is the poster's: the same mean colour, far from the player's black.
+    const QRect target(QPoint(left, (shown.height() - fitted.height()) / 2), fitted);
+    EXPECT_TRUE(nearColour(meanColour(shown.copy(target)), meanColour(poster), 4));
+
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-close")),
+                      Qt::LeftButton);
+    EXPECT_EQ(m_closed->count(), 1);
+    EXPECT_TRUE(m_dialog->isHidden());
 }
 
 struct SizeCase
