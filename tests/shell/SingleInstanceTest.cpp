@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -72,12 +73,15 @@ TEST_F(SingleInstanceTest, FirstClaimRunsAndEveryLaterOneAsksItToShow)
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
 
-    SingleInstance second(name);
-    EXPECT_FALSE(second.claim());
-    EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
-    SingleInstance third(name);
-    EXPECT_FALSE(third.claim());
-    EXPECT_TRUE(waitUntil([&] { return shown == 2; }, 5000));
+    // Each later start on a thread of its own, as in a process of its own, while this one serves.
+    for (int later = 1; later <= 2; ++later) {
+        std::future<bool> claimed = std::async(std::launch::async, [&] {
+            SingleInstance next(name);
+            return next.claim();
+        });
+        EXPECT_TRUE(waitUntil([&] { return shown == later; }, 5000)) << later;
+        EXPECT_FALSE(claimed.get());
+    }
 }
 
 TEST_F(SingleInstanceTest, OtherNamesRunSideBySide)

@@ -70,7 +70,8 @@ $nice cmake --build "$work/qtshadertools" --parallel "$jobs" >>"$work/qtshaderto
 cmake --install "$work/qtshadertools" >>"$work/qtshadertools.log" 2>&1
 
 # qtmultimedia with Media Foundation: its sources include Windows headers with capitals, and
-# FindWMF asks for the libraries by capitalised names; mingw has both in lower case.
+# FindWMF asks for the libraries by capitalised names; mingw has both in lower case. Its byte
+# stream for qrc: videos gets the checks qt-patches/ describes.
 log qtmultimedia qtmultimedia
 cased=$work/mingw-cased
 mkdir -p "$cased"
@@ -78,6 +79,7 @@ for h in Dbt.h Functiondiscoverykeys_devpkey.h InitGuid.h Mferror.h Mfidl.h Mfre
     ln -sf "/usr/x86_64-w64-mingw32/include/$(echo "$h" | tr A-Z a-z)" "$cased/$h"
 done
 ln -sf "$cache/qt/include/QtCore/qurl.h" "$cased/QUrl.h"
+patch -s -d "$multimedia" -p1 <"$here/qt-patches/qtmultimedia-mfstream-gone-device.patch"
 lib=/usr/x86_64-w64-mingw32/lib
 $nice "$cache/qt/bin/qt-cmake" -G Ninja -S "$multimedia" -B "$work/qtmultimedia" \
     -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \

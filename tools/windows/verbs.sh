@@ -60,19 +60,28 @@ test_fonts() {
 
 # A private prefix: no crash debugger (a crash would wait for the time-out), and the visual
 # style's fonts answered by the closest ones installed: Noto Sans for Segoe UI, Noto Sans CJK SC
-# for Microsoft YaHei.
+# for Microsoft YaHei, DejaVu Sans for the symbols Windows takes from Segoe UI Symbol.
+PREFIX_SETTINGS=(
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug|Debugger|false'
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug|Auto|1'
+    'HKCU\Software\Wine\Fonts\Replacements|Segoe UI|Noto Sans'
+    'HKCU\Software\Wine\Fonts\Replacements|Microsoft YaHei|Noto Sans CJK SC'
+    'HKCU\Software\Wine\Fonts\Replacements|Segoe UI Symbol|DejaVu Sans'
+)
 wine_prefix() {
     wine_env "$DEPS"
-    if [ ! -f "$WINEPREFIX/.ready" ]; then
+    local stamp key name value
+    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" | sha256sum | cut -c1-12)
+    if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$stamp" ]; then
         phase_start wine-prefix
         rm -rf "$WINEPREFIX"
         DISPLAY= wineboot -i >/dev/null 2>&1
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d false /f >/dev/null 2>&1
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /d 'Noto Sans' /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft YaHei' /d 'Noto Sans CJK SC' /f >/dev/null 2>&1
+        for setting in "${PREFIX_SETTINGS[@]}"; do
+            IFS='|' read -r key name value <<<"$setting"
+            wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
+        done
         wineserver -w
-        touch "$WINEPREFIX/.ready"
+        echo "$stamp" >"$WINEPREFIX/.ready"
         phase_end
     fi
 }
@@ -86,11 +95,14 @@ known_failures_regex() {
 run_tests() {
     wine_prefix
     phase_start tests
-    local excluded
+    local excluded listed
     excluded=$(known_failures_regex)
-    echo "   not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
-    grep -v '^[[:space:]]*\(#\|$\)' "$KNOWN_FAILURES" | sed 's/^/     /'
-    wineserver -p # one server for the whole run
+    listed=$(grep -v '^[[:space:]]*\(#\|$\)' "$KNOWN_FAILURES" || true)
+    echo "   $(printf '%s' "$listed" | grep -c .) tests not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
+    printf '%s\n' "$listed" | sed 's/^/     /'
+    # One server for the whole run, up before the first test program lists its tests.
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 || true
     local status=0
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(test_fonts)" LANG=C.UTF-8 \
         ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
