@@ -17,6 +17,7 @@ fail() {
 }
 seen() { echo "   $*"; }
 
+wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 DISPLAY= wineboot -i >/dev/null 2>&1
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d false /f >/dev/null 2>&1
@@ -26,11 +27,10 @@ wine "$installer" /S
 wineserver -w
 [ -f "$program_dir/bin/vardelo.exe" ] || fail "no vardelo.exe in $program_dir/bin after the silent install"
 seen "installed: $(find "$program_dir" -type f | wc -l) files in C:\\Program Files\\vardelo, $(du -sh "$program_dir" | cut -f1)"
-for link in "$WINEPREFIX/drive_c/users/Public/Desktop/青岚大乐透助手.lnk" \
-    "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/vardelo/青岚大乐透助手.lnk"; do
-    [ -f "$link" ] || fail "no shortcut ${link#"$WINEPREFIX/"}"
-done
-seen "shortcuts: desktop and Start menu 青岚大乐透助手.lnk"
+shortcuts() { find "$WINEPREFIX/drive_c/users" "$WINEPREFIX/drive_c/ProgramData" -name '青岚大乐透助手.lnk' 2>/dev/null; }
+shortcuts | grep -q '/Desktop/' || fail "no desktop shortcut 青岚大乐透助手.lnk"
+shortcuts | grep -q '/Start Menu/' || fail "no Start-menu shortcut 青岚大乐透助手.lnk"
+seen "shortcuts: $(shortcuts | sed "s|^$WINEPREFIX/drive_c/|C:/|" | paste -sd ';' | sed 's/;/; /g')"
 
 count=$(wine "C:\\Program Files\\vardelo\\bin\\vardelo-cli.exe" count compound 12 5)
 seen "vardelo-cli.exe count compound 12 5: $count"
@@ -56,6 +56,6 @@ wine "C:\\Program Files\\vardelo\\Uninstall.exe" /S
 wineserver -w # the uninstaller runs on from a copy of itself
 left=$(find "$program_dir" -type f 2>/dev/null | wc -l)
 [ "$left" -eq 0 ] || fail "$left files left in C:\\Program Files\\vardelo after the uninstall"
-[ ! -e "$WINEPREFIX/drive_c/users/Public/Desktop/青岚大乐透助手.lnk" ] || fail "the desktop shortcut stayed"
+[ -z "$(shortcuts)" ] || fail "shortcuts stayed: $(shortcuts)"
 [ -f "$data_dir/vardelo.db" ] || fail "the uninstall removed the user's database"
 seen "uninstalled: no program file left; %APPDATA%\\com.local.vardelo\\vardelo.db kept"

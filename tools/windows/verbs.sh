@@ -71,15 +71,21 @@ PREFIX_SETTINGS=(
 wine_prefix() {
     wine_env "$DEPS"
     local stamp key name value
-    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" | sha256sum | cut -c1-12)
+    # The prefix is made again whenever its settings or this recipe change.
+    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" | sha256sum | cut -c1-12)
     if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$stamp" ]; then
         phase_start wine-prefix
+        wineserver -k 2>/dev/null || true # a server left on the old prefix would serve the new one
         rm -rf "$WINEPREFIX"
-        DISPLAY= wineboot -i >/dev/null 2>&1
+        # Made without the test PATH: with 32-bit Wine beside, its 64-bit mingw DLLs spoil the
+        # new prefix.
+        WINEPATH= DISPLAY= wineboot -i >/dev/null 2>&1
         for setting in "${PREFIX_SETTINGS[@]}"; do
             IFS='|' read -r key name value <<<"$setting"
-            wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
+            WINEPATH= wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
         done
+        wineserver -w
+        wine cmd /c exit || { echo "verbs.sh: the new Wine prefix $WINEPREFIX runs no program" >&2; exit 1; }
         wineserver -w
         echo "$stamp" >"$WINEPREFIX/.ready"
         phase_end
@@ -102,7 +108,7 @@ run_tests() {
     printf '%s\n' "$listed" | sed 's/^/     /'
     # One server for the whole run, up before the first test program lists its tests.
     wineserver -p
-    wine cmd /c exit >/dev/null 2>&1 || true
+    wine cmd /c exit
     local status=0
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(test_fonts)" LANG=C.UTF-8 \
         ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
@@ -135,15 +141,25 @@ package() {
     phase_end
 }
 
-verb=${1:-build}
-[ $# -gt 0 ] && shift
-status=0
-case "$verb" in
-build) build ;;
-test) build; run_tests "$@" || status=$? ;;
-screenshots) build; screenshots ;;
-package) build; package ;;
-*) echo "verbs.sh: build|test|screenshots|package" >&2; exit 2 ;;
-esac
-phase_summary
-exit $status
+main() {
+    local verb=${1:-build}
+    [ $# -gt 0 ] && shift
+    # ./dev installed the Debian packages just before.
+    if [ -n "${VARDELO_PACKAGES_SECONDS:-}" ]; then
+        PHASES=$(printf '%-16s %5d s' packages "$VARDELO_PACKAGES_SECONDS")"
+"
+    fi
+    local status=0
+    case "$verb" in
+    build) build ;;
+    test) build; run_tests "$@" || status=$? ;;
+    screenshots) build; screenshots ;;
+    package) build; package ;;
+    *) echo "verbs.sh: build|test|screenshots|package" >&2; exit 2 ;;
+    esac
+    phase_summary
+    exit $status
+}
+
+# Read whole before it runs, so that an edit of this file cannot reach a run under way.
+main "$@"
