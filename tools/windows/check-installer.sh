@@ -3,11 +3,13 @@
 # install, the installed program's window and command line, then a silent uninstall that removes
 # the program and keeps the user's data. Usage: check-installer.sh INSTALLER PREFIX
 set -euo pipefail
+. "$(dirname "$0")/env.sh"
 installer=$1
 export WINEPREFIX=$2
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
 unset WINEPATH # the installed program must bring all it loads
+wine_fonts "$WINEPREFIX-fonts"
 user=$(id -un)
 program_dir="$WINEPREFIX/drive_c/Program Files/vardelo"
 data_dir="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/com.local.vardelo"
@@ -36,10 +38,11 @@ count=$(wine "C:\\Program Files\\vardelo\\bin\\vardelo-cli.exe" count compound 1
 seen "vardelo-cli.exe count compound 12 5: $count"
 case "$count" in *'"betCount":7920'*) ;; *) fail "expected 7920 bets" ;; esac
 
-# The window, on an X server of its own; the program is then ended as a crash would end it.
+# The window, on an X server of its own (the first start in a new prefix reads every font
+# first); the program is then ended as a crash would end it.
 xvfb-run -a -s "-screen 0 1600x1000x24" sh -c '
     wine "C:\\Program Files\\vardelo\\bin\\vardelo.exe" & pid=$!
-    for i in $(seq 60); do
+    for i in $(seq 180); do
         xwininfo -root -tree 2>/dev/null | grep -q "青岚大乐透助手" && break
         sleep 1
     done

@@ -54,6 +54,21 @@ wine_env() {
         path="$path;$(winepath_of "$dir")"
     done
     export WINEPATH=${path#;}
+    wine_fonts "$WIN_BUILD/wine-fonts"
+}
+# The fonts a Windows program sees here: Wine takes them from fontconfig, and reading every font
+# of the system makes each new prefix's first start take minutes. These stand in for the visual
+# style's: Noto Sans for Segoe UI, Noto Sans CJK SC for Microsoft YaHei, DejaVu Sans for the
+# symbols. Qt's offscreen platform on Windows reads the same folder (QT_QPA_FONTDIR).
+wine_fonts() {
+    local dir=$1
+    mkdir -p "$dir/fonts"
+    ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc \
+        /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dir/fonts/"
+    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+        "$dir/fonts" "$dir/fontconfig-cache" >"$dir/fonts.conf"
+    export FONTCONFIG_FILE=$dir/fonts.conf
 }
 winepath_of() {
     printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"

@@ -48,16 +48,6 @@ build() {
     phase_end
 }
 
-# The fonts the offscreen tests get: Qt's offscreen platform on Windows reads one folder.
-test_fonts() {
-    local dir=$WIN_BUILD/fonts
-    mkdir -p "$dir"
-    ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc \
-        /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf \
-        /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dir/"
-    winepath_of "$dir"
-}
-
 # A private prefix: no crash debugger (a crash would wait for the time-out), and the visual
 # style's fonts answered by the closest ones installed: Noto Sans for Segoe UI, Noto Sans CJK SC
 # for Microsoft YaHei, DejaVu Sans for the symbols Windows takes from Segoe UI Symbol.
@@ -72,7 +62,8 @@ wine_prefix() {
     wine_env "$DEPS"
     local stamp key name value
     # The prefix is made again whenever its settings or this recipe change.
-    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" | sha256sum | cut -c1-12)
+    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" "$(cat "$FONTCONFIG_FILE")" |
+        sha256sum | cut -c1-12)
     if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$stamp" ]; then
         phase_start wine-prefix
         wineserver -k 2>/dev/null || true # a server left on the old prefix would serve the new one
@@ -110,7 +101,7 @@ run_tests() {
     wineserver -p
     wine cmd /c exit
     local status=0
-    (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(test_fonts)" LANG=C.UTF-8 \
+    (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
         ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
     wineserver -k || true
     phase_end
