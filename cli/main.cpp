@@ -5,6 +5,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 QList<Cli::Command> allCommands()
@@ -52,6 +57,12 @@ int failure(const std::string &message)
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // Lines end in \n on every system, as the scripts that read them expect; text mode would
+    // write \r\n.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     QCoreApplication app(argc, argv);
     const QList<Cli::Command> commands = allCommands();
     QStringList args = QCoreApplication::arguments().mid(1);

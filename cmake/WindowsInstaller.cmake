@@ -1,11 +1,14 @@
 # The Windows installer (NSIS): vardelo.exe and vardelo-cli.exe with the Qt libraries and plugins
-# windeployqt gathers and the Visual C++ runtime, a Start-menu and a desktop shortcut, an entry in
-# the installed apps, and an uninstaller that removes exactly the installed files and shortcuts.
+# the deploy step gathers (WindowsDeploy.cmake) and the compiler's runtime, a Start-menu and a
+# desktop shortcut, an entry in the installed apps, and an uninstaller that removes exactly the
+# installed files and shortcuts.
 # The user's data folder, %APPDATA%\com.local.vardelo, is never the installer's: it stays.
 
 # Qt beside the installed program, gathered again from the installed copy.
-string(JOIN " " deploy_options ${VARDELO_WINDEPLOYQT_OPTIONS})
-install(CODE "execute_process(COMMAND \"${VARDELO_WINDEPLOYQT}\" ${deploy_options}
+list(TRANSFORM VARDELO_DEPLOY PREPEND "\"" OUTPUT_VARIABLE deploy_command)
+list(TRANSFORM deploy_command APPEND "\"")
+list(JOIN deploy_command " " deploy_command)
+install(CODE "execute_process(COMMAND ${deploy_command}
     \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vardelo>\"
     COMMAND_ERROR_IS_FATAL ANY)")
 set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${CMAKE_INSTALL_BINDIR})

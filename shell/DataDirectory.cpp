@@ -37,11 +37,21 @@ QString perUserBaseFolder()
 #endif
 }
 
+// An absolute VARDELO_CONFIG_HOME stands in for the per-user folder on every system: the tests
+// keep their data there, never in the user's. A relative one is ignored, like XDG_CONFIG_HOME.
+QString baseFolder()
+{
+    const QString override = qEnvironmentVariable("VARDELO_CONFIG_HOME");
+    if (!override.isEmpty() && QDir::isAbsolutePath(override))
+        return QDir::cleanPath(QDir::fromNativeSeparators(override));
+    return perUserBaseFolder();
+}
+
 } // namespace
 
 QString dataDirectoryPath()
 {
-    const QString base = perUserBaseFolder();
+    const QString base = baseFolder();
     if (base.isEmpty())
         throw UserError(QStringLiteral("无法确定用户数据文件夹"));
     return base + u'/' + Identity::identifier();

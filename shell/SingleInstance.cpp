@@ -101,8 +101,12 @@ void SingleInstance::listen()
 void SingleInstance::read(QLocalSocket *peer)
 {
     while (peer->canReadLine()) {
-        if (peer->readLine() == showRequest)
+        if (peer->readLine() == showRequest) {
             Q_EMIT activationRequested();
+            // Hanging up tells the later start that its request has been read.
+            peer->disconnectFromServer();
+            return;
+        }
     }
     // Nothing that speaks this protocol sends a long line.
     if (peer->bytesAvailable() > showRequest.size())
@@ -122,7 +126,9 @@ void SingleInstance::askRunningInstance()
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
             socket.write(showRequest);
             socket.waitForBytesWritten(int(deadline.remainingTime()));
-            socket.disconnectFromServer();
+            // Until the instance hangs up: a socket closed at once can take its request along
+            // before the other side has read it (so it went on Windows).
+            socket.waitForDisconnected(int(deadline.remainingTime()));
             return;
         }
         if (deadline.hasExpired())

@@ -66,6 +66,7 @@ void openChecked(QFile &file, const QString &path, qint64 maxBytes)
         throw notRegular(path);
     if (info.size() > maxBytes)
         throw tooLarge(path, maxBytes);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotRead(path, file.errorString());
 #endif

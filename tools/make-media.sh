@@ -56,6 +56,11 @@ done
         -c:v libx264 -preset veryslow -crf 20 -profile:v high -level 4.0 \
         -g 60 -c:a aac -b:a 96k -movflags +faststart -shortest "$OUT/qinglan-welcome.mp4"
 
+# Its poster: the finished title card, shown until the video's first frame, and in its place
+# where no frame can be decoded.
+$FF -ss 10 -i "$OUT/qinglan-welcome.mp4" -frames:v 1 -vf "scale=in_color_matrix=bt709:in_range=tv" \
+    -q:v 3 "$OUT/qinglan-welcome-poster.jpg"
+
 # A one-second cut of the video, small, for the tests of the welcome dialog's playback.
 $FF -t 1 -i "$OUT/qinglan-welcome.mp4" -vf scale=90:160 -c:v libx264 -crf 30 -pix_fmt yuv420p \
     -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv \

@@ -1,5 +1,6 @@
 #include "core/data/DrawCsv.h"
 
+#include "core/Gb18030.h"
 #include "core/UserError.h"
 #include "core/data/CsvRowResults.h"
 #include "core/rules/Text.h"
@@ -145,8 +146,5 @@ QString decodeUserFileBytes(const QByteArray &bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
-    if (!gb18030.isValid())
-        throw UserError(QStringLiteral("无法按 GB18030 解码文件"));
-    return gb18030.decode(bytes);
+    return decodeGb18030(bytes);
 }

@@ -29,7 +29,7 @@ protected:
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), inTemp(QStringLiteral("config")));
+        environment.insert(QStringLiteral("VARDELO_CONFIG_HOME"), inTemp(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_dir.path());
         process.start(QStringLiteral(VARDELO_CLI), args);

@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "tests/support/SystemErrors.h"
 
 #include <QDir>
 
@@ -107,8 +108,8 @@ TEST_F(DataCommandsTest, FailuresPrintTheMessageAndExitWithOne)
 
     const CliRun missing = runOnDb({QStringLiteral("import"), inTemp("missing.csv")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.json()["error"], QStringLiteral("无法读取文件 %1：No such file or directory")
-                                           .arg(inTemp("missing.csv"))
+    EXPECT_EQ(missing.json()["error"], QStringLiteral("无法读取文件 %1：%2")
+                                           .arg(inTemp("missing.csv"), noSuchFileReason())
                                            .toStdString());
 }
 

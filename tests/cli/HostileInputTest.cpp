@@ -63,7 +63,7 @@ protected:
         QProcess process;
         process.setWorkingDirectory(m_dir.path()); // whatever a command writes lands here
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        environment.insert(QStringLiteral("VARDELO_CONFIG_HOME"), path("config"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VARDELO_CLI), args);
         CliRun result;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config/home")).toUtf8());
+        qputenv("VARDELO_CONFIG_HOME", m_dir.filePath(QStringLiteral("config/home")).toUtf8());
     }
 
     QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        qputenv("VARDELO_CONFIG_HOME", m_dir.path().toUtf8());
     }
 
     QString path() const { return m_dir.filePath(QStringLiteral("worker.db")); }

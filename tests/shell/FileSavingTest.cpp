@@ -174,6 +174,8 @@ TEST_F(FileSavingTest, ADeviceNameIsNeverWritten)
               inTemp(QStringLiteral("_aux.csv")));
 }
 
+#ifndef Q_OS_WIN
+// Only where the downloads folder follows HOME: on Windows it would be the user's own.
 TEST_F(FileSavingTest, DefaultsToTheDownloadsFolder)
 {
     const QByteArray home = qgetenv("HOME");
@@ -187,6 +189,7 @@ TEST_F(FileSavingTest, DefaultsToTheDownloadsFolder)
     EXPECT_EQ(path, inTemp(QStringLiteral("Downloads/a.csv")));
     EXPECT_EQ(contentOf(path), "x");
 }
+#endif
 
 TEST_F(FileSavingTest, AFolderThatCannotBeWrittenIsReported)
 {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -34,12 +35,12 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_saved = QProcessEnvironment::systemEnvironment();
         qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("VARDELO_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
     }
 
     void TearDown() override
     {
-        for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
+        for (const char *name : {"XDG_RUNTIME_DIR", "VARDELO_CONFIG_HOME"}) {
             if (m_saved.contains(QString::fromLatin1(name)))
                 qputenv(name, m_saved.value(QString::fromLatin1(name)).toLocal8Bit());
             else
@@ -83,12 +84,15 @@ TEST_F(SingleInstanceTest, FirstClaimRunsAndEveryLaterOneAsksItToShow)
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
 
-    SingleInstance second(folder);
-    EXPECT_FALSE(second.claim());
-    EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
-    SingleInstance third(folder);
-    EXPECT_FALSE(third.claim());
-    EXPECT_TRUE(waitUntil([&] { return shown == 2; }, 5000));
+    // Each later start on a thread of its own, as in a process of its own, while this one serves.
+    for (int later = 1; later <= 2; ++later) {
+        std::future<bool> claimed = std::async(std::launch::async, [&] {
+            SingleInstance next(folder);
+            return next.claim();
+        });
+        EXPECT_TRUE(waitUntil([&] { return shown == later; }, 5000)) << later;
+        EXPECT_FALSE(claimed.get());
+    }
 }
 
 TEST_F(SingleInstanceTest, OtherDataFoldersRunSideBySide)
@@ -182,7 +186,9 @@ TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
     SingleInstance later(folder);
     EXPECT_FALSE(later.claim());
 }
+#endif
 
+#ifdef Q_OS_UNIX
 // The lock lies in the data folder itself: a start with another runtime folder (another login
 // session, a sandboxed launcher) or reaching the folder through a link still finds it.
 TEST_F(SingleInstanceTest, TheLockFollowsTheDataFolderWhateverTheRuntimeFolder)
@@ -214,6 +220,7 @@ TEST_F(SingleInstanceTest, TheSocketFollowsTheDataFolder)
     EXPECT_EQ(SingleInstance(link).serverName(), here);
     EXPECT_NE(SingleInstance(uniqueDataFolder()).serverName(), here);
 }
+#endif
 
 TEST_F(SingleInstanceTest, WithoutADataFolderTheStartRuns)
 {
@@ -222,12 +229,18 @@ TEST_F(SingleInstanceTest, WithoutADataFolderTheStartRuns)
     EXPECT_TRUE(one.claim());
     EXPECT_TRUE(other.claim());
 }
-#endif
 
-#ifdef Q_OS_UNIX
+// The override of the data folder (the tests' own) moves the instance with it.
+TEST_F(SingleInstanceTest, TheInstanceFollowsTheDataFolderOverride)
+{
+    const QString here = SingleInstance(instanceDataFolder()).serverName();
+    EXPECT_EQ(SingleInstance(instanceDataFolder()).serverName(), here);
+    qputenv("VARDELO_CONFIG_HOME", m_dir.filePath(QStringLiteral("elsewhere")).toLocal8Bit());
+    EXPECT_NE(SingleInstance(instanceDataFolder()).serverName(), here);
+}
+
 // The program itself, started as a user would start it: the second start hands over and ends,
-// and an instance killed outright does not keep the next one from running. Unix only: there the
-// environment moves its data folder aside; on Windows it would be the user's own.
+// and an instance killed outright does not keep the next one from running.
 class ProgramStartTest : public SingleInstanceTest
 {
 protected:
@@ -238,7 +251,7 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                            runtime.isEmpty() ? runtimeDir() : runtime);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+        environment.insert(QStringLiteral("VARDELO_CONFIG_HOME"),
                            m_dir.filePath(QStringLiteral("config")));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -268,7 +281,9 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     EXPECT_EQ(first->state(), QProcess::Running);
 
     stop(*first); // killed: no chance to remove its lock file or socket
+#ifdef Q_OS_UNIX
     EXPECT_TRUE(QFile::exists(server)) << "the crash left no socket behind to test with";
+#endif
     auto next = start();
     ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000))
         << "the start after the crash did not take over";
@@ -279,6 +294,7 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     stop(*next);
 }
 
+#ifdef Q_OS_UNIX
 // Another login session or a sandboxed launcher has a runtime folder of its own, so it cannot
 // reach the first window's socket; it must still not open a second window on the same data.
 TEST_F(ProgramStartTest, AStartWithAnotherRuntimeFolderEndsAsWell)

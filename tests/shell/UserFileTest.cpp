@@ -1,6 +1,7 @@
 #include "shell/UserFile.h"
 
 #include "tests/support/QtTestPrinting.h"
+#include "tests/support/SystemErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +36,12 @@ TEST_F(UserFileTest, ReadsARegularFileAndItsName)
     EXPECT_EQ(file.name, QStringLiteral("开奖.csv"));
     EXPECT_EQ(file.bytes, QByteArray("issue,date\n"));
 
+#ifdef Q_OS_UNIX
+    // A symbolic link; on Windows QFile::link makes a shortcut file, which is no link.
     const QString link = m_dir.filePath(QStringLiteral("link.csv"));
     ASSERT_TRUE(QFile::link(path, link));
     EXPECT_EQ(readUserFile(link).bytes, QByteArray("issue,date\n"));
+#endif
     EXPECT_TRUE(readUserFile(write("empty.csv", {})).bytes.isEmpty());
 }
 
@@ -45,7 +49,7 @@ TEST_F(UserFileTest, AMissingFileGivesTheSystemsReason)
 {
     const QString path = m_dir.filePath(QStringLiteral("missing.csv"));
     EXPECT_EQ(thrownMessage([&] { readUserFile(path); }),
-              QStringLiteral("无法读取文件 %1：No such file or directory").arg(path));
+              QStringLiteral("无法读取文件 %1：%2").arg(path, noSuchFileReason()));
 }
 
 #ifdef Q_OS_UNIX

@@ -1,9 +1,12 @@
+#include "tests/support/TestDataHome.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char *argv[])
 {
+    const TestDataHome dataHome;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -48,7 +48,7 @@ struct HttpsTestReply
 // "127.0.0.1:port" where nothing listens: a port just handed out and freed again.
 QString unusedLocalHost();
 
-// A real HTTPS server on 127.0.0.1 (a free port) with a certificate made for this test run. It
+// A real HTTPS server on 127.0.0.1 (a free port) with a fixed test certificate. It
 // answers on its own thread, so a client may block on any other thread, the test's included.
 class HttpsTestServer
 {

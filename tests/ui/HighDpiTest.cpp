@@ -11,6 +11,7 @@
 #include "ui/widgets/MetricCard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
@@ -173,8 +174,13 @@ int main(int argc, char *argv[])
         {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1000, "dpr": 1},
         {"name": "two", "x": 1600, "y": 0, "width": 1600, "height": 1000, "dpr": 2}]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    // Qt splits the platform's arguments at every colon, a Windows drive's too: the file is named
+    // from its own folder while the platform reads it.
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
+    QDir::setCurrent(started);
     Style::install(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -84,6 +84,13 @@ void install(QApplication &app)
     font.setPixelSize(14);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+    // The Windows platform gives these their own system fonts (tables the icon-title font,
+    // tooltips the status-bar one …), which would win over the application's: the style's stack
+    // is the font everywhere.
+    for (const char *className : {"QAbstractItemView", "QHeaderView", "QListView", "QMenu",
+                                  "QMenuBar", "QMessageBox", "QTipLabel", "QStatusBar"}) {
+        QApplication::setFont(font, className);
+    }
     QApplication::setStyle(new AppStyle);
     app.setStyleSheet(styleSheet());
     showFocusRingsForKeyboardOnly(app);

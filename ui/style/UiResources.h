@@ -7,6 +7,7 @@ namespace UiResources {
 
 inline const QString logo = QStringLiteral(":/assets/qinglan-logo-BuQ3QkMW.gif");
 inline const QString welcomeVideo = QStringLiteral(":/videos/qinglan-welcome.mp4");
+inline const QString welcomePoster = QStringLiteral(":/videos/qinglan-welcome-poster.jpg");
 // Program icon as PNG images of 16, 24, 32, 48, 64 and 256 px: ":/icons/vardelo-<size>.png".
 QString iconPath(int size);
 const QList<int> &iconSizes();

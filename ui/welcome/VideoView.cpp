@@ -15,6 +15,12 @@ VideoView::VideoView(QWidget *parent)
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::showFrame);
 }
 
+void VideoView::setPoster(const QImage &poster)
+{
+    m_poster = poster;
+    update();
+}
+
 void VideoView::showFrame(const QVideoFrame &frame)
 {
     if (!frame.isValid()) {
@@ -28,12 +34,13 @@ void VideoView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(Palette::playerBackground));
-    if (m_frame.isNull()) {
+    const QImage &shown = m_frame.isNull() ? m_poster : m_frame;
+    if (shown.isNull()) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize fitted = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+    const QSize fitted = shown.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                        fitted);
-    painter.drawImage(target, m_frame);
+    painter.drawImage(target, shown);
 }

@@ -75,6 +75,7 @@ WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &vid
         setGeometry(parent->rect());
     }
     UiResources::registerResources();
+    m_video->setPoster(QImage(UiResources::welcomePoster));
     m_player->setSource(video);
     m_player->play();
 }

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        qputenv("VARDELO_CONFIG_HOME", m_dir.path().toUtf8());
         m_db = std::make_unique<Database>(path());
     }
 

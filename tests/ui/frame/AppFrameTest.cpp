@@ -431,7 +431,12 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
 // shown as written, and nothing is written into the file.
 TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
 {
+#ifdef Q_OS_WIN
+    // Windows refuses < and > in names; entities would be just as changed by rich text.
+    const QString folder = m_dir.filePath(QStringLiteral("&lt;b&gt;数据&amp;"));
+#else
     const QString folder = m_dir.filePath(QStringLiteral("<b>数据</b>"));
+#endif
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/vardelo.db");
     {

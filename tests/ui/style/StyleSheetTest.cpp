@@ -1,11 +1,20 @@
+#include "tests/ui/UiTestSupport.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/style/UiResources.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
 #include <QMap>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -95,3 +104,33 @@ TEST(StyleSheet, BuiltSheetHoldsEveryPartWithItsColoursFilledIn)
 }
 
 } // namespace
+
+// Every kind of widget the program shows gets the style's font stack at 14 px, tables, menus,
+// tooltips and message boxes too, whatever fonts the platform gives them (Windows does).
+class StyleFont : public UiTest
+{
+};
+
+TEST_F(StyleFont, EveryKindOfWidgetGetsTheStylesStack)
+{
+    QTableView table;
+    QListView list;
+    QMenu menu;
+    QMessageBox box;
+    QStatusBar bar;
+    QLabel label;
+    const QList<QPair<const char *, QFont>> fonts {
+        {"table", QApplication::font(&table)},
+        {"header", QApplication::font(table.horizontalHeader())},
+        {"list", QApplication::font(&list)},
+        {"menu", QApplication::font(&menu)},
+        {"message box", QApplication::font(&box)},
+        {"status bar", QApplication::font(&bar)},
+        {"label", QApplication::font(&label)},
+        {"tooltip", QApplication::font("QTipLabel")},
+    };
+    for (const auto &[name, font] : fonts) {
+        EXPECT_EQ(font.families(), Style::fontFamilies()) << name;
+        EXPECT_EQ(font.pixelSize(), 14) << name;
+    }
+}

@@ -1,5 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/style/Palette.h"
+#include "ui/style/UiResources.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
 
@@ -16,6 +18,22 @@
 #include <memory>
 
 namespace {
+
+QColor meanColour(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 red = 0, green = 0, blue = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const qint64 count = qint64(rgb.width()) * rgb.height();
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
 
 // A window with some content, and the dialog over it.
 class WelcomeDialogTest : public UiTest
@@ -137,13 +155,34 @@ TEST_F(WelcomeDialogTest, ClosesAtTheEndOfPlayback)
     EXPECT_TRUE(waitUntil([&] { return m_closed->count() == 1; }, 20000));
 }
 
-TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesTheDialogOpen)
+// Where no frame can be decoded, the poster (the finished title card) stands in the video's
+// place, letterboxed as a frame would be, and the close button still closes the dialog.
+TEST_F(WelcomeDialogTest, AVideoThatCannotPlayLeavesTheDialogOpenWithItsPoster)
 {
     open(QUrl::fromLocalFile(testDataPath(QStringLiteral("no-such-video.mp4"))));
     EXPECT_TRUE(waitUntil([&] { return m_dialog->player()->error() != QMediaPlayer::NoError; }));
     settle(300);
     EXPECT_EQ(m_closed->count(), 0);
     EXPECT_TRUE(m_dialog->isVisible());
+
+    VideoView *view = m_dialog->videoView();
+    ASSERT_FALSE(view->hasFrame());
+    const QImage poster(UiResources::welcomePoster);
+    ASSERT_EQ(poster.size(), QSize(720, 1280));
+    const QImage shown = view->grab().toImage();
+    const QSize fitted = poster.size().scaled(shown.size(), Qt::KeepAspectRatio);
+    const int left = (shown.width() - fitted.width()) / 2;
+    ASSERT_GT(left, 2);
+    EXPECT_TRUE(nearColour(shown.pixelColor(left / 2, shown.height() / 2),
+                           QColor::fromRgb(Palette::playerBackground)));
+    // The fitted picture is the poster's: the same mean colour, far from the player's black.
+    const QRect target(QPoint(left, (shown.height() - fitted.height()) / 2), fitted);
+    EXPECT_TRUE(nearColour(meanColour(shown.copy(target)), meanColour(poster), 4));
+
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-close")),
+                      Qt::LeftButton);
+    EXPECT_EQ(m_closed->count(), 1);
+    EXPECT_TRUE(m_dialog->isHidden());
 }
 
 struct SizeCase

@@ -1,0 +1,156 @@
+#!/bin/bash
+# The Windows verbs of ./dev, on Debian with mingw-w64 and Wine:
+#   build        Qt and the libraries once into the cache, then the program, CLI, tests and
+#                screenshot tool into build-windows/, deployed into build-windows/install/
+#   test         the whole suite under Wine through CTest, headless (offscreen)
+#   screenshots  every page through the Windows platform plugin, under Wine on Xvfb
+#   package      the NSIS installer, installed, started and uninstalled under Wine
+# ./dev has installed the Debian packages first.
+set -euo pipefail
+. "$(dirname "$0")/env.sh"
+
+PROJECT_JOBS=$((JOBS < 4 ? JOBS : 4))
+KNOWN_FAILURES=$SRC_DIR/tests/windows/wine-known-failures.txt
+
+dependencies() {
+    phase_start dependencies
+    DEPS=$CACHE_ROOT/$(cache_key)
+    if [ -e "$DEPS/.complete" ]; then
+        echo "   reused $DEPS"
+    else
+        echo "   building into $DEPS (once per machine and recipe)"
+        mkdir -p "$CACHE_ROOT"
+        "$WIN_TOOLS/deps.sh" "$DEPS" "$QT_JOBS"
+    fi
+    phase_end
+}
+
+build() {
+    dependencies
+    phase_start project
+    # A build folder made against another cache starts afresh.
+    if [ -f "$WIN_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
+        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
+    fi
+    if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
+        mkdir -p "$WIN_BUILD"
+        # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
+        "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
+            -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD/configure.log" 2>&1 ||
+            { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
+    fi
+    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$PROJECT_JOBS"
+    phase_end
+    phase_start deploy
+    rm -rf "$WIN_BUILD/install"
+    cmake --install "$WIN_BUILD" --prefix "$WIN_BUILD/install" >/dev/null
+    echo "   $WIN_BUILD/install/bin: $(ls "$WIN_BUILD/install/bin" | wc -l) files"
+    phase_end
+}
+
+# A private prefix: no crash debugger (a crash would wait for the time-out), and the visual
+# style's fonts answered by the closest ones installed: Noto Sans for Segoe UI, Noto Sans CJK SC
+# for Microsoft YaHei, DejaVu Sans for the symbols Windows takes from Segoe UI Symbol.
+PREFIX_SETTINGS=(
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug|Debugger|false'
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug|Auto|1'
+    'HKCU\Software\Wine\Fonts\Replacements|Segoe UI|Noto Sans'
+    'HKCU\Software\Wine\Fonts\Replacements|Microsoft YaHei|Noto Sans CJK SC'
+    'HKCU\Software\Wine\Fonts\Replacements|Segoe UI Symbol|DejaVu Sans'
+)
+wine_prefix() {
+    wine_env "$DEPS"
+    local stamp key name value
+    # The prefix is made again whenever its settings or this recipe change.
+    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" "$(cat "$FONTCONFIG_FILE")" |
+        sha256sum | cut -c1-12)
+    if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$stamp" ]; then
+        phase_start wine-prefix
+        wineserver -k 2>/dev/null || true # a server left on the old prefix would serve the new one
+        rm -rf "$WINEPREFIX"
+        # Made without the test PATH: with 32-bit Wine beside, its 64-bit mingw DLLs spoil the
+        # new prefix.
+        WINEPATH= DISPLAY= wineboot -i >/dev/null 2>&1
+        for setting in "${PREFIX_SETTINGS[@]}"; do
+            IFS='|' read -r key name value <<<"$setting"
+            WINEPATH= wine reg add "$key" /v "$name" /d "$value" /f >/dev/null 2>&1
+        done
+        wineserver -w
+        wine cmd /c exit || { echo "verbs.sh: the new Wine prefix $WINEPREFIX runs no program" >&2; exit 1; }
+        wineserver -w
+        echo "$stamp" >"$WINEPREFIX/.ready"
+        phase_end
+    fi
+}
+
+# The known failures' names as one ctest regular expression, and their list with the reasons.
+known_failures_regex() {
+    sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$KNOWN_FAILURES" | awk 'NF { print $1 }' |
+        sed 's/[].[*^$()+?{}|\\]/\\&/g; s/^/^/; s/$/$/' | paste -sd '|'
+}
+
+run_tests() {
+    wine_prefix
+    phase_start tests
+    local excluded listed
+    excluded=$(known_failures_regex)
+    listed=$(grep -v '^[[:space:]]*\(#\|$\)' "$KNOWN_FAILURES" || true)
+    echo "   $(printf '%s' "$listed" | grep -c .) tests not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
+    printf '%s\n' "$listed" | sed 's/^/     /'
+    # One server for the whole run, up before the first test program lists its tests.
+    wineserver -p
+    wine cmd /c exit
+    local status=0
+    (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
+        ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
+    wineserver -k || true
+    phase_end
+    return $status
+}
+
+screenshots() {
+    wine_prefix
+    phase_start screenshots
+    local out=$WIN_BUILD/screenshots
+    rm -rf "$out"
+    mkdir -p "$out"
+    xvfb-run -a -s "-screen 0 1920x1080x24" wine "$WIN_BUILD/vardelo-screenshots.exe" "$(winepath_of "$out")"
+    wineserver -k || true
+    echo "   $(ls "$out" | wc -l) pictures in $out"
+    phase_end
+}
+
+package() {
+    phase_start installer
+    (cd "$WIN_BUILD" && cpack -G NSIS >"$WIN_BUILD/cpack.log" 2>&1) || { tail -n 40 "$WIN_BUILD/cpack.log" >&2; exit 1; }
+    local installer
+    installer=$(ls "$WIN_BUILD"/vardelo-*-win64.exe)
+    echo "   $installer ($(du -h "$installer" | cut -f1))"
+    phase_end
+    phase_start installer-check
+    "$WIN_TOOLS/check-installer.sh" "$installer" "$WIN_BUILD/wine-installer"
+    phase_end
+}
+
+main() {
+    local verb=${1:-build}
+    [ $# -gt 0 ] && shift
+    # ./dev installed the Debian packages just before.
+    if [ -n "${VARDELO_PACKAGES_SECONDS:-}" ]; then
+        PHASES=$(printf '%-16s %5d s' packages "$VARDELO_PACKAGES_SECONDS")"
+"
+    fi
+    local status=0
+    case "$verb" in
+    build) build ;;
+    test) build; run_tests "$@" || status=$? ;;
+    screenshots) build; screenshots ;;
+    package) build; package ;;
+    *) echo "verbs.sh: build|test|screenshots|package" >&2; exit 2 ;;
+    esac
+    phase_summary
+    exit $status
+}
+
+# Read whole before it runs, so that an edit of this file cannot reach a run under way.
+main "$@"
