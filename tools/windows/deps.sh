@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds, once per key, what the Windows program links and loads, from Debian's own sources and
 # for x86_64-w64-mingw32: Qt (qtbase, qtshadertools, qtmultimedia) with Qt's Chinese catalogue,
-# SQLite, GoogleTest and nlohmann json. Usage: deps.sh CACHE_DIR JOBS
+# SQLite, simdjson, GoogleTest and nlohmann json. Usage: deps.sh CACHE_DIR JOBS
 # The result: CACHE_DIR/qt (Qt), CACHE_DIR/deps (the rest), CACHE_DIR/mingw-toolchain.cmake, and
 # CACHE_DIR/.complete once all of it is there. Sources and build trees go to CACHE_DIR.work and are
 # removed at the end.
@@ -31,14 +31,15 @@ if ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
 fi
 
 cd "$work/src"
-log "sources: qt6-base qt6-shadertools qt6-multimedia sqlite3, libwine-dev's wintab.h" sources
-apt-get source -qq qt6-base qt6-shadertools qt6-multimedia sqlite3 >"$work/sources.log" 2>&1
+log "sources: qt6-base qt6-shadertools qt6-multimedia sqlite3 simdjson, libwine-dev's wintab.h" sources
+apt-get source -qq qt6-base qt6-shadertools qt6-multimedia sqlite3 simdjson >"$work/sources.log" 2>&1
 apt-get download -qq libwine-dev >>"$work/sources.log" 2>&1
 dpkg-deb -x libwine-dev_*.deb wine-dev
 qtbase=$(ls -d "$work"/src/qt6-base-*/)
 shadertools=$(ls -d "$work"/src/qt6-shadertools-*/)
 multimedia=$(ls -d "$work"/src/qt6-multimedia-*/)
 sqlite=$(ls -d "$work"/src/sqlite3-*/)
+simdjson=$(ls -d "$work"/src/simdjson-*/)
 
 # qtbase: Wine's wintab.h and pktdef.h in place of the missing bundled ones; with OpenGL off,
 # "dynamic GL" is still on and the window code would use QOpenGLStaticContext.
@@ -102,6 +103,32 @@ mkdir -p "$work/sqlite"
 $nice x86_64-w64-mingw32-gcc-posix -O2 -DSQLITE_THREADSAFE=1 -c "$work/sqlite/sqlite3.c" -o "$work/sqlite/sqlite3.o"
 x86_64-w64-mingw32-ar rcs "$cache/deps/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
 cp "$work/sqlite/sqlite3.h" "$work/sqlite/sqlite3ext.h" "$cache/deps/include/"
+
+# simdjson from its one-file form, with a package file for find_package(simdjson).
+log simdjson simdjson
+mkdir -p "$work/simdjson" "$cache/deps/lib/cmake/simdjson"
+$nice x86_64-w64-mingw32-g++-posix -O2 -std=c++17 -c "$simdjson/singleheader/simdjson.cpp" \
+    -o "$work/simdjson/simdjson.o" >"$work/simdjson.log" 2>&1
+x86_64-w64-mingw32-ar rcs "$cache/deps/lib/libsimdjson.a" "$work/simdjson/simdjson.o"
+cp "$simdjson/singleheader/simdjson.h" "$cache/deps/include/"
+simdjson_version=$(sed -n 's/^#define SIMDJSON_VERSION "\(.*\)"$/\1/p' "$simdjson/singleheader/simdjson.h" | head -n 1)
+cat >"$cache/deps/lib/cmake/simdjson/simdjson-config.cmake" <<'EOF_CONFIG'
+get_filename_component(_simdjson_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+if(NOT TARGET simdjson::simdjson)
+    add_library(simdjson::simdjson STATIC IMPORTED)
+    set_target_properties(simdjson::simdjson PROPERTIES
+        IMPORTED_LOCATION "${_simdjson_prefix}/lib/libsimdjson.a"
+        INTERFACE_INCLUDE_DIRECTORIES "${_simdjson_prefix}/include")
+endif()
+EOF_CONFIG
+cat >"$cache/deps/lib/cmake/simdjson/simdjson-config-version.cmake" <<EOF_VERSION
+set(PACKAGE_VERSION "$simdjson_version")
+if(PACKAGE_FIND_VERSION_MAJOR AND NOT PACKAGE_FIND_VERSION_MAJOR STREQUAL "${simdjson_version%%.*}")
+    set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+EOF_VERSION
 
 log "googletest, nlohmann json" googletest
 $nice cmake -G Ninja -S /usr/src/googletest -B "$work/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -14,7 +14,7 @@ QT_JOBS=$((JOBS < 6 ? JOBS : 6))
 cache_key() {
     local versions recipe
     versions=$(dpkg-query -W -f '${Package}=${Version}\n' qt6-base-dev qt6-shadertools-dev \
-        qt6-multimedia-dev qt6-translations-l10n libsqlite3-dev googletest nlohmann-json3-dev \
+        qt6-multimedia-dev qt6-translations-l10n libsqlite3-dev libsimdjson-dev googletest nlohmann-json3-dev \
         g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev)
     recipe=$(cat "$WIN_TOOLS/deps.sh" "$WIN_TOOLS/mingw-toolchain.cmake" "$WIN_TOOLS"/qt-patches/*)
     printf 'qt-%s-%s\n' "$(dpkg-query -W -f '${Version}' qt6-base-dev | sed 's/[+~-].*//')" \
