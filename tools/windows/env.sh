@@ -5,8 +5,8 @@ WIN_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SRC_DIR=$(cd "$WIN_TOOLS/../.." && pwd)
 WIN_BUILD=${WINDOWS_BUILD_DIR:-$SRC_DIR/build-windows}
 JOBS=${JOBS:-$(nproc)}
-# Building Qt is the long part: at most six compilers, whatever JOBS says.
-QT_JOBS=$((JOBS < 6 ? JOBS : 6))
+# Building Qt is the long part; JOBS limits it as it limits the rest.
+QT_JOBS=$JOBS
 
 # The cache lies outside the work tree, one folder per key: the versions of every Debian package
 # that goes into it and the recipe itself, so another clone or a second run reuses it and any

@@ -9,7 +9,8 @@
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 
-PROJECT_JOBS=$((JOBS < 4 ? JOBS : 4))
+# Under Wine more than four tests at once make the slow ones miss their time-outs.
+TEST_JOBS=$((JOBS < 4 ? JOBS : 4))
 KNOWN_FAILURES=$SRC_DIR/tests/windows/wine-known-failures.txt
 
 dependencies() {
@@ -39,7 +40,7 @@ build() {
             -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD/configure.log" 2>&1 ||
             { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
     fi
-    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$PROJECT_JOBS"
+    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS"
     phase_end
     phase_start deploy
     rm -rf "$WIN_BUILD/install"
@@ -102,7 +103,7 @@ run_tests() {
     wine cmd /c exit
     local status=0
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
-        ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
+        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
     wineserver -k || true
     phase_end
     return $status
