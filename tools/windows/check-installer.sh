@@ -37,12 +37,13 @@ seen "shortcuts: $(shortcuts | sed "s|^$WINEPREFIX/drive_c/|C:/|" | paste -sd ';
 count=$(wine "C:\\Program Files\\vardelo\\bin\\vardelo-cli.exe" count compound 12 5)
 seen "vardelo-cli.exe count compound 12 5: $count"
 case "$count" in *'"betCount":7920'*) ;; *) fail "expected 7920 bets" ;; esac
+# A Wine server still up from a start without a display would serve the next start without one.
+wineserver -w
 
-# The window, on an X server of its own (the first start in a new prefix reads every font
-# first); the program is then ended as a crash would end it.
+# The window, on an X server of its own; the program is then ended as a crash would end it.
 xvfb-run -a -s "-screen 0 1600x1000x24" sh -c '
     wine "C:\\Program Files\\vardelo\\bin\\vardelo.exe" & pid=$!
-    for i in $(seq 180); do
+    for i in $(seq 60); do
         xwininfo -root -tree 2>/dev/null | grep -q "青岚大乐透助手" && break
         sleep 1
     done
@@ -55,9 +56,12 @@ grep "window: " "$WINEPREFIX.window.log"
 [ -f "$data_dir/vardelo.db" ] || fail "the program made no database in %APPDATA%\\com.local.vardelo"
 seen "data: %APPDATA%\\com.local.vardelo\\vardelo.db, $(stat -c %s "$data_dir/vardelo.db") bytes"
 
-wine "C:\\Program Files\\vardelo\\Uninstall.exe" /S
-wineserver -w # the uninstaller runs on from a copy of itself
-left=$(find "$program_dir" -type f 2>/dev/null | wc -l)
+# The uninstaller hands over to a copy of itself in the temporary folder, and its first process's
+# exit code says nothing: what it left is checked below.
+wine "C:\\Program Files\\vardelo\\Uninstall.exe" /S || true
+wineserver -w
+left=0
+[ ! -d "$program_dir" ] || left=$(find "$program_dir" -type f | wc -l)
 [ "$left" -eq 0 ] || fail "$left files left in C:\\Program Files\\vardelo after the uninstall"
 [ -z "$(shortcuts)" ] || fail "shortcuts stayed: $(shortcuts)"
 [ -f "$data_dir/vardelo.db" ] || fail "the uninstall removed the user's database"
