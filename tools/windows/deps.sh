@@ -111,7 +111,8 @@ $nice x86_64-w64-mingw32-g++-posix -O2 -std=c++17 -c "$simdjson/singleheader/sim
     -o "$work/simdjson/simdjson.o" >"$work/simdjson.log" 2>&1
 x86_64-w64-mingw32-ar rcs "$cache/deps/lib/libsimdjson.a" "$work/simdjson/simdjson.o"
 cp "$simdjson/singleheader/simdjson.h" "$cache/deps/include/"
-simdjson_version=$(sed -n 's/^#define SIMDJSON_VERSION "\(.*\)"$/\1/p' "$simdjson/singleheader/simdjson.h" | head -n 1)
+simdjson_version=$(sed -n 's/^#define SIMDJSON_VERSION "\{0,1\}\([0-9.]*\)"\{0,1\}$/\1/p' \
+    "$simdjson/singleheader/simdjson.h" | head -n 1)
 cat >"$cache/deps/lib/cmake/simdjson/simdjson-config.cmake" <<'EOF_CONFIG'
 get_filename_component(_simdjson_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 if(NOT TARGET simdjson::simdjson)
