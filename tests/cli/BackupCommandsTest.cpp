@@ -139,7 +139,7 @@ TEST_F(BackupCommandsTest, ReportsFaultsAsJson)
     EXPECT_EQ(
         errorOf(write(QStringLiteral("old.json"), R"({"format":"VARDELO_BACKUP","version":"1"})")),
         "不支持的备份格式或版本");
-    EXPECT_EQ(errorOf(write(QStringLiteral("nul.json"), QByteArray("{}\0{\"x\":1}", 10))),
+    EXPECT_EQ(errorOf(write(QStringLiteral("with-nul-byte.json"), QByteArray("{}\0{\"x\":1}", 10))),
               "备份文件不是有效 JSON");
     EXPECT_EQ(errorOf(write(QStringLiteral("latin1.json"), "\"caf\xE9\"")),
               "备份文件不是有效的 UTF-8 文本");

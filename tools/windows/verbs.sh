@@ -33,7 +33,9 @@ build() {
     if [ -f "$WIN_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
         rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
     fi
-    if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
+    # So does one whose configuration failed: its half-written cache would be taken as it is.
+    if [ ! -f "$WIN_BUILD/build.ninja" ]; then
+        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
         mkdir -p "$WIN_BUILD"
         # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
         "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
