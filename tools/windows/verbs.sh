@@ -101,8 +101,12 @@ run_tests() {
     wineserver -p
     wine cmd /c exit
     local status=0
+    # Now and then, under load, a Wine process hangs at its start or end (it waits on the Wine
+    # server with no thread left to answer); such a test runs once more after its time-out. A test
+    # that fails or crashes is not run again.
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
-        ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
+        ctest --output-on-failure --parallel "$PROJECT_JOBS" --timeout 300 --repeat after-timeout:2 \
+        ${excluded:+-E "$excluded"} "$@") || status=$?
     wineserver -k || true
     phase_end
     return $status
