@@ -104,8 +104,12 @@ run_tests() {
     wineserver -p
     wine cmd /c exit
     local status=0
+    # Now and then, under heavy load, a test's Wine process hangs (seen: one thread left, blocked
+    # on the Wine server, after 0.5 s of work); such a test runs once more after its time-out. A
+    # test that fails or crashes is not run again.
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
-        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 600 ${excluded:+-E "$excluded"} "$@") || status=$?
+        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 300 --repeat after-timeout:2 \
+        ${excluded:+-E "$excluded"} "$@") || status=$?
     wineserver -k || true
     phase_end
     return $status
