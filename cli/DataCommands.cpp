@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
-#include "core/data/CompatibleDrawCsv.h"
 #include "core/data/DrawCsv.h"
+#include "core/data/DrawFileReading.h"
 #include "core/data/Store.h"
 #include "core/data/StoreJson.h"
 #include "core/rules/DrawJson.h"
@@ -17,11 +17,20 @@ nlohmann::ordered_json drawsToJson(const QList<Draw> &draws)
     return listToJson(draws, drawToJson);
 }
 
-// A file the compatible reader read says so: "reading": "compatible".
-void markCompatibleReading(nlohmann::ordered_json &result, const DrawFileReading &reading)
+// How the file was read: "reading": "compatible" when the compatible reader read it, with the
+// preview's note when it read full-year issues as five digits; and the preview's warning when
+// the template's reader kept such issues.
+QList<std::pair<std::string, QString>> readingNotes(const DrawFileReading &reading)
 {
-    if (reading.reading == CsvReading::Compatible)
-        result["reading"] = "compatible";
+    QList<std::pair<std::string, QString>> notes;
+    if (reading.reading == CsvReading::Compatible) {
+        notes.append({"reading", QStringLiteral("compatible")});
+        if (reading.fullYearIssues.rows > 0)
+            notes.append({"note", compatibleReadingNote(reading)});
+    }
+    if (const QString warning = fullYearIssuesWarning(reading); !warning.isEmpty())
+        notes.append({"warning", warning});
+    return notes;
 }
 
 // A command that only reads or writes the store and prints what it returns.
@@ -50,7 +59,8 @@ int importCommand(const Context &context, QStringList args)
         importDraws(db, parsed.draws.toList(), file.name, overwrite, parsed.errors.size());
     nlohmann::ordered_json result = importCountersToJson(counters);
     result["errors"] = textsToJson(parsed.errors);
-    markCompatibleReading(result, reading);
+    for (const auto &[key, text] : readingNotes(reading))
+        result[key] = utf8(text);
     printJson(result);
     return 0;
 }
@@ -122,8 +132,10 @@ int parseCsvCommand(const Context &, QStringList args)
     out.integer(parsed.totalRows);
     out.raw(",\"duplicateRows\":");
     out.integer(parsed.duplicateRows);
-    if (reading.reading == CsvReading::Compatible)
-        out.raw(",\"reading\":\"compatible\"");
+    for (const auto &[key, text] : readingNotes(reading)) {
+        out.raw(",\"" + key + "\":");
+        out.text(text);
+    }
     out.raw("}");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/data/CompatibleDrawCsv.h"
 
 #include "core/data/CsvRowResults.h"
+#include "core/rules/FullYearIssue.h"
 #include "core/rules/Text.h"
 
 #include <QVarLengthArray>
@@ -427,16 +428,22 @@ bool sameNumbers(Numbers front, Numbers back, const PackedDraw &row)
            std::equal(back.begin(), back.end(), row.back.begin(), row.back.end());
 }
 
-// Reads the row in the order date, front numbers, back numbers, the cell of all numbers beside
-// them, then checks the draw rules and that both give the same numbers; the first problem ends
-// it. A blank cell of all numbers gives none to compare.
-QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
+// Reads the row in the order date, issue (a full-year issue read against the date's year), front
+// numbers, back numbers, the cell of all numbers beside them, then checks the draw rules and that
+// both give the same numbers; the first problem ends it. A blank cell of all numbers gives none
+// to compare. A full-year issue read as five digits is counted.
+QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row,
+                FullYearIssues &shortened)
 {
-    const QStringView issue = issueOf(cells[Issue]);
     DateBuffer dateText;
     DrawDate date;
     if (QString problem = drawDateProblem(dateOf(cells[Date], dateText), &date); !problem.isNull())
         return problem;
+    const QStringView written = issueOf(cells[Issue]);
+    const GameIssue game = gameIssue(written, date.year);
+    if (!game.problem.isNull())
+        return game.problem;
+    const QStringView issue = game.issue;
     Numbers front;
     Numbers back;
     qsizetype field = FirstNumbers;
@@ -453,18 +460,15 @@ QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row)
         return problem;
     if (compared && !sameNumbers(allFront, allBack, row))
         return issue.toString() + QStringLiteral(" 开奖号码与前区、后区号码不一致");
+    if (game.shortened && shortened.rows++ == 0)
+        shortened.example = written.toString();
     return {};
-}
-
-bool onlyAMissingHeader(const CsvParseResult &result)
-{
-    return result.draws.isEmpty() && result.errors.size() == 1 &&
-           result.errors.first().startsWith(QStringLiteral("缺少必要表头?"));
 }
 
 } // namespace
 
-std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const QString &source)
+std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const QString &source,
+                                                     FullYearIssues *shortened)
 {
     CsvLineReader lines(text);
     QStringView line;
@@ -477,22 +481,12 @@ std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const 
     // Rows as parseDrawCsv reads them: numbered among the non-blank lines, the header being 1;
     // the first accepted row of an issue stays.
     CsvRowCells cells(layout->columns);
-    return readCsvRows(lines, cells, source, [&layout](const CsvRowCells &row, PackedDraw &draw) {
-        return readRow(row, *layout, draw);
-    });
-}
-
-DrawFileReading readDrawFile(const QString &text, const QString &source)
-{
-    CsvParseResult result = parseDrawCsv(text, source);
-    if (onlyAMissingHeader(result)) {
-        if (std::optional<CsvParseResult> compatible = parseCompatibleDrawCsv(text, source))
-            return {std::move(*compatible), CsvReading::Compatible};
-    }
-    return {std::move(result), CsvReading::Template};
-}
-
-QString compatibleReadingNote()
-{
-    return QStringLiteral("已按兼容格式读取");
+    FullYearIssues counted;
+    CsvParseResult result =
+        readCsvRows(lines, cells, source, [&](const CsvRowCells &row, PackedDraw &draw) {
+            return readRow(row, *layout, draw, counted);
+        });
+    if (shortened)
+        *shortened = std::move(counted);
+    return result;
 }

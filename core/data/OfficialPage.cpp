@@ -1,6 +1,7 @@
 #include "core/data/OfficialPage.h"
 
 #include "core/UserError.h"
+#include "core/rules/FullYearIssue.h"
 #include "core/rules/Text.h"
 
 #include <QSet>
@@ -146,6 +147,11 @@ Draw mapOfficialRecord(const ordered_json &entry)
     draw.back = numbers.mid(kFrontCount);
     std::sort(draw.front.begin(), draw.front.end());
     std::sort(draw.back.begin(), draw.back.end());
+    // A full-year issue (2026139) would be stored beside the five-digit one of the same draw.
+    // Any other issue is left as it is for the validation, as is the issue of a bad date.
+    if (DrawDate date;
+        drawDateProblem(draw.date, &date).isNull() && isFullYearIssue(draw.issue, date.year))
+        draw.issue = draw.issue.sliced(2);
     draw.source = QStringLiteral("中国体彩网官方接口");
     return draw;
 }

@@ -34,7 +34,7 @@ quint32 packIssue(QStringView issue)
 
 QString issueText(quint32 packed)
 {
-    QString text(qsizetype(packed >> 24), Qt::Uninitialized);
+    QString text(issueDigits(packed), Qt::Uninitialized);
     quint32 value = packed & 0xFFFFFF;
     for (qsizetype i = text.size() - 1; i >= 0; --i, value /= 10)
         text[i] = QChar(u'0' + value % 10);

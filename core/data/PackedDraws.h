@@ -24,6 +24,10 @@ struct PackedDraw
 // An issue of 5 to 7 ASCII digits as one number: the digit count in the top byte keeps 026139
 // apart from 26139.
 quint32 packIssue(QStringView issue);
+inline int issueDigits(quint32 packed)
+{
+    return int(packed >> 24);
+}
 QString issueText(quint32 packed);
 quint32 packDate(const DrawDate &date);
 DrawDate unpackDate(quint32 packed);

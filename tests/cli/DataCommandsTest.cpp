@@ -95,6 +95,43 @@ TEST_F(DataCommandsTest, ParseCsvPrintsTheParseResult)
     EXPECT_FALSE(QFile::exists(inTemp("config/com.local.vardelo/vardelo.db")));
 }
 
+// Issues written with the whole year: the template's reader keeps them and both commands warn;
+// the compatible reader reads them as five digits and says so.
+TEST_F(DataCommandsTest, FullYearIssuesAreNamedInTheJson)
+{
+    const std::string warning =
+        "注意：有 1 行的期号是含完整年份的 7 位期号（如 2026139），本程序的期号为 5 位（如 "
+        "26139）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会合并；本地已有这些开奖时，"
+        "统计会重复计算。";
+    const QString kept =
+        write("kept.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
+                          "2026139,2026-12-05,3,13,17,29,32,4,5\n");
+    const Json parsed = run({QStringLiteral("parse-csv"), kept}).json();
+    EXPECT_EQ(parsed["draws"][0]["issue"], "2026139");
+    EXPECT_EQ(parsed["warning"], warning);
+    EXPECT_FALSE(parsed.contains("reading"));
+    EXPECT_EQ(runOnDb({QStringLiteral("import"), kept}).json().dump(),
+              "{\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,\"errors\":[],"
+              "\"warning\":" +
+                  Json(warning).dump() + "}");
+
+    const QString read =
+        write("read.csv", "期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n"
+                          "2026139,2026-12-05,3,13,17,29,32,4,5\n");
+    const std::string note = "已按兼容格式读取；7 位期号已按年份转为 5 位，如 2026139 → 26139";
+    const std::string drawn = "{\"issue\":\"26139\",\"date\":\"2026-12-05\","
+                              "\"front\":[3,13,17,29,32],\"back\":[4,5],\"source\":\"CSV??\"}";
+    EXPECT_EQ(run({QStringLiteral("parse-csv"), read}).out,
+              "{\"draws\":[" + drawn +
+                  "],\"errors\":[],\"totalRows\":1,\"duplicateRows\":0,"
+                  "\"reading\":\"compatible\",\"note\":" +
+                  Json(note).dump() + "}\n");
+    EXPECT_EQ(runOnDb({QStringLiteral("import"), read}).json().dump(),
+              "{\"inserted\":0,\"updated\":0,\"skipped\":1,\"conflicts\":0,\"errors\":[],"
+              "\"reading\":\"compatible\",\"note\":" +
+                  Json(note).dump() + "}");
+}
+
 TEST_F(DataCommandsTest, FailuresPrintTheMessageAndExitWithOne)
 {
     const QByteArray notes = "not a database, my notes\n";

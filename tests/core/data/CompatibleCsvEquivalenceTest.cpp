@@ -148,12 +148,15 @@ private:
         if (chance(92))
             return any({number, number, QStringLiteral("第") + number + QStringLiteral("期"),
                         QStringLiteral(" 第 ") + number + QStringLiteral(" 期 "),
-                        number + QStringLiteral("期")});
+                        number + QStringLiteral("期"), QStringLiteral("20") + number,
+                        QStringLiteral("第20") + number + QStringLiteral("期")});
         return any({QStringLiteral("第第26001期"), QStringLiteral("26001期期"),
                     QStringLiteral("第期"), QStringLiteral("第"), QStringLiteral("2600"),
                     QStringLiteral("12a45"), QString(), QStringLiteral("０２６００１"),
                     QStringLiteral("026001"), QStringLiteral("99999999"), QStringLiteral("1000000"),
-                    QStringLiteral("期26001")});
+                    QStringLiteral("期26001"), QStringLiteral("2025001"), QStringLiteral("1999001"),
+                    QStringLiteral("0999001"), QStringLiteral("20260011"),
+                    QStringLiteral("202601")});
     }
 
     QString date()

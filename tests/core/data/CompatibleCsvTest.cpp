@@ -249,7 +249,6 @@ TEST(CompatibleReader, IsTriedOnlyWhenTheTemplatesReaderFindsNoHeader)
     // A file without a header: neither reader takes its first row as one.
     EXPECT_EQ(readDrawFile(QStringLiteral("26139,2026-12-05,03 13 17 29 32,04 05")).reading,
               CsvReading::Template);
-    EXPECT_EQ(compatibleReadingNote(), QStringLiteral("已按兼容格式读取"));
 }
 
 TEST(CompatibleReader, ShortRowsReadMissingCellsAsEmpty)

@@ -42,6 +42,13 @@ TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
         // Each part is read as a decimal number.
         {entry("26139", "3.0 13 17.00 +29 32 4. 0005"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry("26139", "-3 13 17 29 36 0 5"), "26139", {-3, 13, 17, 29, 36}, {0, 5}},
+        // An issue with the whole year of its draw is the game's five digits; other seven
+        // digits stand as sent.
+        {entry("2026139", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(2026139, "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(" 2026139 ", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("2025139", "03 13 17 29 32 04 05"), "2025139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("8999999", "03 13 17 29 32 04 05"), "8999999", {3, 13, 17, 29, 32}, {4, 5}},
     };
     for (const Case &c : cases) {
         const Draw draw = mapOfficialRecord(c.entry);
@@ -135,6 +142,8 @@ TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
     ordered_json failed = {{"success", false}, {"errorCode", "1"}, {"errorMessage", "系统维护中"}};
     ordered_json silent = {{"success", false}, {"errorCode", 0}, {"errorMessage", ""}};
     ordered_json codeOnly = {{"success", true}, {"errorCode", "E42"}, {"errorMessage", nullptr}};
+    ordered_json badDate = entry("2026139", "03 13 17 29 32 04 05");
+    badDate["lotteryDrawTime"] = "2026-13-19";
     ordered_json tooMany = ordered_json::array();
     for (int i = 0; i < 101; ++i)
         tooMany.push_back(entry(QString::number(26001 + i).toStdString(), "03 13 17 29 32 04 05"));
@@ -172,6 +181,11 @@ TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
          QStringLiteral("26138 后区号码超出 01?12")},
         {document(ordered_json::array({good, entry("26139", "01 02 03 04 05 01 02")})),
          QStringLiteral("官方接口返回重复期号：26139")},
+        // Both forms of one issue are one issue.
+        {document(ordered_json::array({good, entry("2026139", "03 13 17 29 32 04 05")})),
+         QStringLiteral("官方接口返回重复期号：26139")},
+        // A bad date keeps its full-year issue, and the date is reported.
+        {document(ordered_json::array({badDate})), QStringLiteral("开奖日期无效")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(thrownMessage([&] { parseOfficialPage(c.document); }), c.message)

@@ -134,6 +134,20 @@ TEST_F(OfficialSyncTest, LatestHundredImportsNewDrawsAndAuditsTheRawAnswer)
     EXPECT_EQ(find(answer[2].issue), officialDraws({answer[2]}).first());
 }
 
+TEST_F(OfficialSyncTest, FullYearIssuesAreTheStoredFiveDigitDraws)
+{
+    QList<Draw> answer = stored.first(5);
+    for (Draw &draw : answer)
+        draw.issue = QStringLiteral("20") + draw.issue;
+    server.setHandler(officialHistory(answer));
+
+    EXPECT_EQ(syncOfficialRecent(db(), api), (ImportCounters {0, 0, 5, 0}));
+    EXPECT_EQ(loadDraws(db()), stored);
+    const QList<SyncAudit> audits = listSyncAudits(db());
+    ASSERT_EQ(audits.size(), 1);
+    EXPECT_EQ(audits[0].firstIssue, stored[0].issue);
+}
+
 TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
 {
     HttpsTestServer elsewhere;

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "core/data/DrawFileReading.h"
 #include "core/data/Snapshot.h"
 
 #include <QStringList>
@@ -153,6 +154,27 @@ TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
     EXPECT_EQ(storedDraw(db(), QStringLiteral("27001")).front, QList<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), true),
               (ImportCounters {0, 1, 1, 1}));
+}
+
+// A file of the newest stored draws as many players download them: the issue with the whole year
+// (2026139) and one column per ball.
+TEST_F(StoreTest, AFileOfStoredDrawsWithFullYearIssuesAddsNothing)
+{
+    const QList<Draw> stored = loadDraws(db());
+    QString text = QStringLiteral("期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n");
+    for (const Draw &draw : stored.first(5)) {
+        QStringList cells {QStringLiteral("20") + draw.issue, draw.date};
+        for (int number : draw.front + draw.back)
+            cells.append(QString::number(number));
+        text += cells.join(u',') + u'\n';
+    }
+    const DrawFileReading reading = readDrawFile(text, QStringLiteral("full-year.csv"));
+    ASSERT_EQ(reading.result.errors, QStringList());
+    ASSERT_EQ(reading.result.draws.size(), 5);
+    EXPECT_EQ(
+        importDraws(db(), reading.result.draws.toList(), QStringLiteral("full-year.csv"), false),
+        (ImportCounters {0, 0, 5, 0}));
+    EXPECT_EQ(loadDraws(db()), stored);
 }
 
 TEST_F(StoreTest, AnEmptyImportStillWritesItsLogEntry)

@@ -219,9 +219,15 @@ void SettingsImportSection::showPreview(const CsvFilePreview &file)
     column->setContentsMargins(0, kBlockGap, 0, 0);
     column->setSpacing(kBlockGap);
     if (file.reading.reading == CsvReading::Compatible) {
-        QLabel *note = makeLabel(compatibleReadingNote(), QStringLiteral("source-tag"));
+        QLabel *note = makeLabel(compatibleReadingNote(file.reading), QStringLiteral("source-tag"));
         note->setObjectName(QStringLiteral("compatible-note"));
         column->addWidget(note, 0, Qt::AlignLeft);
+    }
+    if (const QString warning = fullYearIssuesWarning(file.reading); !warning.isEmpty()) {
+        QLabel *line = makeLabel(warning, QStringLiteral("import-warning"));
+        line->setObjectName(QStringLiteral("full-year-warning"));
+        line->setWordWrap(true);
+        column->addWidget(line);
     }
     auto *figures = new ReflowGrid(6, kFiguresGap, kFiguresGap);
     figures->setObjectName(QStringLiteral("import-figures"));
