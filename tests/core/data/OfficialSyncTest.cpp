@@ -134,12 +134,21 @@ TEST_F(OfficialSyncTest, LatestHundredImportsNewDrawsAndAuditsTheRawAnswer)
     EXPECT_EQ(find(answer[2].issue), officialDraws({answer[2]}).first());
 }
 
-TEST_F(OfficialSyncTest, FullYearIssuesAreTheStoredFiveDigitDraws)
+// Answered without the loopback server, so that it runs wherever the store does.
+TEST_F(StoreTest, ASyncOfFullYearIssuesSkipsTheStoredFiveDigitDraws)
 {
-    QList<Draw> answer = stored.first(5);
-    for (Draw &draw : answer)
+    const QList<Draw> stored = loadDraws(db());
+    ordered_json entries = ordered_json::array();
+    for (Draw draw : stored.first(5)) {
         draw.issue = QStringLiteral("20") + draw.issue;
-    server.setHandler(officialHistory(answer));
+        entries.push_back(officialEntry(draw));
+    }
+    OfficialApi api;
+    api.get = [&entries](const QString &) {
+        return OfficialHttpResponse {200, QStringLiteral("application/json"),
+                                     QString::fromStdString(officialDocument(entries).dump())};
+    };
+    api.now = fixedClock(kNow);
 
     EXPECT_EQ(syncOfficialRecent(db(), api), (ImportCounters {0, 0, 5, 0}));
     EXPECT_EQ(loadDraws(db()), stored);
