@@ -460,8 +460,10 @@ QString readRow(const CsvRowCells &cells, const Layout &layout, PackedDraw &row,
         return problem;
     if (compared && !sameNumbers(allFront, allBack, row))
         return issue.toString() + QStringLiteral(" 开奖号码与前区、后区号码不一致");
-    if (game.shortened && shortened.rows++ == 0)
+    if (game.shortened && ++shortened.rows == 1) {
         shortened.example = written.toString();
+        shortened.fiveDigits = issue.toString();
+    }
     return {};
 }
 
@@ -481,12 +483,9 @@ std::optional<CsvParseResult> parseCompatibleDrawCsv(const QString &text, const 
     // Rows as parseDrawCsv reads them: numbered among the non-blank lines, the header being 1;
     // the first accepted row of an issue stays.
     CsvRowCells cells(layout->columns);
-    FullYearIssues counted;
-    CsvParseResult result =
-        readCsvRows(lines, cells, source, [&](const CsvRowCells &row, PackedDraw &draw) {
-            return readRow(row, *layout, draw, counted);
-        });
-    if (shortened)
-        *shortened = std::move(counted);
-    return result;
+    FullYearIssues uncounted;
+    FullYearIssues &counted = shortened ? *shortened : uncounted;
+    return readCsvRows(lines, cells, source, [&](const CsvRowCells &row, PackedDraw &draw) {
+        return readRow(row, *layout, draw, counted);
+    });
 }

@@ -35,10 +35,13 @@ FullYearIssues findFullYearIssues(const PackedDraws &draws)
         if (issueDigits(draw.issue) != 7)
             continue;
         const QString issue = issueText(draw.issue);
-        if (!isFullYearIssue(issue, unpackDate(draw.date).year))
+        const GameIssue game = gameIssue(issue, unpackDate(draw.date).year);
+        if (!game.shortened)
             continue;
-        if (found.rows++ == 0)
+        if (++found.rows == 1) {
             found.example = issue;
+            found.fiveDigits = game.issue.toString();
+        }
     }
     return found;
 }
@@ -50,7 +53,7 @@ QString compatibleReadingNote(const DrawFileReading &reading)
     if (reading.reading != CsvReading::Compatible || shortened.rows == 0)
         return note;
     return note + QStringLiteral("；7 位期号已按年份转为 5 位，如 %1 → %2")
-                      .arg(shortened.example, shortened.example.sliced(2));
+                      .arg(shortened.example, shortened.fiveDigits);
 }
 
 QString fullYearIssuesWarning(const DrawFileReading &reading)
@@ -62,5 +65,5 @@ QString fullYearIssuesWarning(const DrawFileReading &reading)
                           "5 位（如 %3）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会合并；"
                           "本地已有这些开奖时，统计会重复计算。")
         .arg(fullYear.rows)
-        .arg(fullYear.example, fullYear.example.sliced(2));
+        .arg(fullYear.example, fullYear.fiveDigits);
 }

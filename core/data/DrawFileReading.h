@@ -12,6 +12,7 @@ struct FullYearIssues
 {
     qsizetype rows = 0;
     QString example; // the first of them, as written
+    QString fiveDigits; // its five-digit form
 };
 
 struct DrawFileReading

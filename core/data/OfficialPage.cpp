@@ -149,9 +149,10 @@ Draw mapOfficialRecord(const ordered_json &entry)
     std::sort(draw.back.begin(), draw.back.end());
     // A full-year issue (2026139) would be stored beside the five-digit one of the same draw.
     // Any other issue is left as it is for the validation, as is the issue of a bad date.
-    if (DrawDate date;
-        drawDateProblem(draw.date, &date).isNull() && isFullYearIssue(draw.issue, date.year))
-        draw.issue = draw.issue.sliced(2);
+    if (DrawDate date; drawDateProblem(draw.date, &date).isNull()) {
+        if (const GameIssue game = gameIssue(draw.issue, date.year); game.shortened)
+            draw.issue = game.issue.toString();
+    }
     draw.source = QStringLiteral("中国体彩网官方接口");
     return draw;
 }

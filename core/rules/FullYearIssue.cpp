@@ -27,8 +27,3 @@ GameIssue gameIssue(QStringView issue, int year)
     }
     return {issue.sliced(2), {}, true};
 }
-
-bool isFullYearIssue(QStringView issue, int year)
-{
-    return gameIssue(issue, year).shortened;
-}

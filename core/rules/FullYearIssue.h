@@ -18,6 +18,3 @@ struct GameIssue
 // digits (another year, or a year outside 2000 to 2099) a problem; any other text as it is.
 // The issue is expected trimmed.
 GameIssue gameIssue(QStringView issue, int year);
-
-// Whether the issue is seven digits of the form 20YYNNN for a draw of the year 20YY.
-bool isFullYearIssue(QStringView issue, int year);
