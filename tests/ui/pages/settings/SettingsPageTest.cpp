@@ -13,6 +13,7 @@
 #include "ui/pages/settings/SettingsPageParts.h"
 #include "ui/widgets/RecordTable.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -300,6 +301,10 @@ TEST_F(SettingsPageTest, FullYearIssuesAreReadAsFiveDigitsOrWarnedOfBeforeImport
         QStringLiteral("注意：有 2 行的期号是含完整年份的 7 位期号（如 2026139），本程序的期号为 "
                        "5 位（如 26139）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会"
                        "合并；本地已有这些开奖时，统计会重复计算。"));
+    // A screen reader reads the warning as it stands.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(find("full-year-warning"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(QAccessible::Name), lineText("full-year-warning"));
     EXPECT_TRUE(button("import-add-only")->isEnabled());
 }
 
