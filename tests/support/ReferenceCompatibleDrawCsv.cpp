@@ -83,6 +83,7 @@ struct Layout
     qsizetype frontArea = -1;
     qsizetype backArea = -1;
     qsizetype allNumbers = -1; // read alone, or beside the areas to be compared with them
+    bool separate = false; // both areas have cells of their own
 };
 
 std::optional<Layout> findLayout(const QStringList &headerCells)
@@ -99,13 +100,11 @@ std::optional<Layout> findLayout(const QStringList &headerCells)
     layout.backBalls = findBalls(header, kBackBall, layout.back);
     layout.frontArea = layout.frontBalls ? -1 : findColumn(header, normalized(kFrontArea));
     layout.backArea = layout.backBalls ? -1 : findColumn(header, normalized(kBackArea));
-    const bool separate =
+    layout.separate =
         (layout.frontBalls || layout.frontArea >= 0) && (layout.backBalls || layout.backArea >= 0);
     layout.allNumbers = findColumn(header, normalized(kAllNumbers));
-    if (!separate && layout.allNumbers < 0)
+    if (!layout.separate && layout.allNumbers < 0)
         return std::nullopt;
-    if (!separate)
-        layout.frontArea = layout.backArea = -1;
     return layout;
 }
 
@@ -250,7 +249,7 @@ Draw readRow(const QStringList &cells, const Layout &layout, const QString &sour
     Draw draw;
     draw.date = normalizeDrawDate(dateOf(cellAt(cells, layout.date)));
     draw.issue = fullYearToGameIssue(issueOf(cellAt(cells, layout.issue)), draw.date);
-    const bool separate = layout.frontBalls || layout.frontArea >= 0;
+    const bool separate = layout.separate;
     if (!separate) {
         readAllNumbers(cellAt(cells, layout.allNumbers), draw);
     } else {

@@ -464,6 +464,9 @@ TEST(CompatibleCsvEquivalence, EdgesOfLinesCellsAndDates)
     expectSameResults(QStringLiteral("期号,日期,开奖号码\n26001,2026-01-01,+"));
     expectSameResults(QStringLiteral("期号,日期,红球1,红球2,红球3,红球4,红球5,后区\n"
                                      "26001,2026-01-01,1,2,3,4,5 6,1 2"));
+    // The front balls without a back area: the cell of all numbers alone is read.
+    expectSameResults(QStringLiteral("期号,日期,红球1,红球2,红球3,红球4,红球5,开奖号码\n"
+                                     "26001,2026-01-01,1,2,3,4,5,1 2 3 4 5 6 7"));
     // The areas and the cell of all numbers beside them.
     for (const char *row :
          {"1 2 3 4 5,1 2,1 2 3 4 5 1 2", "1 2 3 4 5,1 2,5 4 3 2 1 + 2 1",
