@@ -2,6 +2,7 @@
 
 #include "core/data/DrawCsv.h"
 #include "core/data/Store.h"
+#include "core/data/StoreJson.h"
 #include "core/plans/PlansSince.h"
 #include "core/plans/TicketText.h"
 #include "core/rules/BetCount.h"
@@ -18,19 +19,6 @@ using Json = nlohmann::ordered_json;
 // A text of tickets is typed or pasted: a few thousand lines at most.
 constexpr qint64 kTicketTextFileLimit = 4 * 1024 * 1024;
 
-Json numbersToJson(const QList<int> &numbers)
-{
-    Json list = Json::array();
-    for (const int number : numbers)
-        list.push_back(number);
-    return list;
-}
-
-Json ticketJson(const Ticket &ticket)
-{
-    return {{"front", numbersToJson(ticket.front)}, {"back", numbersToJson(ticket.back)}};
-}
-
 int parseTicketsCommand(const Context &, QStringList args)
 {
     expectOperands(args, 1);
@@ -39,7 +27,7 @@ int parseTicketsCommand(const Context &, QStringList args)
     Json errors = Json::array();
     for (const TicketTextError &error : read.errors)
         errors.push_back({{"line", error.line}, {"message", utf8(error.message)}});
-    printJson({{"tickets", listToJson(read.tickets, ticketJson)},
+    printJson({{"tickets", ticketsToJson(read.tickets)},
                {"count", read.betCount},
                {"cost", betCost(read.betCount)},
                {"compound", read.compound},

@@ -58,8 +58,7 @@ QString socketName(const QString &dataFolder)
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , m_serverName(socketName(dataFolder))
-    , m_lockPath(dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/vardelo.lock"))
-    , m_lock(m_lockPath)
+    , m_lock(dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/vardelo.lock"))
 {
     // Held for the whole run: only a lock whose process has gone counts as stale, never an old one.
     m_lock.setStaleLockTime(0);
@@ -67,7 +66,7 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
 
 bool SingleInstance::claim()
 {
-    if (m_lockPath.isEmpty())
+    if (m_lock.fileName().isEmpty())
         return true;
     if (m_lock.tryLock(0)) {
         listen();

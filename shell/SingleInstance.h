@@ -29,7 +29,7 @@ public:
 
     // What a later start connects to: a socket path, or a pipe name on Windows.
     QString serverName() const { return m_serverName; }
-    QString lockFilePath() const { return m_lockPath; }
+    QString lockFilePath() const { return m_lock.fileName(); }
 
 Q_SIGNALS:
     // A later start asked to see the window.
@@ -41,7 +41,6 @@ private:
     void askRunningInstance();
 
     QString m_serverName;
-    QString m_lockPath;
     QLockFile m_lock;
     QLocalServer *m_server = nullptr;
 };

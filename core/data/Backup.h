@@ -114,7 +114,5 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
 QByteArray backupFileText(const BackupDocument &document);
 // "青岚大乐透-backup-{date}.json", {date} being the first ten characters of createdAt (UTC).
 QString backupFileName(const BackupDocument &document);
-// Media type of the backup file.
-QString backupMediaType(); // "application/json;charset=utf-8"
 
 nlohmann::ordered_json restoreCountsToJson(const RestoreCounts &counts);

@@ -120,6 +120,9 @@ QByteArray backupFileText(const BackupDocument &document)
 {
     QByteArray text;
     document.root().writeIndented(text);
+    // UTF-8 never takes fewer bytes than UTF-16 units: only a longer text needs counting.
+    if (text.size() <= kBackupTextLimit)
+        return text;
     const qsizetype units = scanUtf8(text, std::numeric_limits<qsizetype>::max()).utf16Units;
     if (units > kBackupTextLimit) {
         throw UserError(
@@ -135,9 +138,4 @@ QString backupFileName(const BackupDocument &document)
 {
     return QStringLiteral("青岚大乐透-backup-") + document.createdAt().left(10) +
            QStringLiteral(".json");
-}
-
-QString backupMediaType()
-{
-    return QStringLiteral("application/json;charset=utf-8");
 }

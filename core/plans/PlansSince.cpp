@@ -212,12 +212,7 @@ void forEachIndex(qsizetype count, qint64 threads, Work work)
 PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, int threadCount)
 {
     PlansSince result;
-    result.draws = draws;
-    const auto before = [](const Draw &a, const Draw &b) {
-        return compareDraws(a, b) < 0;
-    };
-    if (!std::is_sorted(result.draws.cbegin(), result.draws.cend(), before))
-        sortDraws(result.draws);
+    result.draws = reviewDraws(draws, ReviewWindow::All);
     std::vector<const RuleTable *> tables;
     tables.reserve(result.draws.size());
     for (const Draw &draw : std::as_const(result.draws))
