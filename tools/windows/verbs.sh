@@ -29,12 +29,9 @@ dependencies() {
 build() {
     dependencies
     phase_start project
-    # A build folder made against another cache starts afresh.
-    if [ -f "$WIN_BUILD/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
-        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
-    fi
-    # So does one whose configuration failed: its half-written cache would be taken as it is.
-    if [ ! -f "$WIN_BUILD/build.ninja" ]; then
+    # A build folder made against another cache starts afresh, and so does one whose configuration
+    # failed: its half-written cache would be taken as it is.
+    if [ ! -f "$WIN_BUILD/build.ninja" ] || ! grep -qs "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
         rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
         mkdir -p "$WIN_BUILD"
         # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
