@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<ShellServices> shell,
                    QWidget *parent)
     : QWidget(parent)
@@ -220,10 +222,20 @@ void AppFrame::reloadPlans()
         });
 }
 
+// One read and one rebuild of the page: the dashboard checks every plan against the draws anew
+// each time it is built.
 void AppFrame::reloadDrawsAndPlans()
 {
-    reloadDraws();
-    reloadPlans();
+    m_worker.run([](SqlConnection &db) {
+                return std::pair {loadDraws(db), listPlans(db)};
+            })
+        .then(this, [this](const std::pair<QList<Draw>, QList<Plan>> &lists) {
+            m_lists.setDraws(lists.first);
+            setPlans(lists.second);
+            showReloaded(Reload::DrawsAndPlans);
+            Q_EMIT drawsReloaded();
+            Q_EMIT plansReloaded();
+        });
 }
 
 void AppFrame::reloadChangedElsewhere()

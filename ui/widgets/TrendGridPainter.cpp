@@ -58,6 +58,11 @@ void TrendGridPainter::paint(QPainter &painter, const TrendScene &scene, const Q
                              const QPoint &offset, const QSize &view)
 {
     m_font = font;
+    // The prepared figures hold for one font; checked once a paint, not once a cell.
+    if (const QFont figures = figureFont(font); figures != m_figureFont) {
+        m_figures.clear();
+        m_figureFont = figures;
+    }
     painter.fillRect(QRect(QPoint(), view), Qt::white);
     paintBody(painter, scene, offset, view);
     paintIssues(painter, scene, offset.y(), view);
@@ -67,16 +72,11 @@ void TrendGridPainter::paint(QPainter &painter, const TrendScene &scene, const Q
 
 const QStaticText &TrendGridPainter::figure(int value)
 {
-    const QFont font = figureFont(m_font);
-    if (font != m_figureFont) {
-        m_figures.clear();
-        m_figureFont = font;
-    }
     auto found = m_figures.find(value);
     if (found == m_figures.end()) {
         QStaticText text(QString::number(value));
         text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), font);
+        text.prepare(QTransform(), m_figureFont);
         found = m_figures.insert(value, text);
     }
     return *found;

@@ -100,11 +100,6 @@ bool SettingsAuditList::checkPasses(const SyncAudit &audit)
     return sha256Hex(audit.rawJson) == audit.sha256;
 }
 
-QString SettingsAuditList::checkText(const SyncAudit &audit)
-{
-    return checkNotice(checkPasses(audit));
-}
-
 QString SettingsAuditList::rawFileName(const SyncAudit &audit)
 {
     // The whole issue as the server sent it, made safe: none of it may become a folder.

@@ -25,8 +25,7 @@ public:
     void setAudits(const QList<SyncAudit> &audits);
     std::optional<qint64> expandedId() const { return m_expanded; }
 
-    // The notice for a record's check: whether its raw response still has its checksum.
-    static QString checkText(const SyncAudit &audit);
+    // Whether a record's raw response still has its checksum.
     static bool checkPasses(const SyncAudit &audit);
     // "official-dlt-{firstIssue}.json", or "official-dlt-{id}.json" without a first issue.
     static QString rawFileName(const SyncAudit &audit);
