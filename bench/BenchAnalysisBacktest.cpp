@@ -1,5 +1,5 @@
 #include "core/analysis/Backtest.h"
-#include "core/data/Snapshot.h"
+#include "core/csv/Snapshot.h"
 
 #include <benchmark/benchmark.h>
 

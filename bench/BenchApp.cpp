@@ -1,7 +1,7 @@
 // Start-up time and memory of the program, measured on vardelo-app-probe, which starts the window
 // exactly as the program does (see BenchAppProbe.cpp).
 #include "bench/TenThousandDraws.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Backup and restore at scale: 100 000 draws and 10 000 plans (30 tickets each) in the store.
 // Targets: building and restoring each under 5 s; parsing a backup text of about
 // 100 MB within about three times its size in memory (text included).
-#include "core/data/Backup.h"
-#include "core/data/Store.h"
+#include "core/backup/Backup.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // size) of `draws` over 1.9 million stored draws and of `validate-backup` on backups of about
 // 314 MB, each against the size of the data's text (the printed draws, the backup file).
 // Target: peak memory under three times that size.
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 
 #include <QDate>

@@ -3,8 +3,8 @@
 // file's size. Also the whole parse-csv command of vardelo-cli on the same files, as a separate
 // process.
 #include "bench/CountingAllocator.h"
-#include "core/data/CompatibleDrawCsv.h"
-#include "core/data/DrawCsv.h"
+#include "core/csv/CompatibleDrawCsv.h"
+#include "core/csv/DrawCsv.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "core/data/Snapshot.h"
-#include "core/data/Store.h"
+#include "core/csv/Snapshot.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 
 #include <QDate>

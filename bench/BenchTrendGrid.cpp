@@ -2,8 +2,8 @@
 // each time, as when the user scrolls through the whole chart.
 #include "bench/TenThousandDraws.h"
 #include "core/analysis/TrendChart.h"
+#include "ui/pages/analysis/trend/TrendGrid.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/TrendGrid.h"
 
 #include <QApplication>
 #include <QImage>

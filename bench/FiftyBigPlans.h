@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/BacktestTickets.h"
-#include "core/data/StoreRecords.h"
+#include "core/store/StoreRecords.h"
 
 #include <QList>
 #include <QSet>

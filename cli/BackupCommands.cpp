@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
 #include "core/UserError.h"
-#include "core/data/Backup.h"
+#include "core/backup/Backup.h"
 #include "shell/Database.h"
 #include "shell/UserFile.h"
 

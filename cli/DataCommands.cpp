@@ -1,10 +1,10 @@
 #include "cli/Cli.h"
 
-#include "core/data/DrawCsv.h"
-#include "core/data/DrawFileReading.h"
-#include "core/data/Store.h"
-#include "core/data/StoreJson.h"
+#include "core/csv/DrawCsv.h"
+#include "core/csv/DrawFileReading.h"
 #include "core/rules/DrawJson.h"
+#include "core/store/Store.h"
+#include "core/store/StoreJson.h"
 #include "shell/Database.h"
 #include "shell/UserFile.h"
 

@@ -1,12 +1,12 @@
 #include "cli/Cli.h"
 
-#include "core/data/DrawCsv.h"
-#include "core/data/Store.h"
-#include "core/data/StoreJson.h"
+#include "core/csv/DrawCsv.h"
 #include "core/plans/PlansSince.h"
 #include "core/plans/TicketText.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/PrizeRules.h"
+#include "core/store/Store.h"
+#include "core/store/StoreJson.h"
 #include "shell/Database.h"
 #include "shell/UserFile.h"
 

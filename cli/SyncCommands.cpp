@@ -1,7 +1,7 @@
 #include "cli/SyncCommands.h"
 
-#include "core/data/OfficialSync.h"
-#include "core/data/StoreJson.h"
+#include "core/store/StoreJson.h"
+#include "core/sync/OfficialSync.h"
 #include "shell/Database.h"
 #include "shell/HttpOfficialApi.h"
 

@@ -1,7 +1,7 @@
 // A user's draw file through both readers, as the Settings page reads it: never a throw, only
 // draws that pass the draw rules, and the compatible reader reads every text exactly as the plain
 // reference reader, taking the same files.
-#include "core/data/CompatibleDrawCsv.h"
+#include "core/csv/CompatibleDrawCsv.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/support/ReferenceCompatibleDrawCsv.h"
 

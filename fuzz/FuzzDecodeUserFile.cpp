@@ -1,5 +1,5 @@
 // A user's file as text: any bytes decode, as strict UTF-8 or else GB18030.
-#include "core/data/DrawCsv.h"
+#include "core/csv/DrawCsv.h"
 #include "fuzz/FuzzInput.h"
 
 #include <QStringDecoder>

@@ -1,5 +1,5 @@
 // The draw CSV reader never throws and reads every text exactly as the plain reference reader.
-#include "core/data/DrawCsv.h"
+#include "core/csv/DrawCsv.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/support/ReferenceDrawCsv.h"
 

@@ -1,7 +1,7 @@
 // One answer of the official API, status and body: it is refused with a message or gives valid
 // draws of distinct issues in canonical order.
 #include "core/UserError.h"
-#include "core/data/OfficialPage.h"
+#include "core/sync/OfficialPage.h"
 #include "fuzz/FuzzInput.h"
 
 #include <QSet>

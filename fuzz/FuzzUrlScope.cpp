@@ -1,7 +1,7 @@
 // The HTTP client's scope: an address it accepts, directly or as the target of a redirect (whose
 // Location header comes from outside), is always the official endpoint over HTTPS on the
 // official host, however the text is written.
-#include "core/data/OfficialApi.h"
+#include "core/sync/OfficialApi.h"
 #include "fuzz/FuzzInput.h"
 #include "shell/HttpClient.h"
 

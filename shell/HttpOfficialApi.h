@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/OfficialApi.h"
+#include "core/sync/OfficialApi.h"
 #include "shell/HttpClient.h"
 
 // The HTTP client confined to the official endpoint of that host.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/OfficialSync.h"
+#include "core/sync/OfficialSync.h"
 #include "shell/HttpClient.h"
 #include "shell/SyncService.h"
 

@@ -1,7 +1,7 @@
 #include "shell/Migration.h"
 
 #include "core/UserError.h"
-#include "core/data/Transaction.h"
+#include "core/store/Transaction.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

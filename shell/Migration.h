@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/SqlConnection.h"
+#include "core/store/SqlConnection.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shell/Resources.h"
 
 #include "core/UserError.h"
-#include "core/data/DataResources.h"
+#include "core/csv/DataResources.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/OfficialSync.h"
-#include "core/data/StoreRecords.h"
+#include "core/store/StoreRecords.h"
+#include "core/sync/OfficialSync.h"
 
 #include <QDateTime>
 #include <QFuture>

@@ -1,8 +1,8 @@
 #include "tools/PlanPageShots.h"
 
-#include "core/data/Store.h"
 #include "core/plans/PlanDraft.h"
 #include "core/rules/TicketExpansion.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"

@@ -4,9 +4,9 @@
 // check of the plans and the 粘贴号码 dialog; the trend chart, the loading and error screens and
 // the welcome dialog.
 //   vardelo-screenshots <output-dir>
-#include "core/data/Backup.h"
-#include "core/data/Store.h"
-#include "core/data/SyncDigest.h"
+#include "core/backup/Backup.h"
+#include "core/store/Store.h"
+#include "core/sync/SyncDigest.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
@@ -18,12 +18,12 @@
 #include "ui/frame/PageCanvas.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/analysis/TrendImage.h"
+#include "ui/pages/analysis/trend/TrendGrid.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"
 #include "ui/pages/settings/SettingsPage.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/welcome/WelcomeDialog.h"
-#include "ui/widgets/TrendGrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

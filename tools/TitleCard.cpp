@@ -1,9 +1,9 @@
 #include "tools/TitleCard.h"
 
 #include "tools/LogoArt.h"
-#include "ui/widgets/Ball.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/Shadow.h"
+#include "ui/style/Shadow.h"
+#include "ui/widgets/Ball.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
 #include "core/rules/TicketCheck.h"
+#include "core/store/StoreRecords.h"
 
 #include <QList>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "core/DateTimeText.h"
 #include "core/UserError.h"
-#include "core/data/Store.h"
 #include "core/plans/PlanCsv.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
 #include "core/rules/TicketExpansion.h"
+#include "core/store/Store.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
 #include "core/rules/Ticket.h"
 #include "core/rules/TicketExpansion.h"
+#include "core/store/StoreRecords.h"
 
 #include <QDateTime>
 #include <QList>

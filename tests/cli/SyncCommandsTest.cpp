@@ -1,5 +1,5 @@
 #include "cli/SyncCommands.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 #include "tests/support/HttpsOfficialPages.h"
 #include "tests/support/QtTestPrinting.h"

@@ -3,8 +3,8 @@
 // integrity check, and holds each import with its log entry, or the restore, entirely or not at
 // all. Prints the figures; exits with 1 on the first violation. Run by ./dev crash-test RUNS.
 #include "core/UserError.h"
-#include "core/data/Backup.h"
-#include "core/data/Store.h"
+#include "core/backup/Backup.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 
 #include <QCoreApplication>

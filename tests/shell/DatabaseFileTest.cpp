@@ -1,5 +1,5 @@
 // Database files that are damaged, or that this process may only read or cannot write beside.
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 #include "tests/support/QtTestPrinting.h"
 

@@ -1,6 +1,6 @@
 #include "shell/HttpClient.h"
 #include "core/UserError.h"
-#include "core/data/OfficialApi.h"
+#include "core/sync/OfficialApi.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/QtTestPrinting.h"
 

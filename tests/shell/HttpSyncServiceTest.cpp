@@ -1,6 +1,6 @@
 #include "shell/HttpSyncService.h"
 #include "core/UserError.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "tests/support/HttpsOfficialPages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/CompatibleDrawCsv.h"
+#include "core/csv/CompatibleDrawCsv.h"
 #include "tests/support/ReferenceDrawCsv.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/DrawCsv.h"
+#include "core/csv/DrawCsv.h"
 
 // A CsvParseResult with its draws held as Draw records.
 struct ReferenceCsvResult

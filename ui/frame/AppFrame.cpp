@@ -1,6 +1,6 @@
 #include "ui/frame/AppFrame.h"
 
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/ErrorScreen.h"
 #include "ui/frame/InputPolicy.h"

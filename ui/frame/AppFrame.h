@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
+#include "core/store/StoreRecords.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/common/FrameLists.h"
 #include "ui/pages/common/PageContext.h"

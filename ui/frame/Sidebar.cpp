@@ -2,10 +2,10 @@
 
 #include "ui/frame/NavButton.h"
 #include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/LogoTile.h"
 #include "ui/widgets/PageParts.h"
-#include "ui/widgets/Shadow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "ui/frame/StoreWatch.h"
 
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include "ui/style/AppStyle.h"
 #include "ui/style/FocusRings.h"
 #include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/UiResources.h"
-#include "ui/widgets/Shadow.h"
 
 #include <QApplication>
 #include <QDir>

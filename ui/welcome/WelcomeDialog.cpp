@@ -1,13 +1,13 @@
 #include "ui/welcome/WelcomeDialog.h"
 
 #include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/Style.h"
 #include "ui/style/UiResources.h"
 #include "ui/welcome/PlayerControls.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/widgets/HideDroppingFocus.h"
 #include "ui/widgets/PageParts.h"
-#include "ui/widgets/Shadow.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>

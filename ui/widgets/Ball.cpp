@@ -1,8 +1,8 @@
 #include "ui/widgets/Ball.h"
 
-#include "ui/widgets/Gradient.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/Shadow.h"
+#include "ui/style/Shadow.h"
+#include "ui/widgets/Gradient.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 #include "ui/widgets/PanelShadow.h"
 
 #include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/Shadow.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "core/analysis/Backtest.h"
 #include "core/UserError.h"
 #include "core/analysis/BacktestTickets.h"
-#include "core/data/Snapshot.h"
+#include "core/csv/Snapshot.h"
 #include "core/rules/TicketCheck.h"
 #include "tests/core/analysis/DrawFixtures.h"
 #include "tests/support/QtTestPrinting.h"

@@ -1,5 +1,5 @@
 #include "core/analysis/HistoryWindow.h"
-#include "core/data/Snapshot.h"
+#include "core/csv/Snapshot.h"
 #include "tests/core/analysis/DrawFixtures.h"
 #include "tests/support/LocalZone.h"
 

@@ -1,6 +1,6 @@
 #include "core/rules/Text.h"
 
-#include "RulesTestSupport.h"
+#include "tests/core/rules/RulesTestSupport.h"
 
 #include <QList>
 

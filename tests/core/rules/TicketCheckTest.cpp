@@ -1,6 +1,6 @@
 #include "core/rules/TicketCheck.h"
 
-#include "RulesTestSupport.h"
+#include "tests/core/rules/RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/rules/BetCount.h"
 #include "core/rules/Combinations.h"
 
-#include "RulesTestSupport.h"
+#include "tests/core/rules/RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Snapshot.h"
-#include "core/data/Store.h"
+#include "core/csv/Snapshot.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"

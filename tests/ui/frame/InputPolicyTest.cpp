@@ -2,11 +2,11 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/analysis/trend/TrendGrid.h"
 #include "ui/welcome/WelcomeDialog.h"
-#include "ui/widgets/TrendGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

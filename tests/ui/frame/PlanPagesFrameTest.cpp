@@ -1,7 +1,7 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/Database.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"

@@ -1,9 +1,9 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Snapshot.h"
-#include "core/data/Store.h"
-#include "core/data/SyncDigest.h"
+#include "core/csv/Snapshot.h"
+#include "core/store/Store.h"
+#include "core/sync/SyncDigest.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/settings/SettingsPage.h"
 #include "ui/style/Style.h"

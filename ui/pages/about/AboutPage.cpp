@@ -2,12 +2,12 @@
 
 #include "ui/pages/common/FailureText.h"
 #include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/LogoTile.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
-#include "ui/widgets/Shadow.h"
 
 #include "BuildSettings.h"
 

@@ -3,11 +3,11 @@
 #include "core/UserError.h"
 #include "shell/FileSaving.h"
 #include "ui/pages/analysis/TrendImage.h"
+#include "ui/pages/analysis/trend/TrendGrid.h"
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
-#include "ui/widgets/TrendGrid.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ui/pages/dashboard/DashboardPage.h"
 
+#include "ui/pages/dashboard/BallRow.h"
 #include "ui/pages/dashboard/PlanCheckPanel.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/BallRow.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"

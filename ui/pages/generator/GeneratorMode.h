@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
+#include "core/store/StoreRecords.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/OfficialSync.h"
+#include "core/sync/OfficialSync.h"
 #include "ui/pages/history/HistoryView.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
 #include "core/rules/Draw.h"
+#include "core/store/StoreRecords.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "ui/pages/plans/PasteTicketsDialog.h"
 
 #include "core/UserError.h"
-#include "core/data/Store.h"
 #include "core/rules/BetCount.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/pages/common/Formatting.h"
 #include "ui/pages/common/PageAction.h"

@@ -1,8 +1,8 @@
 #include "ui/pages/plans/PlansPage.h"
 
-#include "core/data/Store.h"
 #include "core/plans/PlanCsv.h"
 #include "core/plans/TicketText.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/FileSaving.h"
 #include "ui/pages/common/OffThread.h"

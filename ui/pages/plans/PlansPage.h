@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
+#include "core/store/StoreRecords.h"
 #include "ui/pages/common/PageContext.h"
 #include "ui/pages/plans/PasteTicketsDialog.h"
 

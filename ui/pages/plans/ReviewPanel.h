@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/StoreRecords.h"
 #include "core/plans/PlanReview.h"
+#include "core/store/StoreRecords.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/SettingsPage.h"
 
 #include "core/DateTimeText.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"

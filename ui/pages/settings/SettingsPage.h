@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/HistoryWindow.h"
-#include "core/data/StoreRecords.h"
+#include "core/store/StoreRecords.h"
 #include "ui/pages/common/PageContext.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/SettingsPageAudits.h"
 
 #include "core/DateTimeText.h"
-#include "core/data/SyncDigest.h"
+#include "core/sync/SyncDigest.h"
 #include "shell/FileSaving.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/HideDroppingFocus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Backup.h"
+#include "core/backup/Backup.h"
 #include "ui/pages/common/PageContext.h"
 #include "ui/pages/settings/SettingsPageParts.h"
 

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/SettingsPageImport.h"
 
 #include "core/UserError.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/UserFile.h"
 #include "ui/models/TableCell.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/DrawFileReading.h"
+#include "core/csv/DrawFileReading.h"
 #include "core/rules/Draw.h"
 #include "ui/pages/common/PageContext.h"
 #include "ui/pages/settings/SettingsPageParts.h"

@@ -6,10 +6,10 @@
 #include "ui/pages/analysis/AnalysisPage.h"
 #include "ui/pages/analysis/TrendImage.h"
 #include "ui/pages/analysis/TrendView.h"
+#include "ui/pages/analysis/trend/TrendGrid.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Palette.h"
 #include "ui/widgets/SegmentedSwitch.h"
-#include "ui/widgets/TrendGrid.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Snapshot.h"
+#include "core/csv/Snapshot.h"
 #include "ui/pages/backtest/BacktestPage.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"

@@ -2,8 +2,8 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Store.h"
 #include "core/rules/Draw.h"
+#include "core/store/Store.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
 #include "ui/pages/generator/GeneratorPage.h"

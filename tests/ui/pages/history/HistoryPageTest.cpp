@@ -3,7 +3,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/analysis/HistoryWindow.h"
-#include "core/data/Store.h"
+#include "core/store/Store.h"
 #include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/PageRegistry.h"

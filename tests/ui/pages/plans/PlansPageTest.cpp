@@ -2,8 +2,8 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/data/Store.h"
 #include "core/rules/Combinations.h"
+#include "core/store/Store.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
 #include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlanCard.h"

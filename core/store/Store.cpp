@@ -1,0 +1,396 @@
+#include "core/store/Store.h"
+
+#include "core/UserError.h"
+#include "core/csv/Snapshot.h"
+#include "core/store/StoreJson.h"
+#include "core/store/Transaction.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCreateDraws = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS draws (issue TEXT PRIMARY KEY, draw_date TEXT NOT NULL, "
+    "front1 INTEGER NOT NULL, front2 INTEGER NOT NULL, front3 INTEGER NOT NULL, "
+    "front4 INTEGER NOT NULL, front5 INTEGER NOT NULL, back1 INTEGER NOT NULL, "
+    "back2 INTEGER NOT NULL, source TEXT NOT NULL DEFAULT '内置数据', imported_at TEXT NOT NULL)");
+const QString kCreatePlans = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS plans (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+    "plan_type TEXT NOT NULL, tickets_json TEXT NOT NULL, bet_count INTEGER NOT NULL, "
+    "cost INTEGER NOT NULL, note TEXT NOT NULL DEFAULT '', created_at TEXT NOT NULL)");
+const QString kCreateStrategyTemplates = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS strategy_templates (id TEXT PRIMARY KEY, name TEXT NOT NULL, "
+    "constraints_json TEXT NOT NULL, updated_at TEXT NOT NULL)");
+const QString kCreateImportLogs = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS import_logs (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "source TEXT NOT NULL, file_name TEXT NOT NULL, inserted INTEGER NOT NULL, "
+    "updated INTEGER NOT NULL, skipped INTEGER NOT NULL, conflicts INTEGER NOT NULL, "
+    "errors INTEGER NOT NULL, created_at TEXT NOT NULL)");
+const QString kCreateSyncAudits = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS official_sync_audits (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "endpoint TEXT NOT NULL, sha256 TEXT NOT NULL, http_status INTEGER NOT NULL, "
+    "content_type TEXT NOT NULL, response_bytes INTEGER NOT NULL, record_count INTEGER NOT NULL, "
+    "first_issue TEXT NOT NULL, last_issue TEXT NOT NULL, raw_json TEXT NOT NULL, "
+    "inserted INTEGER NOT NULL, updated INTEGER NOT NULL, skipped INTEGER NOT NULL, "
+    "conflicts INTEGER NOT NULL, created_at TEXT NOT NULL)");
+
+const QString kInsertDraw = QStringLiteral(
+    "INSERT INTO draws (issue, draw_date, front1, front2, front3, front4, front5, back1, back2, "
+    "source, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kUpsertDraw =
+    kInsertDraw +
+    QStringLiteral(
+        " ON CONFLICT(issue) DO UPDATE SET draw_date = excluded.draw_date, "
+        "front1 = excluded.front1, front2 = excluded.front2, front3 = excluded.front3, "
+        "front4 = excluded.front4, front5 = excluded.front5, back1 = excluded.back1, "
+        "back2 = excluded.back2, source = excluded.source, imported_at = excluded.imported_at");
+
+QVariantList drawParams(const Draw &draw, const QString &source, const QString &importedAt)
+{
+    QVariantList params {draw.issue, draw.date};
+    for (int number : draw.front)
+        params.append(number);
+    for (int number : draw.back)
+        params.append(number);
+    params << source << importedAt;
+    return params;
+}
+
+QString text(const SqlRow &row, QStringView column)
+{
+    return row.value(column).toString();
+}
+
+qint64 integer(const SqlRow &row, QStringView column)
+{
+    return row.value(column).toLongLong();
+}
+
+nlohmann::ordered_json parseJsonColumn(const SqlRow &row, QStringView column)
+{
+    const std::string json = text(row, column).toStdString();
+    nlohmann::ordered_json value = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (value.is_discarded()) {
+        throw UserError(QStringLiteral("记录 %1 的 %2 不是有效的 JSON")
+                            .arg(text(row, u"id"), column.toString()));
+    }
+    return value;
+}
+
+// The tables exist already.
+void insertImportLog(SqlConnection &db, const ImportLog &entry)
+{
+    db.execute(QStringLiteral("INSERT INTO import_logs (source, file_name, inserted, updated, "
+                              "skipped, conflicts, errors, created_at) VALUES (?, ?, ?, ?, ?, ?, "
+                              "?, ?)"),
+               {entry.source, entry.fileName, entry.inserted, entry.updated, entry.skipped,
+                entry.conflicts, entry.errors, entry.createdAt});
+}
+
+QSet<QString> storedIssues(SqlConnection &db)
+{
+    const QList<SqlRow> rows = db.select(QStringLiteral("SELECT issue FROM draws"));
+    QSet<QString> stored;
+    stored.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        stored.insert(text(row, u"issue"));
+    return stored;
+}
+
+// Inserts the snapshot draws that are not stored, with one timestamp. Runs inside the caller's
+// write transaction: one transaction for the whole snapshot, not one per draw, keeps the
+// write-ahead log near the size of the data it adds.
+void seedMissing(SqlConnection &db, const QList<Draw> &snapshot, const StoreClock &clock)
+{
+    const QSet<QString> stored = storedIssues(db);
+    const QString importedAt = storeTimestamp(clock());
+    for (const Draw &draw : snapshot) {
+        if (!stored.contains(draw.issue))
+            db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
+    }
+}
+
+QList<Draw> selectDraws(SqlConnection &db)
+{
+    QList<Draw> draws;
+    for (const SqlRow &row :
+         db.select(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")))
+        draws.append(rowToDraw(row));
+    return draws;
+}
+
+} // namespace
+
+const StoreClock &systemClock()
+{
+    static const StoreClock clock = [] {
+        return QDateTime::currentDateTimeUtc();
+    };
+    return clock;
+}
+
+QString storeTimestamp(const QDateTime &instant)
+{
+    return instant.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString csvImportLogKind()
+{
+    return QStringLiteral("CSV手动导入");
+}
+
+void openStore(SqlConnection &db)
+{
+    for (const QString *sql : {&kCreateDraws, &kCreatePlans, &kCreateStrategyTemplates,
+                               &kCreateImportLogs, &kCreateSyncAudits}) {
+        db.execute(*sql);
+    }
+}
+
+void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
+{
+    openStore(db);
+    const QList<Draw> snapshot = loadSnapshotDraws();
+    // Most loads find the whole snapshot stored and need no write lock. Otherwise the issues are
+    // read again under the lock: another program may have seeded in between.
+    const QSet<QString> stored = storedIssues(db);
+    const bool complete = std::all_of(snapshot.cbegin(), snapshot.cend(), [&](const Draw &draw) {
+        return stored.contains(draw.issue);
+    });
+    if (!complete)
+        runInTransaction(db, [&] { seedMissing(db, snapshot, clock); });
+}
+
+QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
+{
+    QList<Draw> draws;
+    forEachDraw(
+        db, [&draws](const Draw &draw) { draws.append(draw); }, clock);
+    return draws;
+}
+
+void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit,
+                 const StoreClock &clock)
+{
+    seedFromSnapshot(db, clock);
+    db.selectEach(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC"), {},
+                  [&visit](const SqlRow &row) { visit(rowToDraw(row)); });
+}
+
+DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)
+{
+    return {loadDraws(db, clock), QStringLiteral("sqlite")};
+}
+
+ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
+                           bool overwrite, qint64 errorCount, const QString &logKind,
+                           const StoreClock &clock, const ImportAlongside &alongside)
+{
+    for (const Draw &draw : draws)
+        validateDraw(draw);
+    const QList<Draw> snapshot = loadSnapshotDraws();
+    openStore(db);
+
+    // Read and written under one write lock: a second importer waits for this one and then
+    // compares with what this one stored.
+    return runInTransaction(db, [&] {
+        seedMissing(db, snapshot, clock);
+        // By issue: the stored draw, or the incoming one written last under that issue. Both
+        // lists outlive the index.
+        const QList<Draw> stored = selectDraws(db);
+        QHash<QString, const Draw *> index;
+        index.reserve(stored.size() + draws.size());
+        for (const Draw &draw : stored)
+            index.insert(draw.issue, &draw);
+
+        ImportCounters counters;
+        QList<const Draw *> writes;
+        for (const Draw &draw : draws) {
+            const auto known = index.find(draw.issue);
+            if (known == index.end()) {
+                ++counters.inserted;
+                writes.append(&draw);
+                index.insert(draw.issue, &draw);
+            } else if (sameDraw(**known, draw)) {
+                ++counters.skipped;
+            } else {
+                ++counters.conflicts;
+                if (overwrite) {
+                    ++counters.updated;
+                    writes.append(&draw);
+                    *known = &draw;
+                } else {
+                    ++counters.skipped;
+                }
+            }
+        }
+
+        const QString timestamp = storeTimestamp(clock());
+        for (const Draw *draw : std::as_const(writes)) {
+            const QString &source = draw->source.isEmpty() ? fileName : draw->source;
+            db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
+        }
+        insertImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated,
+                             counters.skipped, counters.conflicts, errorCount, timestamp});
+        if (alongside)
+            alongside(db, counters);
+        return counters;
+    });
+}
+
+void addImportLog(SqlConnection &db, const ImportLog &entry)
+{
+    openStore(db);
+    insertImportLog(db, entry);
+}
+
+QList<ImportLog> listImportLogs(SqlConnection &db)
+{
+    openStore(db);
+    QList<ImportLog> entries;
+    for (const SqlRow &row :
+         db.select(QStringLiteral("SELECT * FROM import_logs ORDER BY id DESC LIMIT 100")))
+        entries.append(rowToImportLog(row));
+    return entries;
+}
+
+void addSyncAudit(SqlConnection &db, const SyncAudit &audit)
+{
+    openStore(db);
+    db.execute(QStringLiteral("INSERT INTO official_sync_audits (endpoint, sha256, http_status, "
+                              "content_type, response_bytes, record_count, first_issue, "
+                              "last_issue, raw_json, inserted, updated, skipped, conflicts, "
+                              "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {audit.endpoint, audit.sha256, audit.httpStatus, audit.contentType,
+                audit.responseBytes, audit.recordCount, audit.firstIssue, audit.lastIssue,
+                audit.rawJson, audit.inserted, audit.updated, audit.skipped, audit.conflicts,
+                audit.createdAt});
+}
+
+QList<SyncAudit> listSyncAudits(SqlConnection &db)
+{
+    openStore(db);
+    QList<SyncAudit> audits;
+    for (const SqlRow &row :
+         db.select(QStringLiteral("SELECT * FROM official_sync_audits ORDER BY id DESC LIMIT 30")))
+        audits.append(rowToSyncAudit(row));
+    return audits;
+}
+
+QList<Draw> resetToSnapshot(SqlConnection &db, const StoreClock &clock)
+{
+    const QList<Draw> snapshot = loadSnapshotDraws();
+    openStore(db);
+    runInTransaction(db, [&] {
+        db.execute(QStringLiteral("DELETE FROM draws"));
+        const QString importedAt = storeTimestamp(clock());
+        for (const Draw &draw : snapshot)
+            db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
+    });
+    return snapshot;
+}
+
+QList<Plan> listPlans(SqlConnection &db)
+{
+    openStore(db);
+    QList<Plan> plans;
+    for (const SqlRow &row : db.select(QStringLiteral("SELECT * FROM plans ORDER BY id DESC")))
+        plans.append(rowToPlan(row));
+    return plans;
+}
+
+void addPlan(SqlConnection &db, const Plan &plan)
+{
+    openStore(db);
+    db.execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, cost, "
+                              "note, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {plan.name, plan.type, QString::fromStdString(ticketsToJson(plan.tickets).dump()),
+                plan.betCount, plan.cost, plan.note, plan.createdAt});
+}
+
+bool deletePlan(SqlConnection &db, const Plan &plan)
+{
+    openStore(db);
+    return runInTransaction(db, [&] {
+        const QList<SqlRow> rows =
+            db.select(QStringLiteral("SELECT * FROM plans WHERE id = ?"), {plan.id});
+        if (rows.isEmpty() || rowToPlan(rows.first()) != plan)
+            return false;
+        db.execute(QStringLiteral("DELETE FROM plans WHERE id = ?"), {plan.id});
+        return true;
+    });
+}
+
+qint64 dataVersion(SqlConnection &db)
+{
+    return db.select(QStringLiteral("PRAGMA data_version")).first().values.first().toLongLong();
+}
+
+QList<StrategyTemplate> listStrategyTemplates(SqlConnection &db)
+{
+    openStore(db);
+    QList<StrategyTemplate> templates;
+    for (const SqlRow &row :
+         db.select(QStringLiteral("SELECT * FROM strategy_templates ORDER BY name")))
+        templates.append(rowToStrategyTemplate(row));
+    return templates;
+}
+
+Draw rowToDraw(const SqlRow &row)
+{
+    Draw draw;
+    draw.issue = text(row, u"issue");
+    draw.date = text(row, u"draw_date");
+    for (QStringView column : {u"front1", u"front2", u"front3", u"front4", u"front5"})
+        draw.front.append(int(integer(row, column)));
+    for (QStringView column : {u"back1", u"back2"})
+        draw.back.append(int(integer(row, column)));
+    draw.source = text(row, u"source");
+    if (draw.source.isEmpty())
+        draw.source = QStringLiteral("本地数据库");
+    return draw;
+}
+
+Plan rowToPlan(const SqlRow &row)
+{
+    Plan plan;
+    plan.id = integer(row, u"id");
+    plan.name = text(row, u"name");
+    plan.type = text(row, u"plan_type");
+    const nlohmann::ordered_json tickets = parseJsonColumn(row, u"tickets_json");
+    if (!tickets.is_array())
+        throw UserError(QStringLiteral("方案 %1 的 tickets_json 不是列表").arg(plan.id));
+    for (const nlohmann::ordered_json &ticket : tickets)
+        plan.tickets.append(ticketFromJson(ticket));
+    plan.betCount = integer(row, u"bet_count");
+    plan.cost = integer(row, u"cost");
+    plan.note = text(row, u"note");
+    plan.createdAt = text(row, u"created_at");
+    return plan;
+}
+
+ImportLog rowToImportLog(const SqlRow &row)
+{
+    return {integer(row, u"id"),        text(row, u"source"),     text(row, u"file_name"),
+            integer(row, u"inserted"),  integer(row, u"updated"), integer(row, u"skipped"),
+            integer(row, u"conflicts"), integer(row, u"errors"),  text(row, u"created_at")};
+}
+
+SyncAudit rowToSyncAudit(const SqlRow &row)
+{
+    return {
+        integer(row, u"id"),           text(row, u"endpoint"),     text(row, u"sha256"),
+        integer(row, u"http_status"),  text(row, u"content_type"), integer(row, u"response_bytes"),
+        integer(row, u"record_count"), text(row, u"first_issue"),  text(row, u"last_issue"),
+        text(row, u"raw_json"),        integer(row, u"inserted"),  integer(row, u"updated"),
+        integer(row, u"skipped"),      integer(row, u"conflicts"), text(row, u"created_at")};
+}
+
+StrategyTemplate rowToStrategyTemplate(const SqlRow &row)
+{
+    return {text(row, u"id"), text(row, u"name"), parseJsonColumn(row, u"constraints_json"),
+            text(row, u"updated_at")};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/store/StoreRecords.h"
+
+#include <nlohmann/json.hpp>
+
+// A plan's tickets as a JSON list, as stored in tickets_json and written in backups.
+nlohmann::ordered_json ticketsToJson(const QList<Ticket> &tickets);
+
+// The store's records as JSON objects, keys in field order.
+nlohmann::ordered_json planToJson(const Plan &plan);
+nlohmann::ordered_json importLogToJson(const ImportLog &entry);
+nlohmann::ordered_json syncAuditToJson(const SyncAudit &audit);
+nlohmann::ordered_json strategyTemplateToJson(const StrategyTemplate &strategy);
+nlohmann::ordered_json importCountersToJson(const ImportCounters &counters);

@@ -1,0 +1,520 @@
+#include "tests/support/StoreFixture.h"
+
+#include "core/csv/DrawFileReading.h"
+#include "core/csv/Snapshot.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace {
+
+Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back,
+          const char *source = "")
+{
+    return {QString::fromLatin1(issue), QString::fromLatin1(date), std::move(front),
+            std::move(back), QString::fromUtf8(source)};
+}
+
+QString issueOf(const QList<Draw> &draws, qsizetype at)
+{
+    return draws.at(at).issue;
+}
+
+Draw storedDraw(Database &db, const QString &issue)
+{
+    const QList<SqlRow> rows =
+        db.select(QStringLiteral("SELECT * FROM draws WHERE issue = ?"), {issue});
+    return rows.isEmpty() ? Draw {} : rowToDraw(rows.first());
+}
+
+const Draw kStoredSnapshotDraw =
+    draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
+
+} // namespace
+
+TEST_F(StoreTest, OpenStoreCreatesTheFiveTablesAndKeepsExistingOnes)
+{
+    db().execute(QStringLiteral("CREATE TABLE plans (id INTEGER PRIMARY KEY, extra TEXT)"));
+    openStore(db());
+    openStore(db());
+    QStringList tables;
+    for (const SqlRow &row : db().select(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+        tables.append(row.value(u"name").toString());
+    EXPECT_EQ(tables,
+              QStringList({"app_meta", "draws", "import_logs", "official_sync_audits", "plans",
+                           "schema_migrations", "sqlite_sequence", "strategy_templates"}));
+    const QList<SqlRow> planColumns = db().select(QStringLiteral("PRAGMA table_info(plans)"));
+    EXPECT_EQ(planColumns.size(), 2);
+}
+
+TEST_F(StoreTest, FirstLoadSeedsTheWholeSnapshot)
+{
+    const QList<Draw> draws = loadDraws(db(), fixedClock("2026-12-19T13:45:12.345Z"));
+    ASSERT_EQ(draws.size(), 749);
+    EXPECT_EQ(draws.first(), kStoredSnapshotDraw);
+    EXPECT_EQ(issueOf(draws, 748), QStringLiteral("21140"));
+    EXPECT_EQ(draws, loadSnapshotDraws());
+    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    const QList<SqlRow> stamps =
+        db().select(QStringLiteral("SELECT DISTINCT imported_at, source FROM draws"));
+    ASSERT_EQ(stamps.size(), 1);
+    EXPECT_EQ(stamps.first().value(u"imported_at").toString(),
+              QStringLiteral("2026-12-19T13:45:12.345Z"));
+    EXPECT_EQ(stamps.first().value(u"source").toString(), QStringLiteral("内置历史快照"));
+
+    const DrawsWithMode withMode = loadDrawsWithMode(db());
+    EXPECT_EQ(withMode.mode, QStringLiteral("sqlite"));
+    EXPECT_EQ(withMode.draws, draws);
+}
+
+TEST_F(StoreTest, SeedingPutsBackDeletedSnapshotDrawsAndLeavesChangedOnesAlone)
+{
+    loadDraws(db());
+    db().execute(QStringLiteral("DELETE FROM draws WHERE issue = '26139'"));
+    db().execute(QStringLiteral("UPDATE draws SET front1 = 1, source = '' WHERE issue = '26135'"));
+    const QList<Draw> draws = loadDraws(db());
+    EXPECT_EQ(draws.size(), 749);
+    EXPECT_EQ(storedDraw(db(), QStringLiteral("26139")), kStoredSnapshotDraw);
+    const Draw changed = storedDraw(db(), QStringLiteral("26135"));
+    EXPECT_EQ(changed.front.first(), 1);
+    EXPECT_EQ(changed.source, QStringLiteral("本地数据库")); // an empty source reads this way
+}
+
+TEST_F(StoreTest, LoadedDrawsAreInCanonicalOrder)
+{
+    importDraws(db(),
+                {draw("99999", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2}),
+                 draw("100000", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2})},
+                QStringLiteral("x.csv"), false);
+    const QList<Draw> draws = loadDraws(db());
+    QList<Draw> sorted = draws;
+    sortDraws(sorted);
+    EXPECT_EQ(draws, sorted);
+    EXPECT_EQ(issueOf(draws, 0), QStringLiteral("99999")); // compared as text
+    EXPECT_EQ(issueOf(draws, 1), QStringLiteral("100000"));
+}
+
+struct ImportCase
+{
+    bool overwrite;
+    ImportCounters counters;
+    QList<int> storedFront; // of 26139 afterwards
+    const char *storedSource;
+};
+
+class StoreImportTest
+    : public StoreTest
+    , public ::testing::WithParamInterface<ImportCase>
+{
+};
+
+TEST_P(StoreImportTest, CountsAndWritesAsTheOverwriteFlagSays)
+{
+    const ImportCase &c = GetParam();
+    const QList<Draw> incoming {
+        draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "a.csv"),
+        draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 3}, "a.csv"),
+        draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 4}, ""), // takes the file name
+        draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}, "a.csv"), // identical
+        draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}, "a.csv"), // identical
+        draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11}, "a.csv"), // differs
+    };
+    const ImportCounters counters =
+        importDraws(db(), incoming, QStringLiteral("a.csv"), c.overwrite, 2, csvImportLogKind(),
+                    fixedClock("2026-12-19T13:45:12.345Z"));
+    EXPECT_EQ(counters, c.counters);
+
+    const Draw stored = storedDraw(db(), QStringLiteral("26139"));
+    EXPECT_EQ(stored.front, c.storedFront);
+    EXPECT_EQ(stored.source, QString::fromUtf8(c.storedSource));
+    EXPECT_EQ(storedDraw(db(), QStringLiteral("27003")).source, QStringLiteral("a.csv"));
+    EXPECT_EQ(count(QStringLiteral("draws")), 752);
+
+    const QList<ImportLog> logs = listImportLogs(db());
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first(),
+              (ImportLog {1, QStringLiteral("CSV手动导入"), QStringLiteral("a.csv"),
+                          c.counters.inserted, c.counters.updated, c.counters.skipped,
+                          c.counters.conflicts, 2, QStringLiteral("2026-12-19T13:45:12.345Z")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OverwriteOffAndOn, StoreImportTest,
+    ::testing::Values(ImportCase {false, {3, 0, 3, 1}, {3, 13, 17, 29, 32}, "内置历史快照"},
+                      ImportCase {true, {3, 1, 2, 1}, {1, 8, 16, 24, 35}, "a.csv"}));
+
+TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
+{
+    const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                                draw("27001", "2027-01-02", {1, 2, 3, 4, 6}, {1, 2})};
+    EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), false),
+              (ImportCounters {1, 0, 1, 1}));
+    EXPECT_EQ(storedDraw(db(), QStringLiteral("27001")).front, QList<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), true),
+              (ImportCounters {0, 1, 1, 1}));
+}
+
+// A file of the newest stored draws as many players download them: the issue with the whole year
+// (2026139) and one column per ball.
+TEST_F(StoreTest, AFileOfStoredDrawsWithFullYearIssuesAddsNothing)
+{
+    const QList<Draw> stored = loadDraws(db());
+    QString text = QStringLiteral("期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n");
+    for (const Draw &draw : stored.first(5)) {
+        QStringList cells {QStringLiteral("20") + draw.issue, draw.date};
+        for (int number : draw.front + draw.back)
+            cells.append(QString::number(number));
+        text += cells.join(u',') + u'\n';
+    }
+    const DrawFileReading reading = readDrawFile(text, QStringLiteral("full-year.csv"));
+    ASSERT_EQ(reading.result.errors, QStringList());
+    ASSERT_EQ(reading.result.draws.size(), 5);
+    EXPECT_EQ(
+        importDraws(db(), reading.result.draws.toList(), QStringLiteral("full-year.csv"), false),
+        (ImportCounters {0, 0, 5, 0}));
+    EXPECT_EQ(loadDraws(db()), stored);
+}
+
+TEST_F(StoreTest, AnEmptyImportStillWritesItsLogEntry)
+{
+    EXPECT_EQ(importDraws(db(), {}, QStringLiteral("empty.csv"), false, 0,
+                          QStringLiteral("中国体彩网官方同步")),
+              ImportCounters {});
+    const QList<ImportLog> logs = listImportLogs(db());
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first().source, QStringLiteral("中国体彩网官方同步"));
+    EXPECT_EQ(logs.first().fileName, QStringLiteral("empty.csv"));
+}
+
+TEST_F(StoreTest, AnInvalidDrawStopsTheImportBeforeAnyWrite)
+{
+    loadDraws(db());
+    const TableDump before = dump(db());
+    const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                                draw("27002", "2027-01-04", {1, 2, 3, 4, 36}, {1, 2})};
+    EXPECT_EQ(thrownMessage([&] { importDraws(db(), incoming, QStringLiteral("c.csv"), true); }),
+              QStringLiteral("27002 前区号码超出 01?35"));
+    EXPECT_EQ(dump(db()), before);
+}
+
+struct MidwayFailure
+{
+    const char *name;
+    const char *statement; // prefix of the statement that fails
+    int nth;
+    const char *message;
+};
+
+class StoreFailureTest
+    : public StoreTest
+    , public ::testing::WithParamInterface<MidwayFailure>
+{
+};
+
+// A failure anywhere inside an import or a reset leaves every table as it was.
+TEST_P(StoreFailureTest, ImportAndResetLeaveEveryTableAsItWas)
+{
+    const MidwayFailure &f = GetParam();
+    importDraws(db(), {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2})},
+                QStringLiteral("first.csv"), false);
+    addPlan(db(), {0,
+                   QStringLiteral("p"),
+                   QStringLiteral("单式"),
+                   {{{1, 2, 3, 4, 5}, {1, 2}}},
+                   1,
+                   2,
+                   {},
+                   QStringLiteral("2026-12-19T13:45:12.345Z")});
+    const TableDump before = dump(db());
+
+    const QList<Draw> incoming {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+                                draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2}),
+                                draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})};
+    {
+        FailingConnection failing(db(), startsWith(f.statement), f.nth);
+        EXPECT_EQ(thrownMessage(
+                      [&] { importDraws(failing, incoming, QStringLiteral("second.csv"), true); }),
+                  QString::fromUtf8(f.message));
+    }
+    EXPECT_EQ(dump(db()), before);
+    {
+        FailingConnection failing(db(), startsWith(f.statement), f.nth);
+        EXPECT_EQ(thrownMessage([&] { resetToSnapshot(failing); }), QString::fromUtf8(f.message));
+    }
+    EXPECT_EQ(dump(db()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StoreFailureTest,
+                         ::testing::Values(MidwayFailure {"SecondInsert", "INSERT INTO draws", 2,
+                                                          "injected failure at INSERT"},
+                                           MidwayFailure {"Commit", "COMMIT", 1,
+                                                          "injected failure at COMMIT"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The log entry belongs to the import: without it, none of the draws stay.
+TEST_F(StoreTest, AFailingLogEntryUndoesTheWholeImport)
+{
+    loadDraws(db());
+    const TableDump before = dump(db());
+    FailingConnection failing(db(), startsWith("INSERT INTO import_logs"), 1);
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(failing, {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                              QStringLiteral("x.csv"), false);
+              }),
+              QStringLiteral("injected failure at INSERT"));
+    EXPECT_EQ(dump(db()), before);
+}
+
+TEST_F(StoreTest, WritesAlongsideAnImportShareItsTransaction)
+{
+    loadDraws(db());
+    const TableDump before = dump(db());
+    ImportCounters seen;
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(db(), {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                              QStringLiteral("x.csv"), false, 0, csvImportLogKind(), systemClock(),
+                              [&](SqlConnection &connection, const ImportCounters &counters) {
+                                  seen = counters;
+                                  EXPECT_TRUE(connection.inTransaction());
+                                  throw UserError(QStringLiteral("alongside failed"));
+                              });
+              }),
+              QStringLiteral("alongside failed"));
+    EXPECT_EQ(seen, (ImportCounters {1, 0, 0, 0}));
+    EXPECT_EQ(dump(db()), before);
+}
+
+TEST_F(StoreTest, AFailingRollbackIsReportedInsteadOfTheFirstFailure)
+{
+    loadDraws(db());
+    int inserts = 0;
+    // Fails the second draw insert and then the rollback.
+    FailingConnection failing(
+        db(),
+        [&](const QString &sql) {
+            return sql.startsWith(u"INSERT INTO draws") ? ++inserts == 2 : sql == u"ROLLBACK";
+        },
+        1);
+    EXPECT_EQ(thrownMessage([&] {
+                  importDraws(failing,
+                              {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+                               draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2})},
+                              QStringLiteral("x.csv"), false);
+              }),
+              QStringLiteral("injected failure at ROLLBACK"));
+    db().execute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedAsSuchAndChangesNothing)
+{
+    loadDraws(db());
+    const qint64 pages =
+        db().select(QStringLiteral("PRAGMA page_count")).first().values.first().toLongLong();
+    db().select(QStringLiteral("PRAGMA max_page_count = ") + QString::number(pages + 1));
+    QList<Draw> many;
+    for (int i = 0; i < 2000; ++i)
+        many.append({QString::number(3000000 + i),
+                     QStringLiteral("2030-01-01"),
+                     {1, 2, 3, 4, 5},
+                     {1, 2},
+                     QString()});
+    // SQLite has rolled back by itself; its own text reaches the user.
+    EXPECT_EQ(thrownMessage([&] { importDraws(db(), many, QStringLiteral("big.csv"), false); }),
+              QStringLiteral("database or disk is full"));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
+}
+
+TEST_F(StoreTest, ResetBringsBackTheSnapshotAndKeepsEverythingElse)
+{
+    importDraws(db(),
+                {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                 draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})},
+                QStringLiteral("a.csv"), true);
+    addPlan(db(), {0,
+                   QStringLiteral("p"),
+                   QStringLiteral("单式"),
+                   {{{1, 2, 3, 4, 5}, {1, 2}}},
+                   1,
+                   2,
+                   QStringLiteral("n"),
+                   QStringLiteral("2026-12-19T13:45:12.345Z")});
+    addSyncAudit(db(), {});
+    const QList<Plan> plans = listPlans(db());
+    const QList<ImportLog> logs = listImportLogs(db());
+    const QList<SyncAudit> audits = listSyncAudits(db());
+
+    const QList<Draw> snapshot = resetToSnapshot(db());
+    EXPECT_EQ(snapshot, loadSnapshotDraws());
+    EXPECT_EQ(loadDraws(db()), snapshot);
+    EXPECT_EQ(listPlans(db()), plans);
+    EXPECT_EQ(listImportLogs(db()), logs);
+    EXPECT_EQ(listSyncAudits(db()), audits);
+}
+
+TEST_F(StoreTest, ListingsHoldTheNewestEntriesWhileTheTablesKeepAll)
+{
+    for (int i = 1; i <= 105; ++i) {
+        addImportLog(db(), {0, QStringLiteral("CSV手动导入"), QString::number(i), i, 0, 0, 0, 0,
+                            QStringLiteral("t")});
+    }
+    for (int i = 1; i <= 35; ++i) {
+        SyncAudit audit;
+        audit.recordCount = i;
+        addSyncAudit(db(), audit);
+    }
+    const QList<ImportLog> logs = listImportLogs(db());
+    ASSERT_EQ(logs.size(), 100);
+    EXPECT_EQ(logs.first().id, 105);
+    EXPECT_EQ(logs.first().fileName, QStringLiteral("105"));
+    EXPECT_EQ(logs.last().id, 6);
+    const QList<SyncAudit> audits = listSyncAudits(db());
+    ASSERT_EQ(audits.size(), 30);
+    EXPECT_EQ(audits.first().recordCount, 35);
+    EXPECT_EQ(audits.last().recordCount, 6);
+    EXPECT_EQ(count(QStringLiteral("import_logs")), 105);
+    EXPECT_EQ(count(QStringLiteral("official_sync_audits")), 35);
+}
+
+TEST_F(StoreTest, AnAuditComesBackFieldForField)
+{
+    const SyncAudit audit {0,
+                           QStringLiteral("https://host/gateway/lottery/getHistoryPageListV1.qry"),
+                           QStringLiteral("ab12"),
+                           200,
+                           QStringLiteral("application/json"),
+                           12345,
+                           100,
+                           QStringLiteral("26040"),
+                           QStringLiteral("26139"),
+                           QStringLiteral("{\"value\":\"原始\"}"),
+                           1,
+                           2,
+                           3,
+                           4,
+                           QStringLiteral("2026-12-19T13:45:12.345Z")};
+    addSyncAudit(db(), audit);
+    SyncAudit expected = audit;
+    expected.id = 1;
+    EXPECT_EQ(listSyncAudits(db()), QList<SyncAudit>({expected}));
+}
+
+TEST_F(StoreTest, PlansAreStoredWithCompactTicketsAndListedNewestFirst)
+{
+    const Plan first {0,
+                      QStringLiteral("第一"),
+                      QStringLiteral("复式"),
+                      {{{1, 2, 3, 4, 5}, {1, 2}}, {{1, 2, 3, 4, 6}, {1, 2}}},
+                      2,
+                      4,
+                      QString(),
+                      QStringLiteral("2026-12-19T13:45:12.345Z")};
+    const Plan second {0,
+                       QStringLiteral("第二"),
+                       QStringLiteral("单式"),
+                       {{{7, 8, 9, 10, 11}, {3, 4}}},
+                       1,
+                       2,
+                       QStringLiteral("备注"),
+                       QStringLiteral("2026-12-20T13:45:12.345Z")};
+    addPlan(db(), first);
+    addPlan(db(), second);
+
+    EXPECT_EQ(db().select(QStringLiteral("SELECT tickets_json, note FROM plans WHERE id = 1"))
+                  .first()
+                  .values,
+              QVariantList({QStringLiteral("[{\"front\":[1,2,3,4,5],\"back\":[1,2]},"
+                                           "{\"front\":[1,2,3,4,6],\"back\":[1,2]}]"),
+                            QString()}));
+    Plan firstStored = first;
+    firstStored.id = 1;
+    Plan secondStored = second;
+    secondStored.id = 2;
+    EXPECT_EQ(listPlans(db()), QList<Plan>({secondStored, firstStored}));
+
+    Plan unknown = secondStored;
+    unknown.id = 99;
+    EXPECT_FALSE(deletePlan(db(), unknown));
+    EXPECT_EQ(listPlans(db()).size(), 2);
+    EXPECT_TRUE(deletePlan(db(), secondStored));
+    EXPECT_EQ(listPlans(db()), QList<Plan>({firstStored}));
+    addPlan(db(), second); // ids of deleted plans are not handed out again
+    EXPECT_EQ(listPlans(db()).first().id, 3);
+}
+
+// The window deletes the plan it shows: when another program has replaced or deleted that row
+// since, nothing is deleted.
+TEST_F(StoreTest, APlanIsDeletedOnlyWhileItIsTheOneShown)
+{
+    const Plan stored {1,
+                       QStringLiteral("方案"),
+                       QStringLiteral("单式"),
+                       {{{1, 2, 3, 4, 5}, {1, 2}}},
+                       1,
+                       2,
+                       QString(),
+                       QStringLiteral("2026-12-19T13:45:12.345Z")};
+    const auto changed = [&](const std::function<void(Plan &)> &change) {
+        Plan plan = stored;
+        change(plan);
+        return plan;
+    };
+    const QList<Plan> stale {
+        changed([](Plan &p) { p.id = 2; }),
+        changed([](Plan &p) { p.createdAt = QStringLiteral("2026-12-19T13:45:12.346Z"); }),
+        changed([](Plan &p) { p.name = QStringLiteral("另一个方案"); }),
+        changed([](Plan &p) {
+            p.tickets.first().back = {1, 3};
+        }),
+        changed([](Plan &p) { p.note = QStringLiteral("n"); }),
+    };
+    addPlan(db(), stored);
+    for (const Plan &shown : stale) {
+        EXPECT_FALSE(deletePlan(db(), shown)) << shown.name.toStdString();
+        EXPECT_EQ(listPlans(db()), QList<Plan>({stored}));
+    }
+    EXPECT_TRUE(deletePlan(db(), stored));
+    EXPECT_TRUE(listPlans(db()).isEmpty());
+    EXPECT_FALSE(deletePlan(db(), stored));
+}
+
+TEST_F(StoreTest, BrokenTicketJsonIsReportedNotGuessed)
+{
+    openStore(db());
+    db().execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, "
+                                "cost, created_at) VALUES ('p', 't', '[{', 1, 2, 't')"));
+    EXPECT_EQ(thrownMessage([&] { listPlans(db()); }),
+              QStringLiteral("记录 1 的 tickets_json 不是有效的 JSON"));
+}
+
+TEST_F(StoreTest, TemplatesAreListedByNameWithTheirJsonUntouched)
+{
+    openStore(db());
+    db().execute(QStringLiteral("INSERT INTO strategy_templates VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("t2"), QStringLiteral("b"),
+                  QStringLiteral("{\"z\":1,\"a\":[true,null]}"), QStringLiteral("u2")});
+    db().execute(
+        QStringLiteral("INSERT INTO strategy_templates VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("t1"), QStringLiteral("a"), QStringLiteral("7"), QStringLiteral("u1")});
+    const QList<StrategyTemplate> templates = listStrategyTemplates(db());
+    ASSERT_EQ(templates.size(), 2);
+    EXPECT_EQ(templates.at(0), (StrategyTemplate {QStringLiteral("t1"), QStringLiteral("a"), 7,
+                                                  QStringLiteral("u1")}));
+    EXPECT_EQ(templates.at(1).id, QStringLiteral("t2"));
+    EXPECT_EQ(templates.at(1).constraints.dump(), "{\"z\":1,\"a\":[true,null]}");
+}
+
+TEST_F(StoreTest, TimestampsAreUtcWithMilliseconds)
+{
+    const QDateTime local =
+        QDateTime::fromString(QStringLiteral("2026-12-19T21:45:12.345+08:00"), Qt::ISODateWithMs);
+    EXPECT_EQ(storeTimestamp(local), QStringLiteral("2026-12-19T13:45:12.345Z"));
+    EXPECT_EQ(storeTimestamp(
+                  QDateTime::fromString(QStringLiteral("2026-12-19T13:45:12Z"), Qt::ISODateWithMs)),
+              QStringLiteral("2026-12-19T13:45:12.000Z"));
+}

@@ -1,0 +1,270 @@
+#include "core/sync/OfficialPage.h"
+#include "core/UserError.h"
+#include "core/sync/SyncDigest.h"
+#include "tests/support/QtTestPrinting.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json entry(const ordered_json &issue, const ordered_json &result,
+                   const ordered_json &game = "85")
+{
+    ordered_json e = {{"lotteryGameNum", game}, {"lotteryDrawTime", "2026-12-19"}};
+    if (!issue.is_null())
+        e["lotteryDrawNum"] = issue;
+    e["lotteryDrawResult"] = result;
+    return e;
+}
+
+ordered_json document(const ordered_json &list)
+{
+    return {{"success", true}, {"errorCode", 0}, {"value", {{"list", list}}}};
+}
+
+TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
+{
+    struct Case
+    {
+        ordered_json entry;
+        QString issue;
+        QList<int> front;
+        QList<int> back;
+    };
+    const Case cases[] = {
+        {entry("26139", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("26139", "3 13 17 29 32 4 5", 85), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(26139, "03  13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(" 26139 ", "\u300032 03 29 17 13\t05 04 "), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("26139", "03 13 17 29 32 04 05", 85.0), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        // Each part is read as a decimal number.
+        {entry("26139", "3.0 13 17.00 +29 32 4. 0005"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("26139", "-3 13 17 29 36 0 5"), "26139", {-3, 13, 17, 29, 36}, {0, 5}},
+        // An issue with the whole year of its draw is the game's five digits; other seven
+        // digits stand as sent.
+        {entry("2026139", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(2026139, "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry(" 2026139 ", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("2025139", "03 13 17 29 32 04 05"), "2025139", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("8999999", "03 13 17 29 32 04 05"), "8999999", {3, 13, 17, 29, 32}, {4, 5}},
+    };
+    for (const Case &c : cases) {
+        const Draw draw = mapOfficialRecord(c.entry);
+        EXPECT_EQ(draw.issue, c.issue);
+        EXPECT_EQ(draw.date, QStringLiteral("2026-12-19"));
+        EXPECT_EQ(draw.front, c.front) << c.entry.dump();
+        EXPECT_EQ(draw.back, c.back) << c.entry.dump();
+        EXPECT_EQ(draw.source, QStringLiteral("中国体彩网官方接口"));
+    }
+}
+
+TEST(MapOfficialRecord, RejectsOtherGamesAndMalformedNumbers)
+{
+    struct Case
+    {
+        ordered_json entry;
+        QString message;
+    };
+    const QString game = QStringLiteral("返回记录不是超级大乐透");
+    const Case cases[] = {
+        {entry("26139", "03 13 17 29 32 04 05", "35"), game},
+        {entry("26139", "03 13 17 29 32 04 05", 350), game},
+        {entry("26139", "03 13 17 29 32 04 05", nullptr), game},
+        {ordered_json::array(), game},
+        {entry("26139", "03 13 17 29 32 04"), QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 05 06"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 x5"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 5.5"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 ."),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 5e0"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 --5"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", "03 13 17 29 32 04 1234567890"),
+         QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry("26139", ""), QStringLiteral("官方记录 26139 的开奖号码格式异常")},
+        {entry(nullptr, "03 13 17"), QStringLiteral("官方记录 (无期号) 的开奖号码格式异常")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(thrownMessage([&] { mapOfficialRecord(c.entry); }), c.message) << c.entry.dump();
+}
+
+TEST(ParseOfficialPage, AcceptsSuccessWithErrorCodeZeroAsNumberOrText)
+{
+    const ordered_json list = ordered_json::array(
+        {entry("26137", "01 02 03 04 05 01 02"), entry("26139", "03 13 17 29 32 04 05")});
+    for (const ordered_json &code : {ordered_json(0), ordered_json("0")}) {
+        ordered_json doc = document(list);
+        doc["errorCode"] = code;
+        const OfficialPageContent content = parseOfficialPage(doc);
+        ASSERT_EQ(content.draws.size(), 2);
+        EXPECT_EQ(content.draws[0].issue, QStringLiteral("26139")); // canonical order
+        EXPECT_EQ(content.pageNo, 1);
+        EXPECT_EQ(content.pages, 1);
+    }
+}
+
+TEST(ParseOfficialPage, ReadsPageNumbersWithOneForAbsentOrZero)
+{
+    struct Case
+    {
+        ordered_json pageNo;
+        ordered_json pages;
+        qint64 expectedPageNo;
+        qint64 expectedPages;
+    };
+    const Case cases[] = {
+        {3, 8, 3, 8}, {0, 0, 1, 1}, {nullptr, nullptr, 1, 1}, {"2", "5", 2, 5}, {2.0, 4.0, 2, 4}};
+    for (const Case &c : cases) {
+        ordered_json doc = document(ordered_json::array({entry("26139", "03 13 17 29 32 04 05")}));
+        doc["value"]["pageNo"] = c.pageNo;
+        doc["value"]["pages"] = c.pages;
+        const OfficialPageContent content = parseOfficialPage(doc);
+        EXPECT_EQ(content.pageNo, c.expectedPageNo) << doc.dump();
+        EXPECT_EQ(content.pages, c.expectedPages) << doc.dump();
+    }
+}
+
+TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
+{
+    const ordered_json good = entry("26139", "03 13 17 29 32 04 05");
+    const auto with = [&](const char *key, const ordered_json &value) {
+        ordered_json doc = document(ordered_json::array({good}));
+        doc[key] = value;
+        return doc;
+    };
+    ordered_json failed = {{"success", false}, {"errorCode", "1"}, {"errorMessage", "系统维护中"}};
+    ordered_json silent = {{"success", false}, {"errorCode", 0}, {"errorMessage", ""}};
+    ordered_json codeOnly = {{"success", true}, {"errorCode", "E42"}, {"errorMessage", nullptr}};
+    ordered_json badDate = entry("2026139", "03 13 17 29 32 04 05");
+    badDate["lotteryDrawTime"] = "2026-13-19";
+    ordered_json tooMany = ordered_json::array();
+    for (int i = 0; i < 101; ++i)
+        tooMany.push_back(entry(QString::number(26001 + i).toStdString(), "03 13 17 29 32 04 05"));
+    struct Case
+    {
+        ordered_json document;
+        QString message;
+    };
+    const Case cases[] = {
+        {nullptr, QStringLiteral("官方接口返回内容不是JSON对象")},
+        {42, QStringLiteral("官方接口返回内容不是JSON对象")},
+        {"text", QStringLiteral("官方接口返回内容不是JSON对象")},
+        {ordered_json::array(), QStringLiteral("官方接口返回失败：未知错误")},
+        {failed, QStringLiteral("官方接口返回失败：系统维护中")},
+        {silent, QStringLiteral("官方接口返回失败：未知错误")},
+        {codeOnly, QStringLiteral("官方接口返回失败：E42")},
+        {with("success", "true"), QStringLiteral("官方接口返回失败：未知错误")},
+        {with("errorCode", nullptr), QStringLiteral("官方接口返回失败：未知错误")},
+        {with("errorCode", 1), QStringLiteral("官方接口返回失败：1")},
+        {with("value", nullptr), QStringLiteral("官方接口没有返回有效开奖记录")},
+        {with("value", {{"list", "none"}}), QStringLiteral("官方接口没有返回有效开奖记录")},
+        {document(ordered_json::array()), QStringLiteral("官方接口没有返回有效开奖记录")},
+        {document(tooMany), QStringLiteral("官方接口单页返回记录超过预期上限")},
+        {document(ordered_json::array({good, entry("26138", "03 13 17 29 32 04")})),
+         QStringLiteral("官方记录 26138 的开奖号码格式异常")},
+        {document(ordered_json::array({good, entry("2613", "03 13 17 29 32 04 05")})),
+         QStringLiteral("期号应为5至7位数字")},
+        {document(ordered_json::array({entry("26138", "03 13 17 29 36 04 05")})),
+         QStringLiteral("26138 前区号码超出 01?35")},
+        {document(ordered_json::array({entry("26138", "03 13 17 29 29 04 05")})),
+         QStringLiteral("26138 前区必须为5个不重复码")},
+        {document(ordered_json::array({entry("26138", "-3 13 17 29 32 04 05")})),
+         QStringLiteral("26138 前区号码超出 01?35")},
+        {document(ordered_json::array({entry("26138", "03 13 17 29 32 04 13.0")})),
+         QStringLiteral("26138 后区号码超出 01?12")},
+        {document(ordered_json::array({good, entry("26139", "01 02 03 04 05 01 02")})),
+         QStringLiteral("官方接口返回重复期号：26139")},
+        // Both forms of one issue are one issue.
+        {document(ordered_json::array({good, entry("2026139", "03 13 17 29 32 04 05")})),
+         QStringLiteral("官方接口返回重复期号：26139")},
+        // A bad date keeps its full-year issue, and the date is reported.
+        {document(ordered_json::array({badDate})), QStringLiteral("开奖日期无效")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(thrownMessage([&] { parseOfficialPage(c.document); }), c.message)
+            << c.document.dump();
+}
+
+TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
+{
+    const std::string body =
+        document(ordered_json::array({entry("26139", "03 13 17 29 32 04 05")})).dump();
+    struct Case
+    {
+        OfficialHttpResponse response;
+        QString message; // empty: accepted
+    };
+    const Case cases[] = {
+        {{200, QStringLiteral("application/json"), QString::fromStdString(body)}, {}},
+        {{500, {}, QString::fromStdString(body)}, QStringLiteral("官方接口HTTP错误：500")},
+        {{302, {}, {}}, QStringLiteral("官方接口HTTP错误：302")},
+        {{200, {}, QStringLiteral("<html>busy</html>")},
+         QStringLiteral("官方接口返回的不是有效JSON")},
+        {{200, {}, QString()}, QStringLiteral("官方接口返回的不是有效JSON")},
+        {{200, {}, QStringLiteral("{\"success\":true,\"errorCode\":\"0\"}")},
+         QStringLiteral("官方接口没有返回有效开奖记录")},
+    };
+    for (const Case &c : cases) {
+        QString asked;
+        const OfficialHttpGet get = [&](const QString &url) {
+            asked = url;
+            return c.response;
+        };
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(thrownMessage([&] { requestOfficialPage(get, QStringLiteral("u")); }),
+                      c.message);
+            continue;
+        }
+        const OfficialPage page = requestOfficialPage(get, QStringLiteral("u"));
+        EXPECT_EQ(asked, QStringLiteral("u"));
+        EXPECT_EQ(page.body, c.response.body);
+        EXPECT_EQ(page.httpStatus, 200);
+        EXPECT_EQ(page.contentType, QStringLiteral("application/json"));
+        EXPECT_EQ(page.document, ordered_json::parse(body));
+        EXPECT_EQ(page.content.draws.size(), 1);
+    }
+}
+
+TEST(OfficialTextForm, WritesTextsAndShortestNumbers)
+{
+    EXPECT_EQ(officialTextForm("85"), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(85), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(85.0), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(0), QStringLiteral("0"));
+    EXPECT_EQ(officialTextForm(-3), QStringLiteral("-3"));
+    EXPECT_EQ(officialTextForm(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(officialTextForm(nullptr), QString());
+}
+
+TEST(SyncDigest, Sha256OfUtf8BytesInLowerCaseHex)
+{
+    EXPECT_EQ(sha256Hex(QString()),
+              QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(sha256Hex(QStringLiteral("abc")),
+              QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    // "中" is E4 B8 AD in UTF-8.
+    EXPECT_EQ(sha256Hex(QStringLiteral("中")),
+              QStringLiteral("a567bdaa11367f260f0708391f4d10766b5962f565d9e432f17981a3584fe1e2"));
+}
+
+TEST(OfficialApi, AddressesAndDisplayLabel)
+{
+    const QString host = QStringLiteral("webapi.sporttery.cn");
+    const QString base =
+        QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
+                       "getHistoryPageListV1.qry?gameNo=85&provinceId=0&isVerify=1");
+    EXPECT_EQ(officialBaseUrl(host), base);
+    EXPECT_EQ(officialRecentUrl(host), base + QStringLiteral("&termLimits=100"));
+    EXPECT_EQ(officialPageUrl(host, 7), base + QStringLiteral("&pageNo=7&pageSize=100"));
+    EXPECT_EQ(officialApiUrlForDisplay(),
+              QStringLiteral("webapi.sporttery.cn · 中国体彩网官方历史开奖接口"));
+}
+
+} // namespace
