@@ -1,9 +1,9 @@
 #include "tools/TitleCard.h"
 
 #include "tools/LogoArt.h"
+#include "ui/paint/BallPaint.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
-#include "ui/widgets/Ball.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -127,7 +127,8 @@ void paintBalls(QPainter &p, qreal width, qreal centreY, qreal t)
             const qreal size = d * scale;
             const QRectF circle(x + (d - size) / 2, centreY - size / 2 + bob, size, size);
             p.setOpacity(std::min(1.0, a * 2));
-            Ball::paint(p, circle, numbers[i], i < 5 ? BallArea::Front : BallArea::Back, false);
+            BallPaint::paint(p, circle, numbers[i], i < 5 ? BallArea::Front : BallArea::Back,
+                             false);
             p.setOpacity(1);
         }
         x += d + gap;

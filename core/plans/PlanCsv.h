@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/StoreRecords.h"
+#include "core/plans/Plan.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "core/plans/PlanDraft.h"
 
 #include "core/DateTimeText.h"
+#include "core/Timestamp.h"
 #include "core/UserError.h"
 #include "core/plans/PlanCsv.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
 #include "core/rules/TicketExpansion.h"
-#include "core/store/Store.h"
 
 namespace {
 

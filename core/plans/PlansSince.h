@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/plans/Plan.h"
 #include "core/plans/PlanReview.h"
 #include "core/rules/Draw.h"
-#include "core/store/StoreRecords.h"
 
 #include <QList>
 #include <QString>

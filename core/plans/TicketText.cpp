@@ -1,11 +1,11 @@
 #include "core/plans/TicketText.h"
 
+#include "core/Timestamp.h"
 #include "core/UserError.h"
 #include "core/plans/PlanDraft.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
 #include "core/rules/Text.h"
-#include "core/store/Store.h"
 
 #include <QRegularExpression>
 #include <QStringList>

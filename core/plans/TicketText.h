@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/plans/Plan.h"
 #include "core/rules/Ticket.h"
 #include "core/rules/TicketExpansion.h"
-#include "core/store/StoreRecords.h"
 
 #include <QDateTime>
 #include <QList>

@@ -47,6 +47,14 @@ ordered_json ticketToJson(const Ticket &ticket)
     return object;
 }
 
+ordered_json ticketsToJson(const QList<Ticket> &tickets)
+{
+    ordered_json list = ordered_json::array();
+    for (const Ticket &ticket : tickets)
+        list.push_back(ticketToJson(ticket));
+    return list;
+}
+
 Ticket ticketFromJson(const ordered_json &value)
 {
     const ordered_json *front = arrayMember(value, "front");

@@ -20,6 +20,9 @@ void validateTicket(const nlohmann::ordered_json &ticket, const QString &label);
 // A ticket as a JSON object with the keys front and back, in this order.
 nlohmann::ordered_json ticketToJson(const Ticket &ticket);
 
+// A plan's tickets as a JSON list, as stored in tickets_json and written in backups.
+nlohmann::ordered_json ticketsToJson(const QList<Ticket> &tickets);
+
 // A ticket read from JSON, unvalidated; throws UserError when it is not an object whose front and
 // back are arrays of whole numbers.
 Ticket ticketFromJson(const nlohmann::ordered_json &value);

@@ -124,19 +124,6 @@ QList<Draw> selectDraws(SqlConnection &db)
 
 } // namespace
 
-const StoreClock &systemClock()
-{
-    static const StoreClock clock = [] {
-        return QDateTime::currentDateTimeUtc();
-    };
-    return clock;
-}
-
-QString storeTimestamp(const QDateTime &instant)
-{
-    return instant.toUTC().toString(Qt::ISODateWithMs);
-}
-
 QString csvImportLogKind()
 {
     return QStringLiteral("CSV手动导入");

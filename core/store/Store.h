@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Timestamp.h"
 #include "core/rules/Draw.h"
 #include "core/store/SqlConnection.h"
 #include "core/store/StoreRecords.h"
@@ -13,12 +14,6 @@
 // The local store: every SQL statement of the program's data. Plain synchronous functions over
 // one connection; in the program they run on the database worker (shell/DatabaseWorker.h), one
 // operation at a time. Failures throw UserError with the database's own text.
-
-// Source of the store's timestamps.
-using StoreClock = std::function<QDateTime()>;
-const StoreClock &systemClock();
-// "2026-12-19T13:45:12.345Z": UTC with milliseconds.
-QString storeTimestamp(const QDateTime &instant);
 
 // Kind of a CSV file imported on the Settings page, the default log kind of importDraws.
 QString csvImportLogKind();

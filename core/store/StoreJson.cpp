@@ -9,14 +9,6 @@ std::string utf8(const QString &text)
 
 } // namespace
 
-nlohmann::ordered_json ticketsToJson(const QList<Ticket> &tickets)
-{
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Ticket &ticket : tickets)
-        list.push_back(ticketToJson(ticket));
-    return list;
-}
-
 nlohmann::ordered_json planToJson(const Plan &plan)
 {
     return {{"id", plan.id},

@@ -4,9 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-// A plan's tickets as a JSON list, as stored in tickets_json and written in backups.
-nlohmann::ordered_json ticketsToJson(const QList<Ticket> &tickets);
-
 // The store's records as JSON objects, keys in field order.
 nlohmann::ordered_json planToJson(const Plan &plan);
 nlohmann::ordered_json importLogToJson(const ImportLog &entry);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/plans/Plan.h"
 #include "core/rules/Draw.h"
-#include "core/rules/Ticket.h"
 
 #include <QList>
 #include <QString>
@@ -9,21 +9,6 @@
 #include <nlohmann/json.hpp>
 
 // Records kept by the store. Field order is also the key order wherever they are written as JSON.
-
-// One saved set of tickets.
-struct Plan
-{
-    qint64 id = 0;
-    QString name;
-    QString type; // the plan type label
-    QList<Ticket> tickets;
-    qint64 betCount = 0; // number of single bets
-    qint64 cost = 0; // yuan: 2 per single bet
-    QString note; // may be empty
-    QString createdAt; // ISO timestamp
-
-    friend bool operator==(const Plan &, const Plan &) = default;
-};
 
 // One entry of the import log.
 struct ImportLog

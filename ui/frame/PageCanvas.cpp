@@ -1,8 +1,8 @@
 #include "ui/frame/PageCanvas.h"
 
+#include "ui/paint/Gradient.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/Gradient.h"
 #include "ui/widgets/HideDroppingFocus.h"
 
 #include <QLinearGradient>

@@ -1,9 +1,9 @@
 #include "ui/models/CellDelegate.h"
 
 #include "ui/models/TableCell.h"
+#include "ui/paint/BallPaint.h"
+#include "ui/paint/MiniNumber.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/Ball.h"
-#include "ui/widgets/MiniNumber.h"
 
 #include <QHash>
 #include <QPainter>
@@ -104,12 +104,12 @@ const QImage &smallBall(int number, BallArea area, qreal ratio)
                         (area == BallArea::Back ? 1 : 0);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        const int d = Ball::diameter(true);
+        const int d = BallPaint::diameter(true);
         QImage image(QSize(d, d) * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        Ball::paint(painter, QRectF(0, 0, d, d), number, area, true);
+        BallPaint::paint(painter, QRectF(0, 0, d, d), number, area, true);
         painter.end();
         found = cache.insert(key, image);
     }
@@ -126,7 +126,7 @@ int numbersWidth(const BallCell &balls, int d)
 void paintNumbers(QPainter &painter, const QRect &cell, const BallCell &balls, bool flat,
                   Qt::Alignment alignment, const QColor &plusColour)
 {
-    const int d = flat ? MiniNumber::kSize : Ball::diameter(true);
+    const int d = flat ? MiniNumber::kSize : BallPaint::diameter(true);
     const int width = numbersWidth(balls, d);
     int x = alignment & Qt::AlignHCenter ? cell.center().x() - width / 2 : cell.left() + kPaddingH;
     const int y = cell.center().y() - d / 2;
@@ -215,7 +215,8 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
     switch (kindOf(index)) {
     case CellKind::Balls:
     case CellKind::Badges: {
-        const int d = kindOf(index) == CellKind::Badges ? MiniNumber::kSize : Ball::diameter(true);
+        const int d =
+            kindOf(index) == CellKind::Badges ? MiniNumber::kSize : BallPaint::diameter(true);
         return {2 * kPaddingH + numbersWidth(index.data(CellRole::Balls).value<BallCell>(), d),
                 d + 2 * kPaddingV};
     }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ui/paint/BallPaint.h"
+
 #include <QWidget>
 
-class QPainter;
-
-enum class BallArea { Front, Back };
-
-// One lottery number as a round badge: red for the front area, blue for the back area.
-// The full size carries a soft shadow, so the widget is a little larger than the circle.
+// One lottery number as a round badge (see BallPaint); the full size is a little larger than
+// the circle, for its shadow.
 class Ball : public QWidget
 {
     Q_OBJECT
@@ -24,16 +22,7 @@ public:
     BallArea area() const { return m_area; }
     QString areaName() const;
     bool isSmall() const { return m_small; }
-    QString text() const { return textFor(m_number); }
-
-    // "07" for 7; a number of more than two digits is shown whole.
-    static QString textFor(int number);
-    static int diameter(bool small);
-    // Room around the circle of the full size for its shadow.
-    static QMargins shadowMargins(bool small);
-    // Paints the circle with its gradient, shadows and number into circle.
-    static void paint(QPainter &painter, const QRectF &circle, int number, BallArea area,
-                      bool small);
+    QString text() const;
 
     QSize sizeHint() const override;
 

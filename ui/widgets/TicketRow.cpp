@@ -2,9 +2,9 @@
 
 #include "core/rules/Draw.h"
 #include "ui/models/TableCell.h"
+#include "ui/paint/BallPaint.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/Ball.h"
 #include "ui/widgets/PageParts.h"
 
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ public:
 
     QSize sizeHint() const override
     {
-        const int d = Ball::diameter(true);
+        const int d = BallPaint::diameter(true);
         const int balls = int(m_ticket.front.size() + m_ticket.back.size());
         return {balls * d + plusWidth() + balls * kGap, d}; // the "+" is one more item
     }
@@ -41,17 +41,17 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int d = Ball::diameter(true);
+        const int d = BallPaint::diameter(true);
         int x = 0;
         for (const int number : m_ticket.front) {
-            Ball::paint(painter, QRectF(x, 0, d, d), number, BallArea::Front, true);
+            BallPaint::paint(painter, QRectF(x, 0, d, d), number, BallArea::Front, true);
             x += d + kGap;
         }
         painter.setPen(QColor::fromRgba(Palette::ballPlus));
         painter.drawText(QRect(x, 0, plusWidth(), d), Qt::AlignCenter, QStringLiteral("+"));
         x += plusWidth() + kGap;
         for (const int number : m_ticket.back) {
-            Ball::paint(painter, QRectF(x, 0, d, d), number, BallArea::Back, true);
+            BallPaint::paint(painter, QRectF(x, 0, d, d), number, BallArea::Back, true);
             x += d + kGap;
         }
     }

@@ -67,8 +67,8 @@ TEST_P(BallLook, PaintsTheAreaColourAtItsSize)
     const LookCase &c = GetParam();
     Ball ball(8, c.area, c.small);
     const QImage image = paintedImage(ball);
-    const QMargins m = Ball::shadowMargins(c.small);
-    const int d = Ball::diameter(c.small);
+    const QMargins m = BallPaint::shadowMargins(c.small);
+    const int d = BallPaint::diameter(c.small);
     EXPECT_EQ(d, c.diameter);
     EXPECT_NEAR(solidWidth(image, m.top() + d / 2), c.diameter, 1);
     // Above and below the digits, on the upper left and the lower right.

@@ -1,8 +1,8 @@
 #include "ui/pages/backtest/BacktestPeriodDelegate.h"
 
 #include "ui/pages/backtest/BacktestPeriodModel.h"
+#include "ui/paint/MiniNumber.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/MiniNumber.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -19,7 +19,7 @@ BallRow::BallRow(const QList<int> &front, const QList<int> &back, bool small, QW
     setObjectName(QStringLiteral("ball-row"));
     auto *row = new QHBoxLayout(this);
     // The full-size balls carry room for their shadow; the gap is measured between circles.
-    const QMargins shadow = Ball::shadowMargins(small);
+    const QMargins shadow = BallPaint::shadowMargins(small);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(Style::kBallGap - shadow.left() - shadow.right());
     for (int n : front) {

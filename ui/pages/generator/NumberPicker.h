@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/plans/Picking.h"
-#include "ui/widgets/Ball.h"
+#include "ui/paint/BallPaint.h"
 #include "ui/widgets/WindowReflow.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "ui/pages/generator/PickBall.h"
 
+#include "core/rules/Draw.h"
 #include "ui/style/Palette.h"
 
 #include <QAccessible>
@@ -115,9 +116,9 @@ PickBall::PickBall(int number, BallArea area, QWidget *parent)
     , m_area(area)
 {
     installAccessibility(); // before anything asks for this ball's interface
-    setText(Ball::textFor(number));
+    setText(twoDigit(number));
     setObjectName(QStringLiteral("pick-%1-%2")
-                      .arg(area == BallArea::Front ? u"front" : u"back", Ball::textFor(number)));
+                      .arg(area == BallArea::Front ? u"front" : u"back", twoDigit(number)));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -1,7 +1,7 @@
 #include "ui/pages/analysis/trend/TrendGridPainter.h"
 
+#include "ui/paint/BallPaint.h"
 #include "ui/style/Palette.h"
-#include "ui/widgets/Ball.h"
 
 #include <QPainter>
 
@@ -131,8 +131,8 @@ const QPixmap &TrendGridPainter::ballPixmap(DrawArea area, int number, qreal rat
         ball.fill(Qt::transparent);
         QPainter painter(&ball);
         painter.setFont(m_font);
-        Ball::paint(painter, QRectF(0, 0, kBallDiameter, kBallDiameter), number,
-                    area == DrawArea::Front ? BallArea::Front : BallArea::Back, true);
+        BallPaint::paint(painter, QRectF(0, 0, kBallDiameter, kBallDiameter), number,
+                         area == DrawArea::Front ? BallArea::Front : BallArea::Back, true);
         found = m_balls.insert(number, ball);
     }
     return *found;

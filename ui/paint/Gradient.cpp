@@ -1,4 +1,4 @@
-#include "ui/widgets/Gradient.h"
+#include "ui/paint/Gradient.h"
 
 #include <QColor>
 

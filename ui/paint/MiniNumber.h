@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/Ball.h"
+#include "ui/paint/BallPaint.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/MiniNumber.h"
+#include "ui/paint/MiniNumber.h"
 
 #include "core/rules/Draw.h"
 #include "ui/style/Palette.h"
