@@ -106,13 +106,19 @@ QString normalizeHeader(const QString &text)
 
 CsvParseResult parseDrawCsv(const QString &text, const QString &source)
 {
-    CsvParseResult result;
+    return readTemplateCsv(text, source).result;
+}
+
+TemplateCsvReading readTemplateCsv(const QString &text, const QString &source)
+{
+    TemplateCsvReading reading;
+    CsvParseResult &result = reading.result;
     result.draws = PackedDraws(source);
     CsvLineReader lines(text);
     QStringView line;
     if (!lines.next(line)) {
         result.errors.append(QStringLiteral("文件为空"));
-        return result;
+        return reading;
     }
 
     const FieldColumns columns = findColumns(splitCsvCells(line));
@@ -125,11 +131,13 @@ CsvParseResult parseDrawCsv(const QString &text, const QString &source)
         while (lines.next(line))
             ++result.totalRows;
         result.errors.append(QStringLiteral("缺少必要表头?") + missing.join(QStringLiteral(", ")));
-        return result;
+        reading.headerMissing = true;
+        return reading;
     }
 
     CsvRowCells cells(columns);
-    return readCsvRows(lines, cells, source, readRow);
+    result = readCsvRows(lines, cells, source, readRow);
+    return reading;
 }
 
 QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source)

@@ -29,6 +29,16 @@ QString normalizeHeader(const QString &text);
 // Reads the text; every problem becomes an error text, it never throws.
 CsvParseResult parseDrawCsv(const QString &text, const QString &source = defaultCsvSource());
 
+// parseDrawCsv's result, and whether it stopped at a header lacking one of the fields: then no
+// row was read, and the file may be in a shape another reader knows.
+struct TemplateCsvReading
+{
+    CsvParseResult result;
+    bool headerMissing = false;
+};
+
+TemplateCsvReading readTemplateCsv(const QString &text, const QString &source = defaultCsvSource());
+
 // The accepted draws; throws UserError with the first error text if there is any.
 QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source = defaultCsvSource());
 

@@ -3,27 +3,17 @@
 #include "core/csv/CompatibleDrawCsv.h"
 #include "core/rules/FullYearIssue.h"
 
-namespace {
-
-bool onlyAMissingHeader(const CsvParseResult &result)
-{
-    return result.draws.isEmpty() && result.errors.size() == 1 &&
-           result.errors.first().startsWith(QStringLiteral("缺少必要表头?"));
-}
-
-} // namespace
-
 DrawFileReading readDrawFile(const QString &text, const QString &source)
 {
-    CsvParseResult result = parseDrawCsv(text, source);
-    if (onlyAMissingHeader(result)) {
+    TemplateCsvReading templateReading = readTemplateCsv(text, source);
+    if (templateReading.headerMissing) {
         FullYearIssues shortened;
         if (std::optional<CsvParseResult> compatible =
                 parseCompatibleDrawCsv(text, source, &shortened))
             return {std::move(*compatible), CsvReading::Compatible, std::move(shortened)};
     }
-    FullYearIssues fullYear = findFullYearIssues(result.draws);
-    return {std::move(result), CsvReading::Template, std::move(fullYear)};
+    FullYearIssues fullYear = findFullYearIssues(templateReading.result.draws);
+    return {std::move(templateReading.result), CsvReading::Template, std::move(fullYear)};
 }
 
 FullYearIssues findFullYearIssues(const PackedDraws &draws)

@@ -24,9 +24,8 @@ struct DrawFileReading
     FullYearIssues fullYearIssues;
 };
 
-// A user's draw file: parseDrawCsv as it stands; only when it reports nothing
-// but a missing header, the compatible reader, if it knows the header. Otherwise the first
-// reader's result stands.
+// A user's draw file: the template's reader; only when the header lacks one of its fields, the
+// compatible reader, if it knows the header. Otherwise the template reader's result stands.
 DrawFileReading readDrawFile(const QString &text, const QString &source = defaultCsvSource());
 
 // The accepted draws whose issue is seven digits of the form 20YYNNN of a draw of the year 20YY.

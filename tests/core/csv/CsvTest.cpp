@@ -28,6 +28,8 @@ struct CsvCase
     QStringList errors;
     int totalRows;
     int duplicateRows;
+    // Said apart from the error text, so that the file reader can try its other reader.
+    bool headerMissing = false;
 };
 
 class CsvReadTest : public ::testing::TestWithParam<CsvCase>
@@ -47,6 +49,7 @@ TEST_P(CsvReadTest, ReadsDrawsErrorsAndCounts)
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(result.totalRows, c.totalRows);
     EXPECT_EQ(result.duplicateRows, c.duplicateRows);
+    EXPECT_EQ(readTemplateCsv(QString::fromUtf8(c.text)).headerMissing, c.headerMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,13 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"缺少必要表头?back2"},
                  2,
-                 0},
+                 0,
+                 true},
         CsvCase {"NoHeader",
                  "26139,2026-12-05,3,13,17,29,32,4,5\n26138,2026-12-02,1,2,3,4,5,1,2\n",
                  {},
                  {"缺少必要表头?issue, date, front1, front2, front3, front4, front5, back1, back2"},
                  1,
-                 0},
+                 0,
+                 true},
         CsvCase {"BlankLinesAreNotCounted",
                  "issue,date,front1,front2,front3,front4,front5,back1,back2\n\n   \n"
                  "26139,2026-12-05,3,13,17,29,36,4,5\n",
@@ -154,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"缺少必要表头?back2"},
                  0,
-                 0}),
+                 0,
+                 true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CsvHeader, NormalisesCaseSpacesAndByteOrderMark)
