@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/ReadingNotes.h"
 
 #include "core/UserError.h"
 #include "core/analysis/Backtest.h"
@@ -7,7 +8,7 @@
 #include "core/analysis/SeededRandom.h"
 #include "core/analysis/ShapeStats.h"
 #include "core/analysis/TrendChart.h"
-#include "core/csv/DrawCsv.h"
+#include "core/csv/DrawFileReading.h"
 #include "core/csv/Snapshot.h"
 #include "core/rules/BetCount.h"
 #include "core/rules/DrawJson.h"
@@ -229,28 +230,65 @@ QList<int> numberListArgument(const QString &text)
     return numbers;
 }
 
-// The draws of --draws FILE in canonical order (the store's order), or the built-in snapshot.
-QList<Draw> takeAllDraws(QStringList &args)
+// The draws a command works on, and what reading them said.
+struct CommandDraws
+{
+    QList<Draw> draws;
+    // Of --draws FILE, to follow the command's own keys: the rows that were not read ("errors",
+    // as import lists them) and readingNotes. Empty for the snapshot.
+    QList<std::pair<std::string, Json>> fileKeys;
+};
+
+// "{file}: no draw could be read: {first error}": statistics of no draws would pass for a
+// history of zeros.
+QString noDrawsText(const QString &fileName, const QStringList &errors)
+{
+    QString text = fileName + QStringLiteral(": no draw could be read");
+    if (errors.isEmpty())
+        return text;
+    text += QStringLiteral(": ") + errors.first();
+    if (errors.size() > 1)
+        text += QStringLiteral(" (%1 errors in all)").arg(errors.size());
+    return text;
+}
+
+// The draws of --draws FILE, read as import reads it, in canonical order (the store's order);
+// or the built-in snapshot.
+CommandDraws takeAllDraws(QStringList &args)
 {
     const QString path = takeOption(args, QStringLiteral("draws"));
     if (path.isNull())
-        return loadSnapshotDraws();
+        return {loadSnapshotDraws(), {}};
     const UserFile file = readUserFile(path);
-    QList<Draw> draws = parseDrawCsv(decodeUserFileBytes(file.bytes), file.name).draws.toList();
-    sortDraws(draws);
-    return draws;
+    const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), file.name);
+    const CsvParseResult &parsed = reading.result;
+    if (parsed.draws.isEmpty())
+        throw UserError(noDrawsText(file.name, parsed.errors));
+    CommandDraws input {parsed.draws.toList(), {{"errors", textsToJson(parsed.errors)}}};
+    for (const auto &[key, text] : readingNotes(reading))
+        input.fileKeys.append({key, utf8(text)});
+    sortDraws(input.draws);
+    return input;
 }
 
 // As takeAllDraws; with --sample N only the first N of them (0: all).
-QList<Draw> takeDraws(QStringList &args)
+CommandDraws takeDraws(QStringList &args)
 {
     const int sample = integerOption(args, QStringLiteral("sample"), 0);
     if (sample < 0)
         throw UsageError {QStringLiteral("--sample must not be negative")};
-    QList<Draw> draws = takeAllDraws(args);
-    if (sample > 0 && sample < draws.size())
-        draws.resize(sample);
-    return draws;
+    CommandDraws input = takeAllDraws(args);
+    if (sample > 0 && sample < input.draws.size())
+        input.draws.resize(sample);
+    return input;
+}
+
+// Prints a command's result object with what reading its draws said after its own keys.
+void printResult(Json result, const CommandDraws &input)
+{
+    for (const auto &[key, value] : input.fileKeys)
+        result[key] = value;
+    printJson(result);
 }
 
 // A JSON file holding an array of tickets, each {"front": [...], "back": [...]}.
@@ -286,9 +324,9 @@ DrawArea areaOption(QStringList &args)
 int statsCommand(const Context &, QStringList args)
 {
     const DrawArea area = areaOption(args);
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
-    printJson(listToJson(numberStats(draws, area), numberStatToJson));
+    printResult({{"stats", listToJson(numberStats(input.draws, area), numberStatToJson)}}, input);
     return 0;
 }
 
@@ -299,44 +337,45 @@ int trendCommand(const Context &, QStringList args)
     const int window = integerOption(args, QStringLiteral("window"), 0);
     if (window < 0)
         throw UsageError {QStringLiteral("--window must not be negative")};
-    const QList<Draw> draws = takeAllDraws(args);
+    const CommandDraws input = takeAllDraws(args);
     expectOperands(args, 0);
-    const TrendChart chart = trendChart(draws, area, window);
-    printJson({{"area", area == DrawArea::Front ? "front" : "back"},
-               {"window", chart.rows.size()},
-               {"rows", listToJson(chart.rows, trendRowToJson)},
-               {"stats", listToJson(chart.stats, trendStatToJson)}});
+    const TrendChart chart = trendChart(input.draws, area, window);
+    printResult({{"area", area == DrawArea::Front ? "front" : "back"},
+                 {"window", chart.rows.size()},
+                 {"rows", listToJson(chart.rows, trendRowToJson)},
+                 {"stats", listToJson(chart.stats, trendStatToJson)}},
+                input);
     return 0;
 }
 
 int shapesCommand(const Context &, QStringList args)
 {
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
-    printJson(shapeSummaryToJson(shapeStats(draws)));
+    printResult(shapeSummaryToJson(shapeStats(input.draws)), input);
     return 0;
 }
 
 int integrityCommand(const Context &, QStringList args)
 {
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
-    printJson(integrityReportToJson(integrityReport(draws)));
+    printResult(integrityReportToJson(integrityReport(input.draws)), input);
     return 0;
 }
 
 int missingCommand(const Context &, QStringList args)
 {
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
-    printJson(textsToJson(missingIssuesByPrefix(draws)));
+    printResult({{"missingIssues", textsToJson(missingIssuesByPrefix(input.draws))}}, input);
     return 0;
 }
 
 int windowCommand(const Context &, QStringList args)
 {
     const QString at = takeOption(args, QStringLiteral("at"));
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
     const QDateTime now = QDateTime::fromString(at, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (!now.isValid())
@@ -345,22 +384,24 @@ int windowCommand(const Context &, QStringList args)
     if (now.date().year() - 5 < 1000)
         throw UsageError {QStringLiteral("--at must be in the year 1005 or later")};
     QStringList issues;
-    for (const Draw &draw : fiveYearWindow(draws, now))
+    for (const Draw &draw : fiveYearWindow(input.draws, now))
         issues.append(draw.issue);
-    printJson({{"start", utf8(fiveYearStartDate(now))},
-               {"end", utf8(todayDateText(now))},
-               {"issues", textsToJson(issues)}});
+    printResult({{"start", utf8(fiveYearStartDate(now))},
+                 {"end", utf8(todayDateText(now))},
+                 {"issues", textsToJson(issues)}},
+                input);
     return 0;
 }
 
 int checkCommand(const Context &, QStringList args)
 {
     const QString ticketsPath = takeOption(args, QStringLiteral("tickets"));
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
     if (ticketsPath.isNull())
         throw UsageError {QStringLiteral("--tickets is required")};
-    printJson(listToJson(checkTicketsOverDraws(readTickets(ticketsPath), draws), drawCheckToJson));
+    const QList<DrawCheck> checks = checkTicketsOverDraws(readTickets(ticketsPath), input.draws);
+    printResult({{"drawChecks", listToJson(checks, drawCheckToJson)}}, input);
     return 0;
 }
 
@@ -440,9 +481,9 @@ int backtestCommand(const Context &, QStringList args)
     config.baselineRuns = integerOption(args, QStringLiteral("baseline-runs"), config.baselineRuns);
     config.seed = takeOption(args, QStringLiteral("seed"), config.seed);
     const int threads = integerOption(args, QStringLiteral("threads"), 1);
-    const QList<Draw> draws = takeDraws(args);
+    const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
-    printJson(backtestResultToJson(runBacktest(draws, config, threads)));
+    printResult(backtestResultToJson(runBacktest(input.draws, config, threads)), input);
     return 0;
 }
 
@@ -458,7 +499,8 @@ Command command(const char *name, const char *usage, int (*run)(const Context &,
 
 QList<Command> analysisCommands()
 {
-    // Without --draws FILE every command reads the built-in snapshot.
+    // Without --draws FILE every command reads the built-in snapshot; with it, the result lists
+    // the file's rows that were not read and how it was read, as import does.
     return {
         command("stats", "stats [--draws FILE] --area front|back [--sample N]  number statistics",
                 statsCommand),

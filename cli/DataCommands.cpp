@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/ReadingNotes.h"
 
 #include "core/csv/DrawCsv.h"
 #include "core/csv/DrawFileReading.h"
@@ -15,22 +16,6 @@ namespace {
 nlohmann::ordered_json drawsToJson(const QList<Draw> &draws)
 {
     return listToJson(draws, drawToJson);
-}
-
-// How the file was read: "reading": "compatible" when the compatible reader read it, with the
-// preview's note when it read full-year issues as five digits; and the preview's warning when
-// the template's reader kept such issues.
-QList<std::pair<std::string, QString>> readingNotes(const DrawFileReading &reading)
-{
-    QList<std::pair<std::string, QString>> notes;
-    if (reading.reading == CsvReading::Compatible) {
-        notes.append({"reading", QStringLiteral("compatible")});
-        if (reading.fullYearIssues.rows > 0)
-            notes.append({"note", compatibleReadingNote(reading)});
-    }
-    if (const QString warning = fullYearIssuesWarning(reading); !warning.isEmpty())
-        notes.append({"warning", warning});
-    return notes;
 }
 
 // A command that only reads or writes the store and prints what it returns.

@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,15 +82,22 @@ TEST_F(AnalysisCommandsTest, RngPrintsTheShortestRoundTripForm)
 
 TEST_F(AnalysisCommandsTest, StatsReadTheFileInCanonicalOrderAndTakeTheSample)
 {
-    const Json stats =
+    const Json result =
         run({"stats", "--draws", drawsFile(), "--area", "back", "--sample", "2"}).json();
+    EXPECT_EQ(keysOf(result), (std::vector<std::string> {"stats", "errors"}));
+    // The row the file could not read is named, as import names it.
+    EXPECT_EQ(result["errors"].dump(), R"(["Row 6: ??1不是整整"])");
+    const Json &stats = result["stats"];
     ASSERT_EQ(stats.size(), 12u);
     // The newest two are 26005 (back 3 12) and 26003 (back 1 2).
     EXPECT_EQ(stats.at(11).dump(),
               R"({"number":12,"count":1,"frequency":0.5,"omission":0,"maxOmission":1})");
     EXPECT_EQ(stats.at(0).dump(),
               R"({"number":1,"count":1,"frequency":0.5,"omission":1,"maxOmission":1})");
-    EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "front"}).json().size(), 35u);
+    EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "front"}).json()["stats"].size(),
+              35u);
+    EXPECT_EQ(keysOf(run({"stats", "--area", "front"}).json()),
+              (std::vector<std::string> {"stats"}));
     EXPECT_EQ(run({"stats", "--draws", drawsFile(), "--area", "middle"}).exitCode, 2);
 }
 
@@ -100,7 +108,8 @@ TEST_F(AnalysisCommandsTest, TrendCarriesOmissionsIntoTheWindow)
     const CliRun trend = run({"trend", "--draws", drawsFile(), "--area", "back", "--window", "2"});
     ASSERT_EQ(trend.exitCode, 0);
     const Json chart = trend.json();
-    EXPECT_EQ(keysOf(chart), (std::vector<std::string> {"area", "window", "rows", "stats"}));
+    EXPECT_EQ(keysOf(chart),
+              (std::vector<std::string> {"area", "window", "rows", "stats", "errors"}));
     EXPECT_EQ(chart["area"], "back");
     EXPECT_EQ(chart["window"], 2);
     ASSERT_EQ(chart["rows"].size(), 2u);
@@ -144,7 +153,7 @@ TEST_F(AnalysisCommandsTest, ShapesIntegrityAndMissing)
                   "averageFrontSum", "minFrontSum", "maxFrontSum", "averageSpan", "consecutiveRate",
                   "repeatRate", "averageBackSum", "averageNeighborCount", "oddDistribution",
                   "bigDistribution", "zoneDistribution", "sumDistribution", "primeDistribution",
-                  "tailDistribution", "recentShapes"}));
+                  "tailDistribution", "recentShapes", "errors"}));
     EXPECT_EQ(shapes["recentShapes"].size(), 4u);
     EXPECT_EQ(shapes["recentShapes"][0]["issue"], "26005");
     EXPECT_EQ(shapes["zoneDistribution"][0].dump(),
@@ -153,24 +162,31 @@ TEST_F(AnalysisCommandsTest, ShapesIntegrityAndMissing)
     EXPECT_EQ(
         run({"integrity", "--draws", drawsFile()}).out,
         R"({"total":4,"earliestDate":"2021-01-04","latestDate":"2026-01-10","invalidCount":0,)"
-        R"("duplicateIssueCount":0,"missingIssues":["26002","26004"],"outOfOrderCount":0})"
+        R"("duplicateIssueCount":0,"missingIssues":["26002","26004"],"outOfOrderCount":0,)"
+        R"("errors":["Row 6: ??1不是整整"]})"
         "\n");
-    EXPECT_EQ(run({"missing", "--draws", drawsFile()}).out, "[\"26002\",\"26004\"]\n");
-    EXPECT_EQ(run({"missing"}).out, "[\"26136\",\"26137\",\"26138\"]\n");
+    EXPECT_EQ(run({"missing", "--draws", drawsFile()}).out,
+              R"({"missingIssues":["26002","26004"],"errors":["Row 6: ??1不是整整"]})"
+              "\n");
+    EXPECT_EQ(run({"missing"}).out, R"({"missingIssues":["26136","26137","26138"]})"
+                                    "\n");
 }
 
 TEST_F(AnalysisCommandsTest, WindowAtALocalTime)
 {
     EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-04T23:59:59"}).out,
-              R"({"start":"2021-01-04","end":"2026-01-04","issues":["26001","21001"]})"
+              R"({"start":"2021-01-04","end":"2026-01-04","issues":["26001","21001"],)"
+              R"("errors":["Row 6: ??1不是整整"]})"
               "\n");
     EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-05T00:00:00"}).out,
-              R"({"start":"2021-01-05","end":"2026-01-05","issues":["26001"]})"
+              R"({"start":"2021-01-05","end":"2026-01-05","issues":["26001"],)"
+              R"("errors":["Row 6: ??1不是整整"]})"
               "\n");
     EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "2026-01-05"}).exitCode, 2);
     // The earliest time whose window starts on a four-digit year.
     EXPECT_EQ(run({"window", "--draws", drawsFile(), "--at", "1005-02-28T00:00:00"}).out,
-              R"({"start":"1000-02-28","end":"1005-02-28","issues":[]})"
+              R"({"start":"1000-02-28","end":"1005-02-28","issues":[],)"
+              R"("errors":["Row 6: ??1不是整整"]})"
               "\n");
 }
 
@@ -178,8 +194,10 @@ TEST_F(AnalysisCommandsTest, CheckTicketsOverDraws)
 {
     const QString tickets = write("tickets.json", R"([{"front":[1,2,3,4,20],"back":[3,4]},)"
                                                   R"({"front":[5,10,15,20,25],"back":[3,12]}])");
-    const Json checks =
+    const Json result =
         run({"check", "--draws", drawsFile(), "--tickets", tickets, "--sample", "2"}).json();
+    EXPECT_EQ(keysOf(result), (std::vector<std::string> {"drawChecks", "errors"}));
+    const Json &checks = result["drawChecks"];
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(keysOf(checks[0]),
               (std::vector<std::string> {"draw", "rule", "checks", "prizeCounts", "hitCount"}));
@@ -274,4 +292,162 @@ TEST_F(AnalysisCommandsTest, BacktestWithThePageDefaults)
     EXPECT_EQ(bad.out, R"({"error":"随机基准次数需在 1-200 之间"})"
                        "\n");
     EXPECT_EQ(run({"backtest", "--tickets-per-draw", "1.5"}).exitCode, 2);
+}
+
+namespace {
+
+// Two draws in a shape users download elsewhere (one cell per area, a date with slashes, a
+// full-year issue), and a row of four front numbers.
+const char *const kCompatibleDraws = "期号,开奖日期,前区号码,后区号码\n"
+                                     "2026139,2026-12-05,03 13 17 29 32,04 05\n"
+                                     "26137,2026/11/30,01 02 03 04 05,01 12\n"
+                                     "26135,2026-11-28,01 02 03 04,01 02\n";
+
+// What every command says after its own keys about the file of kCompatibleDraws.
+const char *const kCompatibleKeys =
+    R"("errors":["Row 4: 26135 前区必须为5个不重复码"],"reading":"compatible",)"
+    R"("note":"已按兼容格式读取；7 位期号已按年份转为 5 位，如 2026139 → 26139"})";
+
+} // namespace
+
+TEST_F(AnalysisCommandsTest, DrawFilesAreReadAsImportReadsThem)
+{
+    const QString file = write("compatible.csv", kCompatibleDraws);
+    // Newest first: 26139 with the back numbers 4 5, then 26137 with 1 12.
+    const CliRun stats = run({"stats", "--draws", file, "--area", "back"});
+    EXPECT_EQ(stats.exitCode, 0);
+    EXPECT_EQ(
+        stats.out,
+        std::string(R"({"stats":[)"
+                    R"({"number":1,"count":1,"frequency":0.5,"omission":1,"maxOmission":1},)"
+                    R"({"number":2,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":3,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":4,"count":1,"frequency":0.5,"omission":0,"maxOmission":1},)"
+                    R"({"number":5,"count":1,"frequency":0.5,"omission":0,"maxOmission":1},)"
+                    R"({"number":6,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":7,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":8,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":9,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":10,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":11,"count":0,"frequency":0,"omission":2,"maxOmission":2},)"
+                    R"({"number":12,"count":1,"frequency":0.5,"omission":1,"maxOmission":1}],)") +
+            kCompatibleKeys + "\n");
+    EXPECT_EQ(run({"integrity", "--draws", file}).out,
+              std::string(R"({"total":2,"earliestDate":"2026-11-30","latestDate":"2026-12-05",)"
+                          R"("invalidCount":0,"duplicateIssueCount":0,"missingIssues":["26138"],)"
+                          R"("outOfOrderCount":0,)") +
+                  kCompatibleKeys + "\n");
+
+    // The template's reader keeps a full-year issue as it stands, and the warning says so.
+    const QString kept =
+        write("kept.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
+                          "2026139,2026-12-05,3,13,17,29,32,4,5\n");
+    EXPECT_EQ(
+        run({"missing", "--draws", kept}).out,
+        R"({"missingIssues":[],"errors":[],"warning":"注意：有 1 行的期号是含完整年份的 7 )"
+        R"(位期号（如 2026139），本程序的期号为 5 位（如 26139）。导入后它们会与同一开奖日期的 )"
+        R"(5 位期号记录并存、不会合并；本地已有这些开奖时，统计会重复计算。"})"
+        "\n");
+}
+
+// Each command that takes --draws, on 25 draws in the all-numbers shape and a row with one back
+// number: the draws are all counted, and the file's keys end the result.
+TEST_F(AnalysisCommandsTest, EveryDrawsCommandReportsTheFile)
+{
+    QByteArray text = "期号,开奖日期,开奖号码\n";
+    for (int i = 1; i <= 25; ++i) {
+        const QDate date = QDate(2026, 1, 1).addDays(2 * i);
+        text += QStringLiteral("2026%1,%2年%3月%4日,%5 %6 %7 %8 %9 + 01 02\n")
+                    .arg(i, 3, 10, QLatin1Char('0'))
+                    .arg(date.year())
+                    .arg(date.month())
+                    .arg(date.day())
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(i + 1, 2, 10, QLatin1Char('0'))
+                    .arg(i + 2, 2, 10, QLatin1Char('0'))
+                    .arg(i + 3, 2, 10, QLatin1Char('0'))
+                    .arg(i + 4, 2, 10, QLatin1Char('0'))
+                    .toUtf8();
+    }
+    text += "2026026,2026年3月1日,01 02 03 04 05 + 01\n";
+    const QString file = write("all-numbers.csv", text);
+    const QString tickets = write("tickets.json", R"([{"front":[1,2,3,4,5],"back":[1,2]}])");
+    const Json fileKeys = Json::parse(R"({"errors":["Row 27: 26026 后区必须为2个不重复码"],)"
+                                      R"("reading":"compatible","note":"已按兼容格式读取；7 )"
+                                      R"(位期号已按年份转为 5 位，如 2026001 → 26001"})");
+
+    struct Case
+    {
+        QStringList args;
+        const char *pointer; // to a member that shows the draws were read
+        Json value;
+    };
+    const QList<Case> cases {
+        // Every row holds the back numbers 1 and 2.
+        {{"stats", "--area", "back"}, "/stats/0/count", 25},
+        {{"trend", "--area", "front"}, "/window", 25},
+        {{"shapes", "--sample", "1"}, "/recentShapes/0/issue", "26025"},
+        {{"integrity"}, "/total", 25},
+        {{"missing"}, "/missingIssues", Json::array()},
+        {{"window", "--at", "2026-03-01T00:00:00"}, "/issues/24", "26001"},
+        {{"check", "--tickets", tickets}, "/drawChecks/24/draw/issue", "26001"},
+        {{"backtest", "--validation-count", "2", "--baseline-runs", "1"}, "/evaluatedDraws", 2},
+    };
+    for (const Case &c : cases) {
+        QStringList args = c.args;
+        args << "--draws" << file;
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun result = run(args);
+        ASSERT_EQ(result.exitCode, 0) << result.out;
+        const Json json = result.json();
+        const std::vector<std::string> keys = keysOf(json);
+        ASSERT_GE(keys.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(keys.end() - 3, keys.end()),
+                  (std::vector<std::string> {"errors", "reading", "note"}));
+        for (const auto &[key, value] : fileKeys.items())
+            EXPECT_EQ(json[key], value) << key;
+        EXPECT_EQ(json.value(Json::json_pointer(c.pointer), Json()), c.value);
+    }
+}
+
+// A file that gives no draw is refused, whatever the command: its statistics would read as a
+// history of zeros.
+TEST_F(AnalysisCommandsTest, AFileWithoutDrawsIsAnError)
+{
+    const QString tickets = write("tickets.json", R"([{"front":[1,2,3,4,5],"back":[1,2]}])");
+    struct Case
+    {
+        const char *text;
+        std::string error;
+    };
+    const QList<Case> cases {
+        {"", "f.csv: no draw could be read: 文件为空"},
+        {"a,b\n1,2\n", "f.csv: no draw could be read: 缺少必要表头?issue, date, front1, front2, "
+                       "front3, front4, front5, back1, back2"},
+        {"issue,date,front1,front2,front3,front4,front5,back1,back2\n",
+         "f.csv: no draw could be read"},
+        {"期号,开奖日期,前区号码,后区号码\n26139,2026-12-05,03 13 17 29 32,04\n"
+         "26138,2026-12-02,1 2 3 4 5 6,1 2\n",
+         "f.csv: no draw could be read: Row 2: 26139 后区必须为2个不重复码 (2 errors in all)"},
+    };
+    const QList<QStringList> commands {
+        {"stats", "--area", "front"},
+        {"trend", "--area", "back"},
+        {"shapes"},
+        {"integrity"},
+        {"missing"},
+        {"window", "--at", "2026-03-01T00:00:00"},
+        {"check", "--tickets", tickets},
+        {"backtest"},
+    };
+    for (const Case &c : cases) {
+        const QString file = write("f.csv", c.text);
+        for (QStringList args : commands) {
+            args << "--draws" << file;
+            SCOPED_TRACE(args.join(u' ').toStdString());
+            const CliRun result = run(args);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.out, Json({{"error", c.error}}).dump() + "\n");
+        }
+    }
 }
