@@ -84,7 +84,7 @@ HistoryPage::HistoryPage(const PageContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_reference(context.shell.now())
-    , m_window(historyWindowView(context.lists.draws(), m_reference))
+    , m_window(historyWindowRows(context.lists.draws(), m_reference))
     , m_refreshButton(new QPushButton(kRefreshCaption))
 {
     m_refreshButton->setObjectName(QStringLiteral("history-refresh"));
@@ -280,7 +280,7 @@ void HistoryPage::showStatus(const HistoryStatus &status)
 
 void HistoryPage::takeWindow(int wantedPage)
 {
-    m_window = historyWindowView(m_context.lists.draws(), m_reference);
+    m_window = historyWindowRows(m_context.lists.draws(), m_reference);
     showWindow(wantedPage);
 }
 
@@ -308,7 +308,7 @@ void HistoryPage::showMatches(int wantedPage)
 
 void HistoryPage::showPage(int wantedPage)
 {
-    m_page = historyPage(m_matches, wantedPage);
+    m_page = historyRowPage(m_matches, wantedPage);
     m_model->setRecords(m_page.rows);
     m_emptyRow->setVisible(m_page.rows.isEmpty());
     m_pager->setText(pagerText(m_page));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/pages/common/PageContext.h"
+#include "ui/pages/history/HistoryRows.h"
 #include "ui/pages/history/HistoryTexts.h"
-#include "ui/pages/history/HistoryView.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -30,8 +30,8 @@ public:
     explicit HistoryPage(const PageContext &context, QWidget *parent = nullptr);
 
     const QDateTime &referenceTime() const { return m_reference; }
-    const HistoryWindowView &window() const { return m_window; }
-    const HistoryPageView &shownPage() const { return m_page; }
+    const HistoryWindowRows &window() const { return m_window; }
+    const HistoryRowPage &shownPage() const { return m_page; }
     const std::optional<HistoryStatus> &status() const { return m_status; }
     bool isRefreshing() const;
 
@@ -56,9 +56,9 @@ private:
 
     const PageContext &m_context;
     QDateTime m_reference;
-    HistoryWindowView m_window;
+    HistoryWindowRows m_window;
     QList<Draw> m_matches;
-    HistoryPageView m_page;
+    HistoryRowPage m_page;
     std::optional<HistoryStatus> m_status;
 
     QPushButton *m_refreshButton;

@@ -1,4 +1,4 @@
-#include "ui/pages/history/HistoryView.h"
+#include "ui/pages/history/HistoryRows.h"
 
 #include "core/analysis/HistoryWindow.h"
 #include "core/rules/Text.h"
@@ -32,14 +32,14 @@ bool matches(const Draw &draw, const QString &text, int number)
 
 } // namespace
 
-HistoryWindowView historyWindowView(const QList<Draw> &stored, const QDateTime &reference)
+HistoryWindowRows historyWindowRows(const QList<Draw> &stored, const QDateTime &reference)
 {
-    HistoryWindowView view;
-    view.start = fiveYearStartDate(reference);
-    view.end = todayDateText(reference);
-    view.draws = fiveYearWindow(stored, reference);
-    view.gaps = missingIssuesByPrefix(view.draws);
-    return view;
+    HistoryWindowRows window;
+    window.start = fiveYearStartDate(reference);
+    window.end = todayDateText(reference);
+    window.draws = fiveYearWindow(stored, reference);
+    window.gaps = missingIssuesByPrefix(window.draws);
+    return window;
 }
 
 bool matchesHistorySearch(const Draw &draw, const QString &text)
@@ -61,11 +61,11 @@ QList<Draw> searchHistory(const QList<Draw> &draws, const QString &search)
     return found;
 }
 
-HistoryPageView historyPage(const QList<Draw> &matches, int wanted)
+HistoryRowPage historyRowPage(const QList<Draw> &matches, int wanted)
 {
-    HistoryPageView view;
-    view.pageCount = std::max(1, int((matches.size() + kHistoryPageRows - 1) / kHistoryPageRows));
-    view.page = std::clamp(wanted, 1, view.pageCount);
-    view.rows = matches.mid(qsizetype(view.page - 1) * kHistoryPageRows, kHistoryPageRows);
-    return view;
+    HistoryRowPage shown;
+    shown.pageCount = std::max(1, int((matches.size() + kHistoryPageRows - 1) / kHistoryPageRows));
+    shown.page = std::clamp(wanted, 1, shown.pageCount);
+    shown.rows = matches.mid(qsizetype(shown.page - 1) * kHistoryPageRows, kHistoryPageRows);
+    return shown;
 }

@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-// What the draw database page derives from the stored draws: the five-year window of its
+// The rows the draw database page shows of the stored draws: the five-year window of its
 // reference time, the window's issue gaps, the search matches and the page of rows shown.
 
 inline constexpr int kHistoryPageRows = 30;
 
-struct HistoryWindowView
+struct HistoryWindowRows
 {
     QString start; // "YYYY-MM-DD", five years before the reference date
     QString end; // the reference date
@@ -20,7 +20,7 @@ struct HistoryWindowView
     QStringList gaps; // missing issues within each issue year of the window, ascending
 };
 
-HistoryWindowView historyWindowView(const QList<Draw> &stored, const QDateTime &reference);
+HistoryWindowRows historyWindowRows(const QList<Draw> &stored, const QDateTime &reference);
 
 // Whether the draw's issue or date contains text, or one of its seven numbers written with two
 // digits equals it. text is trimmed and not empty.
@@ -30,7 +30,7 @@ bool matchesHistorySearch(const Draw &draw, const QString &text);
 // matches every draw.
 QList<Draw> searchHistory(const QList<Draw> &draws, const QString &search);
 
-struct HistoryPageView
+struct HistoryRowPage
 {
     int page = 1; // counted from 1, within 1..pageCount
     int pageCount = 1;
@@ -42,4 +42,4 @@ struct HistoryPageView
 
 // The rows of the wanted page; a page beyond the last becomes the last, one before the first the
 // first. There is always at least one page, empty when nothing matches.
-HistoryPageView historyPage(const QList<Draw> &matches, int wanted);
+HistoryRowPage historyRowPage(const QList<Draw> &matches, int wanted);

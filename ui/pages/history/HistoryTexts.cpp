@@ -25,7 +25,7 @@ QString dateOrNone(const QList<Draw> &draws, bool newest)
 
 } // namespace
 
-QList<HistoryCard> historyCards(const HistoryWindowView &window, qsizetype storedCount)
+QList<HistoryCard> historyCards(const HistoryWindowRows &window, qsizetype storedCount)
 {
     const QList<Draw> &draws = window.draws;
     const QStringList &gaps = window.gaps;
@@ -56,7 +56,7 @@ QString matchCountText(qsizetype matches)
     return QStringLiteral("近五年找到 %1 条").arg(matches);
 }
 
-QString pagerText(const HistoryPageView &page)
+QString pagerText(const HistoryRowPage &page)
 {
     return QStringLiteral("第 %1 / %2 页").arg(page.page).arg(page.pageCount);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sync/OfficialSync.h"
-#include "ui/pages/history/HistoryView.h"
+#include "ui/pages/history/HistoryRows.h"
 
 #include <QList>
 #include <QString>
@@ -19,13 +19,13 @@ struct HistoryCard
 };
 
 // Time range, window draw count, newest / oldest record, gap count, in this order.
-QList<HistoryCard> historyCards(const HistoryWindowView &window, qsizetype storedCount);
+QList<HistoryCard> historyCards(const HistoryWindowRows &window, qsizetype storedCount);
 
 // The first 30 gaps joined by "、", then " 等 {count} 个" when there are more.
 QString gapDetailText(const QStringList &gaps);
 
 QString matchCountText(qsizetype matches); // "近五年找到 {n} 条"
-QString pagerText(const HistoryPageView &page); // "第 {page} / {count} 页"
+QString pagerText(const HistoryRowPage &page); // "第 {page} / {count} 页"
 
 // "{odd} : {even}" of the front numbers, and their sum.
 QString oddEvenText(const Draw &draw);

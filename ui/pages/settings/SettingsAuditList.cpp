@@ -1,4 +1,4 @@
-#include "ui/pages/settings/SettingsPageAudits.h"
+#include "ui/pages/settings/SettingsAuditList.h"
 
 #include "core/DateTimeText.h"
 #include "core/sync/SyncDigest.h"

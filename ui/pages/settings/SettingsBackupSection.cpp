@@ -1,10 +1,10 @@
-#include "ui/pages/settings/SettingsPageBackup.h"
+#include "ui/pages/settings/SettingsBackupSection.h"
 
 #include "core/DateTimeText.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/FileSaving.h"
 #include "shell/UserFile.h"
-#include "ui/pages/settings/SettingsPageParts.h"
+#include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"

@@ -2,7 +2,7 @@
 
 #include "core/backup/Backup.h"
 #include "ui/pages/common/PageContext.h"
-#include "ui/pages/settings/SettingsPageParts.h"
+#include "ui/pages/settings/SettingsFileSection.h"
 
 #include <optional>
 

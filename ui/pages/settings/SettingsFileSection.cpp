@@ -1,4 +1,4 @@
-#include "ui/pages/settings/SettingsPageParts.h"
+#include "ui/pages/settings/SettingsFileSection.h"
 
 #include "shell/FileSaving.h"
 #include "ui/style/Style.h"

@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// Pieces the sections of the settings page share.
+// The section the settings page's import and restore are built on, and its file field.
 
 // A file field: a dashed area with a button-like label that opens the file dialog, the chosen
 // file's name (or the prompt before any choice; nothing when the prompt is empty) and an

@@ -1,4 +1,4 @@
-#include "ui/pages/settings/SettingsPageImport.h"
+#include "ui/pages/settings/SettingsImportSection.h"
 
 #include "core/UserError.h"
 #include "core/store/Store.h"
@@ -6,7 +6,7 @@
 #include "shell/UserFile.h"
 #include "ui/models/TableCell.h"
 #include "ui/pages/common/FailureText.h"
-#include "ui/pages/settings/SettingsPageParts.h"
+#include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"

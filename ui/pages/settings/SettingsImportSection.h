@@ -3,7 +3,7 @@
 #include "core/csv/DrawFileReading.h"
 #include "core/rules/Draw.h"
 #include "ui/pages/common/PageContext.h"
-#include "ui/pages/settings/SettingsPageParts.h"
+#include "ui/pages/settings/SettingsFileSection.h"
 
 #include <optional>
 

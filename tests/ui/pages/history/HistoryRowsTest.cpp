@@ -1,4 +1,4 @@
-#include "ui/pages/history/HistoryView.h"
+#include "ui/pages/history/HistoryRows.h"
 #include "ui/pages/history/HistoryTexts.h"
 
 #include <QDate>
@@ -37,7 +37,7 @@ QList<Draw> dailyDraws(int count)
 
 } // namespace
 
-TEST(HistoryView, WindowRunsFiveYearsBackFromTheReferenceDateWithItsGaps)
+TEST(HistoryRows, WindowRunsFiveYearsBackFromTheReferenceDateWithItsGaps)
 {
     const QList<Draw> stored {
         draw("26140", "2026-12-20", {1, 2, 3, 4, 5}, {1, 2}), // tomorrow
@@ -46,14 +46,14 @@ TEST(HistoryView, WindowRunsFiveYearsBackFromTheReferenceDateWithItsGaps)
         draw("21140", "2021-12-19", {1, 2, 3, 4, 5}, {1, 2}), // the first day
         draw("21139", "2021-12-18", {1, 2, 3, 4, 5}, {1, 2}),
     };
-    const HistoryWindowView view = historyWindowView(stored, kReference);
+    const HistoryWindowRows view = historyWindowRows(stored, kReference);
     EXPECT_EQ(view.start, "2021-12-19");
     EXPECT_EQ(view.end, "2026-12-19");
     EXPECT_EQ(issuesOf(view.draws), (QStringList {"26139", "26136", "21140"}));
     EXPECT_EQ(view.gaps, (QStringList {"26137", "26138"}));
 }
 
-TEST(HistoryView, SearchMatchesIssueOrDateSubstringsOrATwoDigitNumber)
+TEST(HistoryRows, SearchMatchesIssueOrDateSubstringsOrATwoDigitNumber)
 {
     const QList<Draw> window {
         draw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
@@ -90,17 +90,17 @@ TEST(HistoryView, SearchMatchesIssueOrDateSubstringsOrATwoDigitNumber)
     EXPECT_FALSE(matchesHistorySearch(window[0], "35"));
 }
 
-TEST(HistoryView, NinetyFiveMatchesMakeFourPagesTheLastWithFiveRows)
+TEST(HistoryRows, NinetyFiveMatchesMakeFourPagesTheLastWithFiveRows)
 {
     const QList<Draw> matches = dailyDraws(95);
-    const HistoryPageView first = historyPage(matches, 1);
+    const HistoryRowPage first = historyRowPage(matches, 1);
     EXPECT_EQ(first.pageCount, 4);
     EXPECT_EQ(first.rows.size(), 30);
     EXPECT_FALSE(first.hasPrevious());
     EXPECT_TRUE(first.hasNext());
     EXPECT_EQ(first.rows.first().issue, "26300");
 
-    const HistoryPageView last = historyPage(matches, 4);
+    const HistoryRowPage last = historyRowPage(matches, 4);
     EXPECT_EQ(last.page, 4);
     EXPECT_EQ(last.rows.size(), 5);
     EXPECT_EQ(last.rows.first().issue, QString::number(26300 - 90));
@@ -108,14 +108,14 @@ TEST(HistoryView, NinetyFiveMatchesMakeFourPagesTheLastWithFiveRows)
     EXPECT_FALSE(last.hasNext());
 }
 
-TEST(HistoryView, APageBeyondTheLastBecomesTheLastAndNothingMatchingIsPageOneOfOne)
+TEST(HistoryRows, APageBeyondTheLastBecomesTheLastAndNothingMatchingIsPageOneOfOne)
 {
-    const HistoryPageView clamped = historyPage(dailyDraws(12), 4);
+    const HistoryRowPage clamped = historyRowPage(dailyDraws(12), 4);
     EXPECT_EQ(clamped.page, 1);
     EXPECT_EQ(clamped.pageCount, 1);
     EXPECT_EQ(clamped.rows.size(), 12);
 
-    const HistoryPageView empty = historyPage({}, 3);
+    const HistoryRowPage empty = historyRowPage({}, 3);
     EXPECT_EQ(empty.page, 1);
     EXPECT_EQ(empty.pageCount, 1);
     EXPECT_TRUE(empty.rows.isEmpty());
@@ -123,13 +123,13 @@ TEST(HistoryView, APageBeyondTheLastBecomesTheLastAndNothingMatchingIsPageOneOfO
     EXPECT_FALSE(empty.hasNext());
     EXPECT_EQ(pagerText(empty), "第 1 / 1 页");
 
-    EXPECT_EQ(historyPage(dailyDraws(60), 2).pageCount, 2); // exactly two full pages
-    EXPECT_EQ(historyPage(dailyDraws(61), 0).page, 1);
+    EXPECT_EQ(historyRowPage(dailyDraws(60), 2).pageCount, 2); // exactly two full pages
+    EXPECT_EQ(historyRowPage(dailyDraws(61), 0).page, 1);
 }
 
 TEST(HistoryTexts, CardsOfAnEmptyWindow)
 {
-    HistoryWindowView view;
+    HistoryWindowRows view;
     view.start = "2021-12-19";
     view.end = "2026-12-19";
     EXPECT_EQ(historyCards(view, 752),
@@ -143,7 +143,7 @@ TEST(HistoryTexts, CardsOfAnEmptyWindow)
 
 TEST(HistoryTexts, CardsNameNewestAndOldestAndTheFirstFourGaps)
 {
-    HistoryWindowView view;
+    HistoryWindowRows view;
     view.draws = {draw("26139", "2026-12-19", {1, 2, 3, 4, 5}, {1, 2}),
                   draw("26130", "2026-12-01", {1, 2, 3, 4, 5}, {1, 2})};
     view.gaps = {"26131", "26132", "26133", "26134", "26135"};
@@ -177,7 +177,7 @@ TEST(HistoryTexts, RowFiguresAndCounts)
     EXPECT_EQ(oddEvenText(d), "4 : 1");
     EXPECT_EQ(oddEvenText(draw("1", "2", {2, 4, 6, 8, 10}, {1, 2})), "0 : 5");
     EXPECT_EQ(matchCountText(95), "近五年找到 95 条");
-    EXPECT_EQ(pagerText(historyPage(dailyDraws(95), 3)), "第 3 / 4 页");
+    EXPECT_EQ(pagerText(historyRowPage(dailyDraws(95), 3)), "第 3 / 4 页");
 }
 
 TEST(HistoryTexts, RefreshStatuses)

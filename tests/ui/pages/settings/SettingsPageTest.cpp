@@ -8,9 +8,9 @@
 #include "core/sync/SyncDigest.h"
 #include "shell/Database.h"
 #include "ui/frame/PageRegistry.h"
+#include "ui/pages/settings/SettingsFileSection.h"
+#include "ui/pages/settings/SettingsImportSection.h"
 #include "ui/pages/settings/SettingsPage.h"
-#include "ui/pages/settings/SettingsPageImport.h"
-#include "ui/pages/settings/SettingsPageParts.h"
 #include "ui/widgets/RecordTable.h"
 
 #include <QAccessible>
