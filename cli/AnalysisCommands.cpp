@@ -3,6 +3,7 @@
 
 #include "core/UserError.h"
 #include "core/analysis/Backtest.h"
+#include "core/analysis/HistoryIntegrity.h"
 #include "core/analysis/HistoryWindow.h"
 #include "core/analysis/NumberStats.h"
 #include "core/analysis/SeededRandom.h"

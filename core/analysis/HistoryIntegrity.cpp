@@ -1,5 +1,6 @@
+#include "core/analysis/HistoryIntegrity.h"
+
 #include "core/UserError.h"
-#include "core/analysis/HistoryWindow.h"
 #include "core/rules/Text.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "core/analysis/HistoryWindow.h"
+#include "core/analysis/HistoryIntegrity.h"
 #include "core/csv/Snapshot.h"
 #include "tests/core/analysis/DrawFixtures.h"
 

@@ -1,5 +1,5 @@
 #include "core/csv/Snapshot.h"
-#include "core/analysis/HistoryWindow.h"
+#include "core/analysis/HistoryIntegrity.h"
 #include "shell/Resources.h"
 
 #include "tests/support/StoreFixture.h"

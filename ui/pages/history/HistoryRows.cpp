@@ -1,5 +1,6 @@
 #include "ui/pages/history/HistoryRows.h"
 
+#include "core/analysis/HistoryIntegrity.h"
 #include "core/analysis/HistoryWindow.h"
 #include "core/rules/Text.h"
 

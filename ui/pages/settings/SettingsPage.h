@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/HistoryWindow.h"
+#include "core/analysis/HistoryIntegrity.h"
 #include "core/store/StoreRecords.h"
 #include "ui/pages/common/PageContext.h"
 
