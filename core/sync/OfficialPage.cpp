@@ -193,10 +193,15 @@ OfficialPage requestOfficialPage(const OfficialHttpGet &get, const QString &url)
     const OfficialHttpResponse response = get(url);
     if (response.status < 200 || response.status > 299)
         throw UserError(QStringLiteral("官方接口HTTP错误：%1").arg(response.status));
+    const QString notJson = QStringLiteral("官方接口返回的不是有效JSON");
+    // The JSON library ends the text at a NUL byte and would take the page before it, keeping
+    // what follows in the audit; JSON text holds none (the backup reader refuses it too).
+    if (response.body.contains(QChar(0)))
+        throw UserError(notJson);
     OfficialPage page;
     page.document = ordered_json::parse(response.body.toStdString(), nullptr, false);
     if (page.document.is_discarded())
-        throw UserError(QStringLiteral("官方接口返回的不是有效JSON"));
+        throw UserError(notJson);
     page.content = parseOfficialPage(page.document);
     page.body = response.body;
     page.httpStatus = response.status;

@@ -208,6 +208,11 @@ TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
         {{200, {}, QStringLiteral("<html>busy</html>")},
          QStringLiteral("官方接口返回的不是有效JSON")},
         {{200, {}, QString()}, QStringLiteral("官方接口返回的不是有效JSON")},
+        // The JSON library would end the text at a NUL byte and take the page before it.
+        {{200, {}, QString::fromStdString(body) + QChar(0) + QStringLiteral("junk")},
+         QStringLiteral("官方接口返回的不是有效JSON")},
+        {{200, {}, QString::fromStdString(body) + QChar(0)},
+         QStringLiteral("官方接口返回的不是有效JSON")},
         {{200, {}, QStringLiteral("{\"success\":true,\"errorCode\":\"0\"}")},
          QStringLiteral("官方接口没有返回有效开奖记录")},
     };

@@ -201,6 +201,10 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
     HttpsTestReply trickling = officialReply({{"success", true}, {"errorCode", 0}});
     trickling.body += QByteArray(100, ' '); // one byte each 50 ms: 5 s in all
     trickling.framing = HttpsTestReply::Framing::Trickle;
+    // A whole page, then a NUL byte and junk: the junk must not reach the audit.
+    HttpsTestReply nulAndJunk = officialReply(
+        officialDocument(ordered_json::array({officialEntry(syntheticHistory(1, kToday)[0])})));
+    nulAndJunk.body += QByteArray(1, '\0') + "<script>junk</script>";
     HttpsTestReply huge;
     huge.body = QByteArray(16 * 1024 * 1024 + 1, ' ');
     huge.framing = HttpsTestReply::Framing::UntilClose;
@@ -212,6 +216,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
          officialReply({{"success", true}, {"errorCode", 1}, {"errorMessage", "系统繁忙"}}),
          QStringLiteral("官方接口返回失败：系统繁忙")},
         {"not JSON", notJson, QStringLiteral("官方接口返回的不是有效JSON")},
+        {"NUL and junk", nulAndJunk, QStringLiteral("官方接口返回的不是有效JSON")},
         {"HTTP 500", status500, QStringLiteral("官方接口HTTP错误：500")},
         {"HTTP 418", teapot, QStringLiteral("官方接口HTTP错误：418")},
         {"HTTP 407", proxyAuth, QStringLiteral("官方接口HTTP错误：407")},
