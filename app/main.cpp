@@ -6,6 +6,7 @@
 #include "ui/frame/AppWindow.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <exception>
@@ -30,6 +31,18 @@ void bringToFront(QWidget &window)
     window.activateWindow();
 }
 
+// A start that may not run says why, in the terminal it may have come from and in a message box;
+// one that has handed over to the running window ends without a word.
+int endStart(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return 0;
+    std::fprintf(stderr, "%s\n", refusal.toUtf8().constData());
+    std::fflush(stderr);
+    QMessageBox::warning(nullptr, Identity::productName(), refusal);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,7 +53,7 @@ int main(int argc, char *argv[])
         // Before anything heavy: a second start only hands over to the first and ends.
         SingleInstance instance(instanceDataFolder());
         if (!instance.claim())
-            return 0;
+            return endStart(instance.refusal());
         configureApplication(app);
         // Wayland's application id, which ties the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(Identity::identifier());

@@ -1,23 +1,29 @@
 #include "shell/SingleInstance.h"
 #include "tools/EventLoopWait.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
+#include <random>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -145,7 +151,249 @@ TEST_F(SingleInstanceTest, OnlyTheShowRequestActivates)
     EXPECT_EQ(shown, 1);
 }
 
+using namespace std::chrono_literals;
+
+// Long enough for a thread of this process to answer; the tests wait no longer than that.
+constexpr std::chrono::milliseconds kReachTime = 300ms;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+// What a lock of this process on this machine holds, as Qt writes it: pid, program, host name,
+// machine id, boot id, one a line.
+QList<QByteArray> ownLockLines(const QString &folder)
+{
+    QLockFile own(folder + QStringLiteral("/own.lock"));
+    EXPECT_TRUE(own.tryLock(0));
+    QList<QByteArray> lines = contentOf(folder + QStringLiteral("/own.lock")).split('\n');
+    own.unlock();
+    EXPECT_GE(lines.size(), 5);
+    return lines;
+}
+
+QByteArray joinedLines(const QList<QByteArray> &lines)
+{
+    return lines.join('\n');
+}
+
+// A process number nothing runs under: one that has just ended.
+QByteArray endedPid()
+{
+    QProcess process;
+#ifdef Q_OS_WIN
+    process.start(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
+    process.start(QStringLiteral("true"), {});
+#endif
+    EXPECT_TRUE(process.waitForStarted(10000));
+    const qint64 pid = process.processId();
+    EXPECT_TRUE(process.waitForFinished(10000));
+    return QByteArray::number(pid);
+}
+
+struct LockLeftBehind
+{
+    const char *name;
+    // The lock file's content, given the lines of a lock of this process here.
+    QByteArray (*content)(QList<QByteArray> own);
+};
+
+void PrintTo(const LockLeftBehind &lock, std::ostream *out)
+{
+    *out << lock.name;
+}
+
+class ALockNoOneAnswersFor
+    : public SingleInstanceTest
+    , public ::testing::WithParamInterface<LockLeftBehind>
+{
+};
+
+// Copied with a data folder from another PC, cut short by a power loss, or made by hand: a lock
+// that names no live process of this machine and whose owner does not answer is taken over.
+TEST_P(ALockNoOneAnswersFor, IsTakenOver)
+{
+    const QString folder = uniqueDataFolder();
+    const QString lockPath = folder + QStringLiteral("/vardelo.lock");
+    write(lockPath, GetParam().content(ownLockLines(folder)));
+
+    SingleInstance start(folder, kReachTime);
+    EXPECT_TRUE(start.claim());
+    EXPECT_EQ(start.refusal(), QString());
+    EXPECT_TRUE(reachable(start.serverName()));
+    const QList<QByteArray> taken = contentOf(lockPath).split('\n');
+    EXPECT_EQ(taken.value(0), QByteArray::number(QCoreApplication::applicationPid()));
+
+    // And it is held: the next start is asked to hand over.
+    int shown = 0;
+    QObject::connect(&start, &SingleInstance::activationRequested, [&] { ++shown; });
+    std::future<bool> next = std::async(std::launch::async, [&] {
+        SingleInstance later(folder, kReachTime);
+        return later.claim();
+    });
+    EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
+    EXPECT_FALSE(next.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstance, ALockNoOneAnswersFor,
+    ::testing::Values(LockLeftBehind {"Empty",
+                                      [](QList<QByteArray>) {
+                                          return QByteArray();
+                                      }},
+                      LockLeftBehind {"GarbageText",
+                                      [](QList<QByteArray>) {
+                                          return QByteArray("not a lock\nat all\n");
+                                      }},
+                      LockLeftBehind {"RandomBytes",
+                                      [](QList<QByteArray>) {
+                                          std::mt19937 random(7);
+                                          QByteArray bytes(300, '\0');
+                                          for (char &byte : bytes)
+                                              byte = char(random());
+                                          return bytes;
+                                      }},
+                      LockLeftBehind {"CutShort",
+                                      [](QList<QByteArray> own) {
+                                          return own.first().left(2);
+                                      }},
+                      LockLeftBehind {"EndedProcessOnAnotherHost",
+                                      [](QList<QByteArray> own) {
+                                          own[0] = endedPid();
+                                          own[2] = "another-pc";
+                                          own[3] = "fedcba9876543210fedcba9876543210";
+                                          return joinedLines(own);
+                                      }},
+                      // Its process number runs here, but it is not this machine's.
+                      LockLeftBehind {"AnotherMachineId",
+                                      [](QList<QByteArray> own) {
+                                          own[3] = "0123456789abcdef0123456789abcdef";
+                                          return joinedLines(own);
+                                      }},
+                      LockLeftBehind {"AnotherHostName",
+                                      [](QList<QByteArray> own) {
+                                          own[2] = "another-pc";
+                                          return joinedLines(own);
+                                      }},
+                      LockLeftBehind {"AnotherBoot",
+                                      [](QList<QByteArray> own) {
+                                          own[4] = "00000000-0000-0000-0000-000000000000";
+                                          return joinedLines(own);
+                                      }},
+                      LockLeftBehind {"EndedProcessHere",
+                                      [](QList<QByteArray> own) {
+                                          own[0] = endedPid();
+                                          return joinedLines(own);
+                                      }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A live process of this machine holds the lock but does not answer (it hangs, or it is still
+// busy after its window closed): the start says so instead of ending without a word.
+TEST_F(SingleInstanceTest, ALiveOwnerThatDoesNotAnswerIsNamed)
+{
+    const QString folder = uniqueDataFolder();
+    QLockFile held(folder + QStringLiteral("/vardelo.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+
+    SingleInstance start(folder, kReachTime);
+    EXPECT_FALSE(start.claim());
+    const QString refusal = start.refusal();
+    EXPECT_TRUE(refusal.contains(QString::number(QCoreApplication::applicationPid())))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("没有回应"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(start.lockFilePath())))
+        << refusal.toStdString();
+    EXPECT_FALSE(reachable(start.serverName()));
+}
+
+TEST_F(SingleInstanceTest, ALockThatIsAFolderIsNamedWithWhatToDo)
+{
+    const QString folder = uniqueDataFolder();
+    const QString lockPath = folder + QStringLiteral("/vardelo.lock");
+    ASSERT_TRUE(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+
+    SingleInstance start(folder, kReachTime);
+    EXPECT_FALSE(start.claim());
+    const QString refusal = start.refusal();
+    EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(lockPath))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("是一个文件夹"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("删除"))) << refusal.toStdString();
+    EXPECT_TRUE(QFileInfo(lockPath + QStringLiteral("/inside")).isDir())
+        << "the folder was touched";
+}
+
 #ifdef Q_OS_UNIX
+// In a shared folder with the sticky bit only the owner may remove a file: a lock of another user
+// there cannot be taken over, and the start says whose file is in the way.
+TEST_F(SingleInstanceTest, ALockThatMayNotBeRemovedIsNamedWithWhatToDo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a lock file of another user, which only root can make here";
+    const QString folder = uniqueDataFolder();
+    SingleInstance start(folder, kReachTime);
+    const QString lockPath = folder + QStringLiteral("/vardelo.lock");
+    write(lockPath, "garbage");
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+
+    // As the unprivileged user nobody, who may pass the test's folder; back to root however the
+    // claim ends.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755)));
+    ASSERT_EQ(setegid(65534), 0);
+    ASSERT_EQ(seteuid(65534), 0);
+    const auto asRoot = qScopeGuard([this] {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+        QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7700));
+    });
+    EXPECT_FALSE(start.claim());
+    const QString refusal = start.refusal();
+    EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(lockPath))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("删除"))) << refusal.toStdString();
+    EXPECT_EQ(contentOf(lockPath), QByteArray("garbage"));
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// Nothing in a folder that may only be read can be changed by two windows: a lock left there
+// cannot be replaced, and guards nothing.
+TEST_F(SingleInstanceTest, ALockLeftInAFolderThatMayOnlyBeReadDoesNotStopTheStart)
+{
+    const QString folder = uniqueDataFolder();
+    SingleInstance start(folder, kReachTime);
+    const QString lockPath = folder + QStringLiteral("/vardelo.lock");
+    write(lockPath, "garbage");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755)));
+        ASSERT_EQ(setegid(65534), 0);
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    const auto restore = qScopeGuard([&] {
+        if (root) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+            QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7700));
+        }
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
+    });
+    EXPECT_TRUE(start.claim());
+    EXPECT_EQ(start.refusal(), QString());
+    EXPECT_EQ(contentOf(lockPath), QByteArray("garbage"));
+}
+
 TEST_F(SingleInstanceTest, SocketFileLeftByACrashIsTakenOver)
 {
     const QString folder = uniqueDataFolder();
@@ -167,7 +415,7 @@ TEST_F(SingleInstanceTest, SocketFileLeftByACrashIsTakenOver)
     ASSERT_TRUE(running.claim());
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
-    SingleInstance later(folder);
+    SingleInstance later(folder, kReachTime);
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
 }
@@ -183,7 +431,7 @@ TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
                                  QFileDevice::FileModificationTime));
     lock.close();
 
-    SingleInstance later(folder);
+    SingleInstance later(folder, kReachTime);
     EXPECT_FALSE(later.claim());
 }
 #endif
@@ -199,13 +447,13 @@ TEST_F(SingleInstanceTest, TheLockFollowsTheDataFolderWhateverTheRuntimeFolder)
     EXPECT_TRUE(QFileInfo(running.lockFilePath()).dir() == QDir(folder));
 
     qputenv("XDG_RUNTIME_DIR", newFolder(QStringLiteral("other-runtime")).toLocal8Bit());
-    SingleInstance elsewhere(folder);
+    SingleInstance elsewhere(folder, kReachTime);
     EXPECT_NE(elsewhere.serverName(), running.serverName());
     EXPECT_FALSE(elsewhere.claim());
 
     const QString link = m_dir.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(folder, link));
-    SingleInstance throughLink(link);
+    SingleInstance throughLink(link, kReachTime);
     EXPECT_FALSE(throughLink.claim());
 }
 
@@ -264,6 +512,20 @@ protected:
         process.kill();
         process.waitForFinished(10000);
     }
+
+    // Whether the process writes text within 30 s; what it wrote is shown when it does not.
+    static ::testing::AssertionResult saysInTime(QProcess &process, const QString &text)
+    {
+        QByteArray said;
+        if (waitUntil(
+                [&] {
+                    said += process.readAll();
+                    return QString::fromUtf8(said).contains(text);
+                },
+                30000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "it said: " << said.toStdString();
+    }
 };
 
 TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
@@ -294,21 +556,46 @@ TEST_F(ProgramStartTest, SecondStartHandsOverAndAStartAfterACrashRuns)
     stop(*next);
 }
 
+// A lock left by another PC is taken over once its owner has not answered; a lock that cannot be
+// taken says so and the program does not end without a word.
+TEST_F(ProgramStartTest, ALockLeftBehindIsTakenOverAndOneInTheWayIsNamed)
+{
+    const QString server = SingleInstance(instanceDataFolder()).serverName();
+    const QString lockPath = instanceDataFolder() + QStringLiteral("/vardelo.lock");
+    write(lockPath, "4242\nvardelo\nanother-pc\n\n\n");
+    auto taking = start();
+    ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000))
+        << "the lock of another PC kept the program from starting: "
+        << taking->readAll().toStdString();
+    stop(*taking);
+
+    ASSERT_TRUE(QFile::remove(lockPath));
+    ASSERT_TRUE(QDir().mkpath(lockPath));
+    auto blocked = start();
+    EXPECT_TRUE(saysInTime(*blocked, QDir::toNativeSeparators(lockPath)));
+    // It waits for the message to be read rather than ending at once.
+    EXPECT_EQ(blocked->state(), QProcess::Running);
+    EXPECT_FALSE(reachable(server));
+    stop(*blocked);
+}
+
 #ifdef Q_OS_UNIX
 // Another login session or a sandboxed launcher has a runtime folder of its own, so it cannot
-// reach the first window's socket; it must still not open a second window on the same data.
-TEST_F(ProgramStartTest, AStartWithAnotherRuntimeFolderEndsAsWell)
+// reach the first window's socket; it must still not open a second window on the same data, and
+// it says why nothing else opens.
+TEST_F(ProgramStartTest, AStartWithAnotherRuntimeFolderSaysTheProgramRunsAlready)
 {
     const QString server = SingleInstance(instanceDataFolder()).serverName();
     auto first = start();
     ASSERT_TRUE(first->waitForStarted(10000));
     ASSERT_TRUE(waitUntil([&] { return reachable(server); }, 30000));
     auto second = start(newFolder(QStringLiteral("other-runtime")));
-    ASSERT_TRUE(second->waitForFinished(20000))
-        << "the second start kept running: " << second->readAll().toStdString();
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
+    const QString pid = QString::number(first->processId());
+    EXPECT_TRUE(saysInTime(*second, QStringLiteral("已在运行（进程 %1）").arg(pid)));
     EXPECT_EQ(first->state(), QProcess::Running);
+    const QString lockPath = instanceDataFolder() + QStringLiteral("/vardelo.lock");
+    EXPECT_EQ(QString::fromLatin1(contentOf(lockPath).split('\n').first()), pid);
+    stop(*second);
     stop(*first);
 }
 #endif
