@@ -153,15 +153,9 @@ Database::Database(const QString &path)
 {
     const bool isNew = !QFileInfo::exists(m_path);
     open(m_path.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // A file this process may only read is opened so that reading it leaves nothing beside it:
-    // the write-ahead log and shared-memory files that reading would create keep the rights of
-    // the file at that time, and would keep the database unwritable once the file is writable
-    // again. Such a connection does not see a log left by a crash; it could not use it anyway.
     if (!isNew && sqlite3_db_readonly(m_db, "main") == 1) {
         close();
-        open(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()).toEncoded() +
-                 "?mode=ro&immutable=1",
-             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        openReadOnly();
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     try {
@@ -186,6 +180,33 @@ void Database::open(const QByteArray &name, int flags)
         close();
         throw UserError(message);
     }
+}
+
+void Database::openReadOnly()
+{
+    m_readOnly = true;
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()).toEncoded();
+    const QString log = m_path + QStringLiteral("-wal");
+    const QString index = m_path + QStringLiteral("-shm");
+    // Commits still in the write-ahead log (left by a crash, or copied from a running program)
+    // are part of the data. SQLite reads them from a connection that may only read through the
+    // shared-memory file beside them, which it cannot make in a folder that may only be read.
+    if (QFileInfo(log).size() > 0) {
+        if (!QFileInfo::exists(index)) {
+            throw UserError(
+                QStringLiteral("数据库文件 %1 只能读取，它还有改动留在 %2 中，缺少 %3 读不出来，"
+                               "显示的数据会落后，所以没有打开。请把数据文件夹复制到可以写入的"
+                               "位置再打开，或把 %3 一起复制过来。")
+                    .arg(QDir::toNativeSeparators(m_path), QFileInfo(log).fileName(),
+                         QFileInfo(index).fileName()));
+        }
+        open(uri + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        return;
+    }
+    // Otherwise reading leaves nothing beside the file: the log and shared-memory files that
+    // reading would create keep the rights of the file at that time, and would keep the database
+    // unwritable once the file is writable again.
+    open(uri + "?mode=ro&immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void Database::switchToWal()
@@ -232,9 +253,13 @@ QString Database::errorMessage() const
         return QStringLiteral("数据库所在的文件夹 %1 不可写入，无法使用其中的数据库（%2）")
             .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()), text);
     }
+    const int primary = sqlite3_errcode(m_db) & 0xFF;
+    if (m_readOnly && primary == SQLITE_READONLY) {
+        return QStringLiteral("数据文件夹 %1 中的数据库只能读取，改动无法保存（%2）")
+            .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()), text);
+    }
     // Another program holds the database longer than the busy timeout waits, or changed it under
     // a read of this one: the user can only wait and try again.
-    const int primary = sqlite3_errcode(m_db) & 0xFF;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return QStringLiteral("另一个程序正在使用数据库，请稍后重试（%1）").arg(text);
     return text;

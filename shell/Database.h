@@ -10,7 +10,8 @@ struct sqlite3_stmt;
 
 // One SQLite connection to one database file. A file that does not exist yet is created and
 // switched to write-ahead logging; an existing one must pass SQLite's quick check before anything
-// is written into it, and one that may only be read is opened read-only. The program's
+// is written into it, and one that may only be read is opened read-only, with the commits still in
+// its write-ahead log; saving into it says in Chinese that it may only be read. The program's
 // migrations are applied on the first opening of a file in this process. A second copy of the
 // program using the same file waits for its lock (busy timeout) instead of failing at once; when
 // the wait runs out, the failure says so in Chinese, SQLite's text after it. Use from one thread
@@ -35,6 +36,9 @@ public:
 
 private:
     void open(const QByteArray &name, int flags);
+    // For a file this process may only read: with the commits still in its log, or a refusal
+    // that says they cannot be read.
+    void openReadOnly();
     void switchToWal();
     // Throws UserError with the file's path and the check's findings when the file is damaged.
     void checkIntegrity();
@@ -48,6 +52,7 @@ private:
 
     QString m_path;
     sqlite3 *m_db = nullptr;
+    bool m_readOnly = false;
     QHash<QString, sqlite3_stmt *> m_statements;
     // The statement used last, found without hashing its text: a transaction runs one statement
     // many times over.

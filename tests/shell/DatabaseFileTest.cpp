@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,14 @@ QByteArray contentOf(const QString &path)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// What saving into a database that may only be read says, SQLite's text after it.
+QString readOnlyMessage(const QString &folder)
+{
+    return QStringLiteral("数据文件夹 %1 中的数据库只能读取，改动无法保存（attempt to write a "
+                          "readonly database）")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 class DatabaseFileTest : public ::testing::Test
@@ -169,8 +178,7 @@ TEST_F(DatabaseFileTest, AReadOnlyFileIsReadAndNothingIsLeftBeside)
         Database db(m_path);
         EXPECT_EQ(loadDraws(db).first().issue, QStringLiteral("27001"));
         EXPECT_EQ(listImportLogs(db).size(), 1);
-        EXPECT_EQ(thrownMessage([&] { addPlan(db, {}); }),
-                  QStringLiteral("attempt to write a readonly database"));
+        EXPECT_EQ(thrownMessage([&] { addPlan(db, {}); }), readOnlyMessage(m_folder));
     }
     EXPECT_EQ(filesIn(m_folder), QStringList {QStringLiteral("vardelo.db")});
     EXPECT_EQ(contentOf(m_path), before);
@@ -183,6 +191,96 @@ TEST_F(DatabaseFileTest, AReadOnlyFileIsReadAndNothingIsLeftBeside)
 }
 
 #ifdef Q_OS_UNIX // a folder's read-only attribute on Windows does not stop new files
+// The data folder as a read-only mount or a copy whose rights were kept shows it: files and
+// folder may only be read.
+class ReadOnlyFolderTest : public DatabaseFileTest
+{
+protected:
+    void TearDown() override
+    {
+        QFile::setPermissions(m_copy, QFileDevice::Permissions(0x7777));
+        for (const QString &name : filesIn(m_copy))
+            QFile::setPermissions(m_copy + u'/' + name, QFileDevice::Permissions(0x6666));
+        DatabaseFileTest::TearDown();
+    }
+
+    // Copies the data folder's files as they are at this moment (as a crash leaves them), those
+    // named, then makes the copy read-only.
+    void copyReadOnly(const QStringList &suffixes)
+    {
+        m_copy = m_dir.filePath(QStringLiteral("copy"));
+        ASSERT_TRUE(QDir().mkpath(m_copy));
+        for (const QString &suffix : suffixes) {
+            const QString to = m_copy + QStringLiteral("/vardelo.db") + suffix;
+            ASSERT_TRUE(QFile::copy(m_path + suffix, to)) << suffix.toStdString();
+            ASSERT_TRUE(QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther));
+        }
+        ASSERT_TRUE(QFile::setPermissions(m_copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    }
+
+    QString copyPath() const { return m_copy + QStringLiteral("/vardelo.db"); }
+
+    QString m_copy;
+};
+
+// A plan committed only to the write-ahead log is part of the data: it is read from there.
+TEST_F(ReadOnlyFolderTest, CommitsStillInTheLogAreRead)
+{
+    Plan plan;
+    plan.name = QStringLiteral("只在日志里的方案");
+    plan.type = QStringLiteral("手动");
+    plan.tickets = {{{1, 5, 12, 23, 30}, {3, 9}}};
+    plan.betCount = 1;
+    plan.cost = 2;
+    plan.createdAt = QStringLiteral("2027-01-03T01:00:00.000Z");
+    Database writer(m_path);
+    addPlan(writer, plan);
+    ASSERT_GT(QFileInfo(m_path + QStringLiteral("-wal")).size(), 0);
+    copyReadOnly({QString(), QStringLiteral("-wal"), QStringLiteral("-shm")});
+    const QStringList copied = filesIn(m_copy);
+
+    const WithoutPrivileges user;
+    Database db(copyPath());
+    const QList<Plan> plans = listPlans(db);
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans[0].name, plan.name);
+    EXPECT_EQ(loadDraws(db).first().issue, QStringLiteral("27001"));
+    EXPECT_EQ(thrownMessage([&] { addPlan(db, plan); }), readOnlyMessage(m_copy));
+    EXPECT_EQ(filesIn(m_copy), copied);
+}
+
+// Without its shared-memory file the log cannot be read from a folder that may not be written:
+// the data would be behind, and the opening says so rather than showing them.
+TEST_F(ReadOnlyFolderTest, ALogThatCannotBeReadIsNamed)
+{
+    Database writer(m_path);
+    addPlan(writer, {});
+    copyReadOnly({QString(), QStringLiteral("-wal")});
+
+    const WithoutPrivileges user;
+    const QString message = thrownMessage([&] {
+        Database db(copyPath());
+        listPlans(db);
+    });
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_copy))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("vardelo.db-shm"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("落后"))) << message.toStdString();
+}
+
+// A folder closed cleanly holds no log: the file alone is all of the data.
+TEST_F(ReadOnlyFolderTest, AFileWithoutALogIsReadAsItIs)
+{
+    copyReadOnly({QString()});
+    const WithoutPrivileges user;
+    Database db(copyPath());
+    EXPECT_EQ(loadDraws(db).first().issue, QStringLiteral("27001"));
+    EXPECT_EQ(thrownMessage([&] { addPlan(db, {}); }), readOnlyMessage(m_copy));
+    EXPECT_EQ(filesIn(m_copy), QStringList {QStringLiteral("vardelo.db")});
+}
+
 TEST_F(DatabaseFileTest, AFolderThatCannotBeWrittenIsNamed)
 {
     ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::Permissions(0x6666)));
