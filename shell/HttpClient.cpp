@@ -11,6 +11,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // Errors that only reflect the HTTP status of an answer that did arrive: Qt turns every status
@@ -32,9 +34,56 @@ bool isRedirectStatus(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-QString cancelledMessage(const QUrl &url)
+// What the user reads: a Chinese sentence, then the technical text for whoever looks further.
+UserError failure(const QString &sentence, const QString &technical)
 {
-    return QStringLiteral("request cancelled: ") + url.toString();
+    return UserError(sentence + u'：' + technical);
+}
+
+UserError cancelled(const QUrl &url)
+{
+    return failure(QStringLiteral("请求已取消"),
+                   QStringLiteral("request cancelled: ") + url.toString());
+}
+
+UserError outOfScope(const QString &url)
+{
+    return failure(QStringLiteral("地址不在允许访问的范围内，已拒绝"),
+                   QStringLiteral("url not allowed on the configured scope: ") + url);
+}
+
+// The sentence for a failure Qt reports with a text of its own.
+QString transportSentence(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("无法连接服务器（连接被拒绝）");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("服务器中途断开了连接");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("找不到服务器，请检查网络连接");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("连接服务器超时");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("请求已取消");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("无法建立安全连接");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return QStringLiteral("网络暂时不可用");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+        return QStringLiteral("无法通过代理服务器连接");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("服务器的回应无法识别");
+    default:
+        return QStringLiteral("网络请求失败");
+    }
 }
 
 } // namespace
@@ -87,7 +136,7 @@ void HttpClient::track(QNetworkReply *reply)
 HttpResponse HttpClient::get(const QString &url)
 {
     if (!inScope(url))
-        throw UserError(QStringLiteral("url not allowed on the configured scope: ") + url);
+        throw outOfScope(url);
     QNetworkAccessManager manager; // owns the replies; lives on this thread for this call only
     const QDeadlineTimer deadline(m_limits.requestTimeoutMs);
     QUrl current(url);
@@ -96,12 +145,13 @@ HttpResponse HttpClient::get(const QString &url)
         if (hop.redirectTarget.isEmpty())
             return hop.response;
         if (redirects >= m_limits.maxRedirections)
-            throw UserError(QStringLiteral("too many redirects (more than %1): %2")
-                                .arg(m_limits.maxRedirections)
-                                .arg(current.toString()));
+            throw failure(QStringLiteral("服务器的重定向次数过多"),
+                          QStringLiteral("too many redirects (more than %1): %2")
+                              .arg(m_limits.maxRedirections)
+                              .arg(current.toString()));
         const QString &target = hop.redirectTarget;
         if (!inScope(target))
-            throw UserError(QStringLiteral("url not allowed on the configured scope: ") + target);
+            throw outOfScope(target);
         current = QUrl(target);
     }
 }
@@ -129,7 +179,7 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     if (m_cancelled) {
         track(nullptr);
         reply->abort();
-        throw UserError(cancelledMessage(url));
+        throw cancelled(url);
     }
 
     QEventLoop loop;
@@ -140,15 +190,16 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
     idleTimer.setSingleShot(true);
     deadlineTimer.setSingleShot(true);
     QByteArray body;
-    QString failure;
-    const auto fail = [&](const QString &message) {
-        if (failure.isEmpty())
-            failure = message;
+    std::optional<UserError> failed;
+    const auto fail = [&](const QString &sentence, const QString &technical) {
+        if (!failed)
+            failed = failure(sentence, technical);
         reply->abort();
     };
     const auto failIfTooLarge = [&](qint64 bytes) {
         if (bytes > m_limits.maxBodyBytes)
-            fail(QStringLiteral("response body exceeds %1 bytes: %2")
+            fail(QStringLiteral("服务器返回的内容过大，已停止接收"),
+                 QStringLiteral("response body exceeds %1 bytes: %2")
                      .arg(m_limits.maxBodyBytes)
                      .arg(url.toString()));
     };
@@ -169,17 +220,20 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
         failIfTooLarge(body.size());
     });
     QObject::connect(&connectTimer, &QTimer::timeout, &loop, [&] {
-        fail(QStringLiteral("connection timed out after %1 ms: %2")
+        fail(QStringLiteral("连接服务器超时"),
+             QStringLiteral("connection timed out after %1 ms: %2")
                  .arg(m_limits.connectTimeoutMs)
                  .arg(url.toString()));
     });
     QObject::connect(&idleTimer, &QTimer::timeout, &loop, [&] {
-        fail(QStringLiteral("no data received for %1 ms: %2")
+        fail(QStringLiteral("服务器长时间没有发送数据"),
+             QStringLiteral("no data received for %1 ms: %2")
                  .arg(m_limits.readTimeoutMs)
                  .arg(url.toString()));
     });
     QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, [&] {
-        fail(QStringLiteral("request timed out after %1 ms: %2")
+        fail(QStringLiteral("请求用时过长，已停止"),
+             QStringLiteral("request timed out after %1 ms: %2")
                  .arg(m_limits.requestTimeoutMs)
                  .arg(url.toString()));
     });
@@ -190,13 +244,13 @@ HttpClient::Hop HttpClient::exchange(QNetworkAccessManager &manager, const QUrl 
         loop.exec();
     track(nullptr);
 
-    if (!failure.isEmpty())
-        throw UserError(failure);
+    if (failed)
+        throw *failed;
     if (m_cancelled)
-        throw UserError(cancelledMessage(url));
+        throw cancelled(url);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || !isStatusError(reply->error()))
-        throw UserError(reply->errorString());
+        throw failure(transportSentence(reply->error()), reply->errorString());
     body += reply->readAll();
 
     Hop hop;

@@ -47,8 +47,8 @@ class HttpClient
 public:
     explicit HttpClient(QString scopePrefix, HttpLimits limits = {});
 
-    // Throws UserError with the transport's message (or the scope refusal) on failure. Any
-    // HTTP status is a response.
+    // Throws UserError on failure: a Chinese sentence, then the transport's message (or the
+    // scope refusal) after a colon. Any HTTP status is a response.
     HttpResponse get(const QString &url);
 
     // Fails the request in flight, and every later one, with a cancellation message.

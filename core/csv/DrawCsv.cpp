@@ -150,6 +150,14 @@ QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source)
 
 QString decodeUserFileBytes(const QByteArray &bytes)
 {
+    // UTF-16 (Notepad's "Unicode", Excel's "Unicode text") begins with its byte-order mark, which
+    // neither a UTF-8 nor a GB18030 text can begin with.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith('\xFF') ? QStringDecoder::Utf16LE
+                                                      : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(bytes.sliced(2));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())

@@ -42,6 +42,7 @@ TemplateCsvReading readTemplateCsv(const QString &text, const QString &source = 
 // The accepted draws; throws UserError with the first error text if there is any.
 QList<Draw> parseDrawCsvOrThrow(const QString &text, const QString &source = defaultCsvSource());
 
-// A user's file as text: strict UTF-8 (a leading byte-order mark dropped), or, when that fails
-// on any invalid sequence, GB18030 with undecodable bytes as U+FFFD.
+// A user's file as text: UTF-16 when it begins with a UTF-16 byte-order mark; otherwise strict
+// UTF-8 (a leading byte-order mark dropped), or, when that fails on any invalid sequence, GB18030
+// with undecodable bytes as U+FFFD.
 QString decodeUserFileBytes(const QByteArray &bytes);

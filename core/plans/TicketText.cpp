@@ -103,7 +103,7 @@ std::variant<QList<int>, QString> readArea(const QString &text, const AreaRule &
     numbers.reserve(tokens.size());
     for (const QString &token : tokens) {
         if (token.size() > 2 || !isAsciiDigits(token))
-            return QStringLiteral("“%1”不是号码").arg(token);
+            return QStringLiteral("“%1”不是号码").arg(visibleText(token));
         const int number = token.toInt();
         if (number < 1 || number > rule.max)
             return QStringLiteral("%1号码 %2 超出 01—%3")

@@ -32,3 +32,8 @@ inline bool isAsciiDigits(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
+
+// The text with every character that shows as nothing or changes how the text around it shows
+// (controls such as NUL, format characters such as U+200B and U+202E, lone surrogates, line and
+// paragraph separators) written as "<U+202E>", for messages that quote what the user gave.
+QString visibleText(QStringView text);

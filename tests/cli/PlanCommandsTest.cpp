@@ -85,6 +85,17 @@ TEST_F(PlanCommandsTest, ParsesTicketsWrittenAsText)
     EXPECT_EQ(result["errors"].dump(),
               R"([{"line":4,"message":"前区只有 4 个号码，至少需要 5 个"}])");
 
+    // The same lines saved by Notepad as "Unicode": UTF-16 with a byte-order mark.
+    const QString text = QStringLiteral("1. 01 05 12 23 30 + 03 09\r\n01 02 03 04 + 05 06\r\n");
+    QByteArray utf16("\xff\xfe");
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const CliRun wide = run({QStringLiteral("parse-tickets"), write("wide.txt", utf16)});
+    ASSERT_EQ(wide.exitCode, 0) << wide.err;
+    EXPECT_EQ(wide.json()["tickets"].dump(), R"([{"front":[1,5,12,23,30],"back":[3,9]}])");
+    EXPECT_EQ(wide.json()["errors"].dump(),
+              R"([{"line":2,"message":"前区只有 4 个号码，至少需要 5 个"}])");
+
     EXPECT_EQ(run({QStringLiteral("parse-tickets")}).exitCode, 2);
     EXPECT_EQ(
         run({QStringLiteral("parse-tickets"), inTemp(QStringLiteral("missing.txt"))}).exitCode, 1);

@@ -119,7 +119,7 @@ TEST_F(SyncCommandsTest, NothingListeningFailsWithTheTransportMessageAndLogsIt)
     const QString deadHost = unusedLocalHost();
 
     EXPECT_EQ(thrownMessage([&] { run(QStringLiteral("sync"), {}, deadHost); }),
-              QStringLiteral("Connection refused"));
+              QStringLiteral("无法连接服务器（连接被拒绝）：Connection refused"));
     ASSERT_EQ(logs().size(), 1);
     EXPECT_EQ(logs().first().errors, 1);
 }

@@ -136,8 +136,11 @@ TEST_F(HttpClientTest, RefusesAddressesOutsideTheScopeBeforeConnecting)
         server.origin() + QStringLiteral("/"),
     };
     for (const QString &address : refused) {
-        EXPECT_EQ(thrownMessage([&] { client->get(address); }),
-                  QStringLiteral("url not allowed on the configured scope: ") + address);
+        EXPECT_EQ(
+            thrownMessage([&] { client->get(address); }),
+            QStringLiteral(
+                "地址不在允许访问的范围内，已拒绝：url not allowed on the configured scope: ") +
+                address);
     }
     EXPECT_EQ(server.connectionCount(), 0);
 
@@ -179,7 +182,8 @@ TEST_F(HttpClientTest, FollowsUpToThreeRedirectsInsideTheScope)
 
     chain(4);
     EXPECT_EQ(thrownMessage([&] { client->get(url(QStringLiteral("?hop=0"))); }),
-              QStringLiteral("too many redirects (more than 3): ") + url(QStringLiteral("?hop=3")));
+              QStringLiteral("服务器的重定向次数过多：too many redirects (more than 3): ") +
+                  url(QStringLiteral("?hop=3")));
 }
 
 TEST_F(HttpClientTest, RefusesARedirectThatLeavesTheScope)
@@ -191,7 +195,9 @@ TEST_F(HttpClientTest, RefusesARedirectThatLeavesTheScope)
     const auto client = makeClient();
 
     EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
-              QStringLiteral("url not allowed on the configured scope: ") + target);
+              QStringLiteral(
+                  "地址不在允许访问的范围内，已拒绝：url not allowed on the configured scope: ") +
+                  target);
     EXPECT_EQ(elsewhere.connectionCount(), 0);
 }
 
@@ -205,7 +211,7 @@ TEST(HttpClientTimeouts, ServerThatNeverFinishesTheHandshakeTimesOut)
     const QString address = silent.origin() + kPath;
 
     EXPECT_EQ(thrownMessage([&] { client.get(address); }),
-              QStringLiteral("connection timed out after 300 ms: ") + address);
+              QStringLiteral("连接服务器超时：connection timed out after 300 ms: ") + address);
     EXPECT_EQ(silent.connectionCount(), 1);
 }
 
@@ -221,7 +227,7 @@ TEST_F(HttpClientTest, ServerThatAcceptsAndNeverAnswersTimesOut)
     const auto client = makeClient(limits);
 
     EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
-              QStringLiteral("no data received for 300 ms: ") + url());
+              QStringLiteral("服务器长时间没有发送数据：no data received for 300 ms: ") + url());
     EXPECT_EQ(server.requests().size(), 1);
 }
 
@@ -257,8 +263,9 @@ TEST_F(HttpClientTest, ASlowPeerFailsAtTheRequestsDeadline)
         });
         const QString message = thrownMessage([&] { client->get(url(QStringLiteral("?hop=0"))); });
         // The hop under way when the time ran out.
-        EXPECT_TRUE(message.startsWith(QStringLiteral("request timed out after 700 ms: ") +
-                                       url(QStringLiteral("?hop="))))
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("请求用时过长，已停止：request timed out after 700 ms: ") +
+            url(QStringLiteral("?hop="))))
             << message.toStdString();
     }
 }
@@ -288,8 +295,11 @@ TEST_F(HttpClientTest, RefusesBodiesOverSixteenMebibytes)
         if (c.accepted) {
             EXPECT_EQ(client->get(url()).body.size(), c.size);
         } else {
-            EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
-                      QStringLiteral("response body exceeds 16777216 bytes: ") + url());
+            EXPECT_EQ(
+                thrownMessage([&] { client->get(url()); }),
+                QStringLiteral(
+                    "服务器返回的内容过大，已停止接收：response body exceeds 16777216 bytes: ") +
+                    url());
         }
     }
 }
@@ -300,7 +310,7 @@ TEST(HttpClientTransport, NothingListeningFailsWithTheTransportMessage)
     HttpClient client(origin + kPath);
 
     EXPECT_EQ(thrownMessage([&] { client.get(origin + kPath); }),
-              QStringLiteral("Connection refused"));
+              QStringLiteral("无法连接服务器（连接被拒绝）：Connection refused"));
 }
 
 TEST_F(HttpClientTest, AnUntrustedCertificateFailsTheRequest)
@@ -308,7 +318,11 @@ TEST_F(HttpClientTest, AnUntrustedCertificateFailsTheRequest)
     server.setHandler([](const HttpsTestRequest &) { return HttpsTestReply::json("{}"); });
     HttpClient client(server.origin() + kPath); // trusts only the system's authorities
 
-    EXPECT_FALSE(thrownMessage([&] { client.get(url()); }).isEmpty());
+    // In Chinese first, Qt's own text after it.
+    const QString message = thrownMessage([&] { client.get(url()); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("无法建立安全连接：")) &&
+                message.size() > QStringLiteral("无法建立安全连接：").size())
+        << message.toStdString();
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -329,9 +343,9 @@ TEST_F(HttpClientTest, CancelEndsARequestInFlightAndLaterOnes)
     client->cancel();
     ASSERT_TRUE(fetcher->wait(10000));
 
-    EXPECT_EQ(message, QStringLiteral("request cancelled: ") + url());
+    EXPECT_EQ(message, QStringLiteral("请求已取消：request cancelled: ") + url());
     EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
-              QStringLiteral("request cancelled: ") + url());
+              QStringLiteral("请求已取消：request cancelled: ") + url());
 }
 
 } // namespace

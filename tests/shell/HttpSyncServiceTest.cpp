@@ -88,7 +88,7 @@ TEST_F(HttpSyncServiceTest, TheDatabaseKeepsServingWhileAPageIsFetched)
 
     service.reset();
     EXPECT_EQ(failureOf(sync),
-              QStringLiteral("request cancelled: ") + officialRecentUrl(server.host()));
+              QStringLiteral("请求已取消：request cancelled: ") + officialRecentUrl(server.host()));
     const QList<ImportLog> after = logs();
     ASSERT_EQ(after.size(), 1);
     EXPECT_EQ(after[0].source, QStringLiteral("中国体彩网官方同步"));
@@ -106,8 +106,8 @@ TEST_F(HttpSyncServiceTest, ClosingCancelsTheRunInFlightAndLogsItsFailure)
     service.reset(); // as when the program closes
 
     ASSERT_TRUE(refresh.isFinished());
-    EXPECT_EQ(failureOf(refresh),
-              QStringLiteral("request cancelled: ") + officialPageUrl(server.host(), 1));
+    EXPECT_EQ(failureOf(refresh), QStringLiteral("请求已取消：request cancelled: ") +
+                                      officialPageUrl(server.host(), 1));
     const QList<ImportLog> after = logs();
     ASSERT_EQ(after.size(), 1);
     EXPECT_EQ(after[0].source, QStringLiteral("近五年官方刷新"));

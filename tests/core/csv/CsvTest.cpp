@@ -197,6 +197,29 @@ TEST(UserFileDecoding, Utf8WithOrWithoutByteOrderMark)
     EXPECT_EQ(decodeUserFileBytes(QByteArray()), QString());
 }
 
+// Notepad's "Unicode" and Excel's "Unicode text" files: UTF-16 with a byte-order mark, which no
+// UTF-8 or GB18030 file begins with.
+TEST(UserFileDecoding, Utf16ByItsByteOrderMark)
+{
+    const QString text =
+        QStringLiteral("期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n") +
+        QStringLiteral("26139,2026-12-05,3,13,17,29,32,4,5\r\n");
+    QByteArray little("\xff\xfe");
+    QByteArray big("\xfe\xff");
+    for (const QChar c : text) {
+        little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    for (const QByteArray &bytes : {little, big}) {
+        EXPECT_EQ(decodeUserFileBytes(bytes), text);
+        const CsvParseResult read = parseDrawCsv(decodeUserFileBytes(bytes));
+        EXPECT_TRUE(read.errors.isEmpty()) << read.errors.value(0).toStdString();
+        EXPECT_EQ(read.draws.size(), 1);
+    }
+    // Cut short inside a character, the rest is still read.
+    EXPECT_EQ(decodeUserFileBytes(little.chopped(1)), text.chopped(1) + QChar(0xFFFD));
+}
+
 TEST(UserFileDecoding, FallsBackToGb18030)
 {
     // "期号,开奖日期" in GB18030, then a byte that GB18030 cannot decode either.

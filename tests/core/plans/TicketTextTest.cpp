@@ -96,8 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase {"后区 03 09", "有“后区”却没有“前区”"},
                       ErrorCase {"前区 01 05 12 23 30", "有“前区”却没有“后区”"},
                       ErrorCase {"后区 03 09 前区 01 05 12 23 30", "“前区”应写在“后区”之前"},
-                      ErrorCase {"大乐透 前区 01 05 12 23 30 后区 03 09",
-                                 "“前区”之前有多余的内容"}));
+                      ErrorCase {"大乐透 前区 01 05 12 23 30 后区 03 09", "“前区”之前有多余的内容"},
+                      // Characters that show as nothing, or turn the text around, are named.
+                      ErrorCase {"01 05 12 23 3\u202e0 + 03 09", "“3<U+202E>0”不是号码"},
+                      ErrorCase {"01 05 12 23 30\u200b + 03 09", "“30<U+200B>”不是号码"},
+                      ErrorCase {"01 05 12 23 30 + 03 \u20600\u20639",
+                                 "“<U+2060>0<U+2063>9”不是号码"},
+                      ErrorCase {"01 05 12 23 30 + 03 09\x7f", "“09<U+007F>”不是号码"}));
+
+// A NUL inside a line (a UTF-16 file read as bytes) is named too, never shown as it is.
+TEST(TicketText, NamesANulCharacter)
+{
+    const TicketText read =
+        readTicketText(QStringLiteral("01 05 12 23 30 + 03 0") + QChar(0) + QStringLiteral("9"));
+    ASSERT_EQ(read.errors.size(), 1);
+    EXPECT_EQ(read.errors[0].message, QStringLiteral("“0<U+0000>9”不是号码"));
+}
 
 TEST(TicketText, ExpandsACompoundLine)
 {

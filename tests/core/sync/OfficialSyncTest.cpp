@@ -221,10 +221,17 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
         {"HTTP 418", teapot, QStringLiteral("官方接口HTTP错误：418")},
         {"HTTP 407", proxyAuth, QStringLiteral("官方接口HTTP错误：407")},
         {"redirect away", redirect,
-         QStringLiteral("url not allowed on the configured scope: ") + away},
-        {"stalled", stall, QStringLiteral("no data received for 1000 ms: ") + url},
-        {"trickling", trickling, QStringLiteral("request timed out after 2000 ms: ") + url},
-        {"too large", huge, QStringLiteral("response body exceeds 16777216 bytes: ") + url},
+         QStringLiteral(
+             "地址不在允许访问的范围内，已拒绝：url not allowed on the configured scope: ") +
+             away},
+        {"stalled", stall,
+         QStringLiteral("服务器长时间没有发送数据：no data received for 1000 ms: ") + url},
+        {"trickling", trickling,
+         QStringLiteral("请求用时过长，已停止：request timed out after 2000 ms: ") + url},
+        {"too large", huge,
+         QStringLiteral(
+             "服务器返回的内容过大，已停止接收：response body exceeds 16777216 bytes: ") +
+             url},
         {"other game", withEntry(otherGame), QStringLiteral("返回记录不是超级大乐透")},
         {"six numbers", withEntry(sixNumbers),
          QStringLiteral("官方记录 8999998 的开奖号码格式异常")},
@@ -247,7 +254,7 @@ TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndTheNextRunStillWorks)
     dead.now = api.now;
 
     EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(db(), dead); }),
-              QStringLiteral("Connection refused"));
+              QStringLiteral("无法连接服务器（连接被拒绝）：Connection refused"));
     expectOnlyFailureLogged(kRecentKind, officialApiUrlForDisplay(deadHost), 1);
 
     server.setHandler(officialHistory(syntheticHistory(100, kToday)));
