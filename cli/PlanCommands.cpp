@@ -31,7 +31,8 @@ int parseTicketsCommand(const Context &, QStringList args)
                {"count", read.betCount},
                {"cost", betCost(read.betCount)},
                {"compound", read.compound},
-               {"errors", errors}});
+               {"errors", errors},
+               {"errorLines", read.errorLines}});
     return 0;
 }
 

@@ -190,7 +190,9 @@ bool savePlanCheckStates(AppFrame &frame, DatabaseWorker &worker, const SaveShot
                                                     "第4注 ０７ １４ ２１ ２８ ３５ ＋ ０１ １２\n"
                                                     "05 09 16 24 + 06 11\n"
                                                     "01 02 03 04 05 + 02 13"));
-    settle(300);
+    if (!waitUntil([&] { return !dialog->isReading(); }, 10000))
+        return false;
+    settle(100);
     ok &= save(*dialog, prefix + QStringLiteral("plans-paste-dialog"));
     dialog->reject();
     settle(100);

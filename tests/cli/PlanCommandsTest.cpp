@@ -100,3 +100,20 @@ TEST_F(PlanCommandsTest, ParsesTicketsWrittenAsText)
     EXPECT_EQ(
         run({QStringLiteral("parse-tickets"), inTemp(QStringLiteral("missing.txt"))}).exitCode, 1);
 }
+
+// A file of nothing but bad lines, as large as the command reads: the first hundred are named,
+// the rest counted, and the answer stays small.
+TEST_F(PlanCommandsTest, NamesTheFirstBadLinesOfALargeFileAndCountsTheRest)
+{
+    const QByteArray line = "01 05 12 23 36 + 03 09\n";
+    const qint64 lines = 4 * 1024 * 1024 / line.size();
+    const QString file = write(QStringLiteral("bad.txt"), line.repeated(lines));
+    const CliRun parsed = run({QStringLiteral("parse-tickets"), file});
+    ASSERT_EQ(parsed.exitCode, 0) << parsed.err;
+    EXPECT_LT(parsed.out.size(), 64u * 1024);
+    const Json result = parsed.json();
+    ASSERT_EQ(result["errors"].size(), 100u);
+    EXPECT_EQ(result["errors"][99].dump(), R"({"line":100,"message":"前区号码 36 超出 01—35"})");
+    EXPECT_EQ(result["errorLines"], lines);
+    EXPECT_EQ(result["count"], 0);
+}

@@ -54,6 +54,102 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kTicket, {{2, 6, 13, 24, 31}, {4, 10}}}},
                       ReadCase {"", {}}));
 
+// The leading ticket numbers people write are numbering, never a number of the ticket.
+class ReadsTheNumbering : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ReadsTheNumbering, AsNoNumber)
+{
+    const Ticket ticket {{3, 5, 12, 23, 30}, {3, 9}};
+    const QString line = QString::fromUtf8(GetParam()) + QStringLiteral("03 05 12 23 30 + 03 09");
+    const TicketText read = readTicketText(line);
+    EXPECT_TRUE(read.errors.isEmpty()) << errorLineText(read.errors.value(0)).toStdString();
+    EXPECT_EQ(read.tickets, QList<Ticket> {ticket});
+    EXPECT_FALSE(read.compound);
+}
+
+INSTANTIATE_TEST_SUITE_P(TicketText, ReadsTheNumbering,
+                         ::testing::Values("1、", "1. ", "1.", "1)", "(1)", "(1) ", "①", "⑫ ", "⒈",
+                                           "第1注", "第 1 注：", "1:", "1：", "12、", "１、",
+                                           "１．", "（１）", "１）", "１：", "1。", "①、",
+                                           " 3 、 "));
+
+// Read as numbers, "1、" would make each line a compound of six front numbers.
+TEST(TicketText, NumberedLinesAreSingleTickets)
+{
+    const TicketText read =
+        readTicketText(QStringLiteral("1、03 05 12 23 30 + 03 09\n2、04 06 13 24 31 + 04 10"));
+    EXPECT_TRUE(read.errors.isEmpty()) << errorLineText(read.errors.value(0)).toStdString();
+    EXPECT_EQ(read.tickets,
+              (QList<Ticket> {{{3, 5, 12, 23, 30}, {3, 9}}, {{4, 6, 13, 24, 31}, {4, 10}}}));
+    EXPECT_EQ(read.betCount, 2);
+    EXPECT_FALSE(read.compound);
+}
+
+// Where the mark after the first number also separates the others, the line is read both ways:
+// one reading that makes a ticket is taken, two are an error that shows both.
+TEST(TicketText, AFirstNumberThatMayBeNumberingIsReadBothWays)
+{
+    struct Case
+    {
+        const char *line;
+        QList<Ticket> tickets; // empty: the line is an error
+    };
+    const Case cases[] = {
+        {"1.5.12.23.30+3.9", {{{1, 5, 12, 23, 30}, {3, 9}}}},
+        {"01.05.12.23.30+03.09", {{{1, 5, 12, 23, 30}, {3, 9}}}},
+        {"01、05、12、23、30+03、09", {{{1, 5, 12, 23, 30}, {3, 9}}}},
+        {"01:05:12:23:30|03:09", {{{1, 5, 12, 23, 30}, {3, 9}}}},
+        {"7.01.05.12.23.30+03.09", {}},
+        {"01.05.12.23.30.33+03.09", {}},
+    };
+    for (const Case &c : cases) {
+        const TicketText read = readTicketText(QString::fromUtf8(c.line));
+        EXPECT_EQ(read.tickets, c.tickets) << c.line;
+        EXPECT_EQ(read.errors.isEmpty(), !c.tickets.isEmpty()) << c.line;
+    }
+    const TicketText twoWays = readTicketText(QStringLiteral("01.05.12.23.30.33+03.09"));
+    ASSERT_EQ(twoWays.errors.size(), 1);
+    EXPECT_EQ(
+        twoWays.errors[0].message,
+        QStringLiteral("行首的“01.”可以是编号也可以是号码：作编号读是 05 12 23 30 33 + 03 09，"
+                       "作号码读是 01 05 12 23 30 33 + 03 09（复式 6 注）；请删去编号或改用"
+                       "空格分隔号码"));
+    EXPECT_EQ(twoWays.betCount, 0);
+}
+
+// A line whose numbering is certain but whose numbers are wrong says how it was read.
+TEST(TicketText, AFaultAfterNumberingSaysSo)
+{
+    const TicketText read = readTicketText(QStringLiteral("1、5 12 23 30 + 3 9"));
+    ASSERT_EQ(read.errors.size(), 1);
+    EXPECT_EQ(read.errors[0].message,
+              QStringLiteral("前区只有 4 个号码，至少需要 5 个（行首的“1、”按编号读）"));
+}
+
+TEST(TicketText, NamesTheFirstHundredBadLinesAndCountsTheRest)
+{
+    QString text;
+    for (int line = 0; line < 250; ++line)
+        text += line % 2 ? QStringLiteral("01 05 12 23 30 + 03 09\n") : QStringLiteral("x\n");
+    const TicketText read = readTicketText(text);
+    ASSERT_EQ(read.errors.size(), kTicketTextErrorLimit);
+    EXPECT_EQ(read.errors.first().line, 1);
+    EXPECT_EQ(read.errors.last().line, 2 * kTicketTextErrorLimit - 1);
+    EXPECT_EQ(read.errorLines, 125);
+    EXPECT_EQ(read.betCount, 125);
+}
+
+// A line of one long word is quoted short, not whole.
+TEST(TicketText, ALongWordIsQuotedShort)
+{
+    const TicketText read =
+        readTicketText(QStringLiteral("01 05 12 23 30 + 03 ") + QString(100000, u'9'));
+    ASSERT_EQ(read.errors.size(), 1);
+    EXPECT_EQ(read.errors[0].message, QStringLiteral("“9999999999999999…”不是号码"));
+}
+
 struct ErrorCase
 {
     const char *line;

@@ -199,6 +199,7 @@ TEST_F(PlanPagesFrameTest, PastedTicketsBecomeAPlanAsAGeneratedOneDoes)
     PasteTicketsDialog *dialog = plans->pasteDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->textArea()->setPlainText(QStringLiteral("01 05 12 23 30 + 03 09"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->saveButton()->isEnabled(); }));
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
     EXPECT_EQ(badge(), QStringLiteral("1"));

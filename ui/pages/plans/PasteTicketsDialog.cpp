@@ -5,6 +5,7 @@
 #include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/pages/common/Formatting.h"
+#include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +27,8 @@ constexpr int kHeight = 600;
 constexpr int kTextHeight = 150;
 // Lines that cannot be read named at once; the rest are counted.
 constexpr qsizetype kShownProblems = 5;
+// A pause in typing this long reads the text.
+constexpr int kReadPauseMs = 250;
 
 } // namespace
 
@@ -37,6 +41,7 @@ PasteTicketsDialog::PasteTicketsDialog(const PageContext &context, QWidget *pare
     , m_error(makeLabel(QString(), QStringLiteral("alert error")))
     , m_cancel(new QPushButton(QStringLiteral("取消")))
     , m_save(new QPushButton(QStringLiteral("保存方案")))
+    , m_pause(new QTimer(this))
 {
     setObjectName(QStringLiteral("paste-dialog"));
     Style::setRole(this, QStringLiteral("paste-dialog"));
@@ -51,8 +56,9 @@ PasteTicketsDialog::PasteTicketsDialog(const PageContext &context, QWidget *pare
     column->addWidget(makePanelTitle(QStringLiteral("PASTE TICKETS"), QStringLiteral("粘贴号码")));
     auto *help =
         makeLabel(QStringLiteral("每行一注，可直接粘贴“01 05 12 23 30 + 03 09”“01,05,12,23,"
-                                 "30|03,09”“前区 01 05 12 23 30 后区 03 09”等写法；一行多于"
-                                 "前区5个或后区2个号码时按复式展开，合计不超过5000注。"),
+                                 "30|03,09”“前区 01 05 12 23 30 后区 03 09”等写法，行首的编号（如"
+                                 "“1、”“①”）不算号码；一行多于前区5个或后区2个号码时按复式"
+                                 "展开，合计不超过5000注。"),
                   QStringLiteral("help"));
     help->setWordWrap(true);
     column->addWidget(help);
@@ -91,11 +97,22 @@ PasteTicketsDialog::PasteTicketsDialog(const PageContext &context, QWidget *pare
     column->addLayout(buttons);
 
     m_saving = new PageAction(m_save, QStringLiteral("正在保存…"), errorLine(m_error), this);
-    connect(m_text, &QPlainTextEdit::textChanged, this, &PasteTicketsDialog::read);
+    // Reading only fails when memory runs out; that is said in the error line.
+    m_reading = new PageAction(
+        nullptr, QString(),
+        [line = errorLine(m_error)](const QString &message) {
+            if (!message.isEmpty())
+                line(message);
+        },
+        this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kReadPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &PasteTicketsDialog::read);
+    connect(m_text, &QPlainTextEdit::textChanged, this, &PasteTicketsDialog::textChanged);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &PasteTicketsDialog::save);
     connect(m_saving, &PageAction::busyChanged, this, &PasteTicketsDialog::updateSave);
-    read();
+    showRead(readTicketText(QString()));
 }
 
 QString PasteTicketsDialog::summary() const
@@ -113,9 +130,28 @@ QString PasteTicketsDialog::errorText() const
     return m_error->isHidden() ? QString() : m_error->text();
 }
 
+void PasteTicketsDialog::textChanged()
+{
+    ++m_textChanges;
+    m_pause->start();
+    updateSave();
+}
+
 void PasteTicketsDialog::read()
 {
-    m_read = readTicketText(m_text->toPlainText());
+    const quint64 change = m_textChanges;
+    m_reading->run(runOffThread([text = m_text->toPlainText()] { return readTicketText(text); }),
+                   [this, change](const TicketText &read) {
+                       if (change != m_textChanges)
+                           return; // the text has changed again: its own reading follows
+                       m_readTexts = change;
+                       showRead(read);
+                   });
+}
+
+void PasteTicketsDialog::showRead(const TicketText &read)
+{
+    m_read = read;
     QString summary =
         QStringLiteral("共 %1 注 · %2")
             .arg(QString::number(m_read.betCount), yuanText(betCost(m_read.betCount)));
@@ -126,9 +162,8 @@ void PasteTicketsDialog::read()
     QStringList problems;
     for (qsizetype i = 0; i < std::min(m_read.errors.size(), kShownProblems); ++i)
         problems.append(errorLineText(m_read.errors[i]));
-    if (m_read.errors.size() > kShownProblems)
-        problems.append(
-            QStringLiteral("另有 %1 行有问题").arg(m_read.errors.size() - kShownProblems));
+    if (m_read.errorLines > kShownProblems)
+        problems.append(QStringLiteral("另有 %1 行有问题").arg(m_read.errorLines - kShownProblems));
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
     updateSave();
@@ -153,5 +188,6 @@ void PasteTicketsDialog::save()
 
 void PasteTicketsDialog::updateSave()
 {
-    m_save->setEnabled(!m_saving->isBusy() && !m_read.tickets.isEmpty() && m_read.errors.isEmpty());
+    m_save->setEnabled(!m_saving->isBusy() && !isReading() && !m_read.tickets.isEmpty() &&
+                       m_read.errors.isEmpty());
 }

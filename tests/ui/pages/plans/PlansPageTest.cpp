@@ -1,4 +1,5 @@
 #include "tests/support/LocalZone.h"
+#include "tests/support/QtTestPrinting.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -24,8 +25,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -420,6 +423,12 @@ protected:
         dialog->textArea()->insertPlainText(text);
     }
 
+    // Until the dialog has read what its text area holds.
+    static bool readIn(PasteTicketsDialog *dialog)
+    {
+        return waitUntil([&] { return !dialog->isReading(); });
+    }
+
     QList<Plan> storedPlans()
     {
         return m_fixture.onDatabase([](SqlConnection &db) { return listPlans(db); }).result();
@@ -437,14 +446,17 @@ TEST_F(PasteTicketsTest, CountsPricesAndNamesTheBadLinesAsTheUserTypes)
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
 
     QTest::keyClicks(dialog->textArea(), QStringLiteral("1. 01 05 12 23 30 + 03 09"));
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 1 注 · ¥ 2"));
     EXPECT_TRUE(dialog->problemTexts().isEmpty());
     EXPECT_TRUE(dialog->saveButton()->isEnabled());
 
     type(dialog, QStringLiteral("\n０１，０２，０３，０４，０５，０６｜０７，０８"));
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 7 注 · ¥ 14 · 复式"));
 
     type(dialog, QStringLiteral("\n01 02 03\n\n01 05 12 23 36 + 03 09"));
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 7 注 · ¥ 14 · 复式"));
     EXPECT_EQ(dialog->problemTexts(),
               (QStringList {QStringLiteral("第 3 行：缺少前区与后区之间的“+”“|”或“-”"),
@@ -454,6 +466,7 @@ TEST_F(PasteTicketsTest, CountsPricesAndNamesTheBadLinesAsTheUserTypes)
     // Past the limit: counted, but nothing to save.
     dialog->textArea()->setPlainText(
         QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 + 01 02 03 04 05"));
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 7920 注 · ¥ 15840 · 复式"));
     EXPECT_EQ(dialog->problemTexts(),
               QStringList {QStringLiteral("第 1 行：到此行共 7920 注，超过 5000 注安全上限")});
@@ -461,6 +474,7 @@ TEST_F(PasteTicketsTest, CountsPricesAndNamesTheBadLinesAsTheUserTypes)
 
     // Six bad lines: five named, one counted.
     dialog->textArea()->setPlainText(QStringLiteral("x\nx\nx\nx\nx\nx"));
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->problemTexts().size(), 6);
     EXPECT_EQ(dialog->problemTexts().last(), QStringLiteral("另有 1 行有问题"));
 
@@ -469,12 +483,66 @@ TEST_F(PasteTicketsTest, CountsPricesAndNamesTheBadLinesAsTheUserTypes)
     EXPECT_TRUE(storedPlans().isEmpty());
 }
 
+// Megabytes of text are read once the typing pauses, off the interface thread: the text area
+// takes the change at once, and saving waits for the reading.
+TEST_F(PasteTicketsTest, ALargeTextIsReadAfterAPause)
+{
+    open({});
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    type(dialog, QStringLiteral("01 05 12 23 30 + 03 09"));
+    ASSERT_TRUE(readIn(dialog));
+    ASSERT_TRUE(dialog->saveButton()->isEnabled());
+
+    const QString line = QStringLiteral("01 05 12 23 36 + 03 09\n");
+    const qsizetype lines = 4 * 1024 * 1024 / line.size();
+    dialog->textArea()->setPlainText(line.repeated(lines));
+    EXPECT_TRUE(dialog->isReading());
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 1 注 · ¥ 2")) << "read while typing";
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+
+    ASSERT_TRUE(readIn(dialog));
+    EXPECT_EQ(dialog->summary(), QStringLiteral("共 0 注 · ¥ 0"));
+    const QStringList problems = dialog->problemTexts();
+    ASSERT_EQ(problems.size(), 6);
+    EXPECT_EQ(problems.first(), QStringLiteral("第 1 行：前区号码 36 超出 01—35"));
+    EXPECT_EQ(problems.last(), QStringLiteral("另有 %1 行有问题").arg(lines - 5));
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+    EXPECT_TRUE(storedPlans().isEmpty());
+}
+
+// The text changes while it is read: that reading's result never shows, the newer text's does.
+TEST_F(PasteTicketsTest, ANewerTextDropsTheOlderReading)
+{
+    open({});
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    bool changed = false;
+    // After the dialog's own handler, which has sent the first text to be read.
+    QObject::connect(dialog->readTimer(), &QTimer::timeout, dialog, [&] {
+        if (!std::exchange(changed, true))
+            dialog->textArea()->setPlainText(QStringLiteral("02 06 13 24 31 + 04 10"));
+    });
+    type(dialog, QStringLiteral("01 02 03 04 05 06 + 07 08"));
+    QStringList shown;
+    ASSERT_TRUE(waitUntil([&] {
+        if (shown.isEmpty() || shown.last() != dialog->summary())
+            shown.append(dialog->summary());
+        return changed && !dialog->isReading();
+    }));
+    EXPECT_EQ(shown,
+              (QStringList {QStringLiteral("共 0 注 · ¥ 0"), QStringLiteral("共 1 注 · ¥ 2")}));
+    EXPECT_TRUE(dialog->saveButton()->isEnabled());
+}
+
 TEST_F(PasteTicketsTest, SavesACompoundPlanNamedAsTheGeneratorNamesThem)
 {
     open({});
     PasteTicketsDialog *dialog = openDialog();
     ASSERT_TRUE(dialog);
     type(dialog, QStringLiteral("01 05 12 23 30 + 03 09\n前区 01 02 03 04 05 06 后区 07 08\n"));
+    ASSERT_TRUE(readIn(dialog));
     QSignalSpy changed(m_page.get(), &PlansPage::changed);
     // The save button answers the screen reader's press.
     QAccessibleInterface *save = QAccessible::queryAccessibleInterface(dialog->saveButton());
@@ -510,6 +578,7 @@ TEST_F(PasteTicketsTest, AStoreThatRefusesThePlanSaysSoInTheDialog)
     PasteTicketsDialog *dialog = openDialog();
     ASSERT_TRUE(dialog);
     type(dialog, QStringLiteral("01 05 12 23 30 + 03 09"));
+    ASSERT_TRUE(readIn(dialog));
     QSignalSpy changed(m_page.get(), &PlansPage::changed);
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !dialog->errorText().isEmpty(); }));
@@ -535,6 +604,7 @@ TEST_F(PasteTicketsTest, CopiedTicketsPastedBackMakeTheSamePlan)
     PasteTicketsDialog *dialog = openDialog();
     ASSERT_TRUE(dialog);
     dialog->textArea()->paste();
+    ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 3 注 · ¥ 6"));
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return storedPlans().size() == 2; }));
