@@ -1,4 +1,5 @@
-// A user's file as text: any bytes decode, as strict UTF-8 or else GB18030.
+// A user's file as text: any bytes decode, as UTF-16 by its byte-order mark, as strict UTF-8 or
+// else GB18030.
 #include "core/csv/DrawCsv.h"
 #include "fuzz/FuzzInput.h"
 
@@ -13,5 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString strict = utf8.decode(bytes);
     if (!utf8.hasError())
         require(text == strict);
+    // Little-endian UTF-16 comes back as its text after the byte-order mark.
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+        require(text == utf16.decode(bytes.sliced(2)));
+    }
     return 0;
 }
