@@ -250,10 +250,12 @@ bool SingleInstance::askRunningInstance()
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
             socket.write(showRequest);
             socket.waitForBytesWritten(int(deadline.remainingTime()));
-            // Until the instance hangs up: a socket closed at once can take its request along
-            // before the other side has read it (so it went on Windows).
-            socket.waitForDisconnected(int(deadline.remainingTime()));
-            return true;
+            // The instance hangs up once it has read the request: that is its answer. One that
+            // takes the connection without reading (its thread busy, or ending with no event
+            // loop) has not answered. Closing at once could also take the request along before
+            // the other side has read it (so it went on Windows).
+            return socket.state() == QLocalSocket::UnconnectedState ||
+                   socket.waitForDisconnected(int(deadline.remainingTime()));
         }
         if (deadline.hasExpired())
             return false;

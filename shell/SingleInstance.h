@@ -46,7 +46,7 @@ Q_SIGNALS:
 private:
     void listen();
     void read(QLocalSocket *peer);
-    // True when the instance holding the lock took the request within the reach time.
+    // True when the instance holding the lock answered the request within the reach time.
     bool askRunningInstance();
     enum class TakeOver { Taken, Changed, Refused, Unguarded };
     // Replaces the lock, judged left behind from its content, with this start's own.

@@ -156,6 +156,32 @@ using namespace std::chrono_literals;
 // Long enough for a thread of this process to answer; the tests wait no longer than that.
 constexpr std::chrono::milliseconds kReachTime = 300ms;
 
+struct LaterStart
+{
+    bool claimed = false;
+    QString refusal;
+
+    static LaterStart handedOver() { return {}; }
+    friend bool operator==(const LaterStart &, const LaterStart &) = default;
+};
+
+void PrintTo(const LaterStart &start, std::ostream *out)
+{
+    *out << (start.claimed ? "runs" : "ends") << " " << start.refusal.toStdString();
+}
+
+// A later start on a thread of its own, as in a process of its own, while this thread serves.
+LaterStart startLater(const QString &folder)
+{
+    std::future<LaterStart> later = std::async(std::launch::async, [folder] {
+        SingleInstance start(folder, kReachTime);
+        const bool claimed = start.claim();
+        return LaterStart {claimed, start.refusal()};
+    });
+    waitUntil([&] { return later.wait_for(0s) == std::future_status::ready; });
+    return later.get();
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -297,6 +323,20 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The running instance takes the request but cannot answer it (its thread is busy, or it is
+// ending and its event loop is gone): no hand-over, and the start says so.
+TEST_F(SingleInstanceTest, AnInstanceThatTakesTheRequestButDoesNotAnswerIsNamed)
+{
+    const QString folder = uniqueDataFolder();
+    SingleInstance running(folder);
+    ASSERT_TRUE(running.claim());
+    // On this thread, which does not serve while the later start waits.
+    SingleInstance later(folder, kReachTime);
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(later.refusal().contains(QStringLiteral("没有回应")))
+        << later.refusal().toStdString();
+}
+
 // A live process of this machine holds the lock but does not answer (it hangs, or it is still
 // busy after its window closed): the start says so instead of ending without a word.
 TEST_F(SingleInstanceTest, ALiveOwnerThatDoesNotAnswerIsNamed)
@@ -415,9 +455,8 @@ TEST_F(SingleInstanceTest, SocketFileLeftByACrashIsTakenOver)
     ASSERT_TRUE(running.claim());
     int shown = 0;
     QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++shown; });
-    SingleInstance later(folder, kReachTime);
-    EXPECT_FALSE(later.claim());
-    EXPECT_TRUE(waitUntil([&] { return shown == 1; }, 5000));
+    EXPECT_EQ(startLater(folder), LaterStart::handedOver());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
@@ -431,8 +470,7 @@ TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
                                  QFileDevice::FileModificationTime));
     lock.close();
 
-    SingleInstance later(folder, kReachTime);
-    EXPECT_FALSE(later.claim());
+    EXPECT_EQ(startLater(folder), LaterStart::handedOver());
 }
 #endif
 
@@ -446,15 +484,16 @@ TEST_F(SingleInstanceTest, TheLockFollowsTheDataFolderWhateverTheRuntimeFolder)
     ASSERT_TRUE(running.claim());
     EXPECT_TRUE(QFileInfo(running.lockFilePath()).dir() == QDir(folder));
 
-    qputenv("XDG_RUNTIME_DIR", newFolder(QStringLiteral("other-runtime")).toLocal8Bit());
-    SingleInstance elsewhere(folder, kReachTime);
-    EXPECT_NE(elsewhere.serverName(), running.serverName());
-    EXPECT_FALSE(elsewhere.claim());
-
     const QString link = m_dir.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(folder, link));
-    SingleInstance throughLink(link, kReachTime);
-    EXPECT_FALSE(throughLink.claim());
+    EXPECT_EQ(startLater(link), LaterStart::handedOver());
+
+    qputenv("XDG_RUNTIME_DIR", newFolder(QStringLiteral("other-runtime")).toLocal8Bit());
+    EXPECT_NE(SingleInstance(folder).serverName(), running.serverName());
+    const LaterStart elsewhere = startLater(folder);
+    EXPECT_FALSE(elsewhere.claimed);
+    EXPECT_TRUE(elsewhere.refusal.contains(QStringLiteral("已在运行")))
+        << elsewhere.refusal.toStdString();
 }
 
 TEST_F(SingleInstanceTest, TheSocketFollowsTheDataFolder)
