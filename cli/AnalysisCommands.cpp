@@ -205,30 +205,10 @@ Json backtestResultToJson(const BacktestResult &result)
 
 // ---- Input
 
-int integerArgument(const QString &text, const QString &what)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw UsageError {what + QStringLiteral(" must be a whole number: ") + text};
-    return value;
-}
-
 int integerOption(QStringList &args, const QString &name, int fallback)
 {
     const QString text = takeOption(args, name);
     return text.isNull() ? fallback : integerArgument(text, QStringLiteral("--") + name);
-}
-
-// "1,2,3" (an empty text is the empty list).
-QList<int> numberListArgument(const QString &text)
-{
-    QList<int> numbers;
-    if (text.trimmed().isEmpty())
-        return numbers;
-    for (const QString &part : text.split(u','))
-        numbers.append(integerArgument(part.trimmed(), QStringLiteral("a number")));
-    return numbers;
 }
 
 // The draws a command works on, and what reading them said.

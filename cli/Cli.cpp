@@ -162,6 +162,25 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
+int integerArgument(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw UsageError {what + QStringLiteral(" must be a whole number: ") + text};
+    return value;
+}
+
+QList<int> numberListArgument(const QString &text)
+{
+    QList<int> numbers;
+    if (text.trimmed().isEmpty())
+        return numbers;
+    for (const QString &part : text.split(u','))
+        numbers.append(integerArgument(part.trimmed(), QStringLiteral("a number")));
+    return numbers;
+}
+
 void expectOperands(const QStringList &args, qsizetype count)
 {
     for (const QString &arg : args) {

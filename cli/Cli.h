@@ -36,6 +36,7 @@ QList<Command> analysisCommands();
 QList<Command> syncCommands();
 QList<Command> backupCommands();
 QList<Command> planCommands();
+QList<Command> wheelCommands();
 
 // Prints the value as compact JSON on stdout (doubles in shortest round-trip form), then a line
 // end.
@@ -81,6 +82,11 @@ QString takeOption(QStringList &args, const QString &name, const QString &fallba
 bool takeFlag(QStringList &args, const QString &name);
 
 std::string utf8(const QString &text);
+
+// The text as a whole number; what names it in the usage error otherwise.
+int integerArgument(const QString &text, const QString &what);
+// "1,2,3" (an empty text is the empty list).
+QList<int> numberListArgument(const QString &text);
 
 // The arguments left once options are taken must be exactly count operands.
 void expectOperands(const QStringList &args, qsizetype count);

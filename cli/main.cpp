@@ -19,6 +19,7 @@ QList<Cli::Command> allCommands()
     commands += Cli::syncCommands();
     commands += Cli::backupCommands();
     commands += Cli::planCommands();
+    commands += Cli::wheelCommands();
     return commands;
 }
 
