@@ -7,6 +7,7 @@
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
 #include "core/rules/TicketExpansion.h"
+#include "core/wheels/WheelGuarantee.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ Plan dantuoPlan(const DantuoSelection &selection, const QDateTime &now)
                     dantuoNote(selection), now);
 }
 
+Plan wheelPlan(const Wheel &wheel, const QDateTime &now)
+{
+    if (wheel.tickets.size() > kExpansionLimit)
+        throw UserError(overLimitText());
+    return makePlan(QStringLiteral("旋转矩阵"), wheel.tickets, wheelNote(wheel.request), now);
+}
+
 QString planName(const QString &type, const QDateTime &now)
 {
     return type + QStringLiteral("方案 ") + localDateTimeText(now);
@@ -58,4 +66,12 @@ QString dantuoNote(const DantuoSelection &selection)
     return QStringLiteral("前区胆码:%1 拖码:%2；后区胆码:%3 拖码:%4")
         .arg(numbersCsv(selection.front.dan), numbersCsv(selection.front.drag),
              numbersCsv(selection.back.dan), numbersCsv(selection.back.drag));
+}
+
+QString wheelNote(const WheelRequest &request)
+{
+    return QStringLiteral("前区:%1；后区:%2；保证:%3，后区%4")
+        .arg(numbersCsv(request.front), numbersCsv(request.back),
+             frontGuaranteeName(request.frontMatch, request.frontHits),
+             backGuaranteeName(request.backGuarantee));
 }

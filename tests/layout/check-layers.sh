@@ -36,8 +36,9 @@ done
 base='core/[A-Za-z0-9]+\.h'
 only 'core (base)' "$base" core/*.h core/*.cpp
 only core/rules "$base|core/rules/" core/rules/*
+only core/wheels "$base|core/rules/|core/wheels/" core/wheels/*
 only core/analysis "$base|core/rules/|core/analysis/" core/analysis/*
-only core/plans "$base|core/rules/|core/analysis/|core/plans/" core/plans/*
+only core/plans "$base|core/rules/|core/wheels/|core/analysis/|core/plans/" core/plans/*
 only core/csv "$base|core/rules/|core/csv/" core/csv/*
 only core/store "$base|core/rules/|core/analysis/|core/plans/|core/csv/|core/store/" core/store/*
 for top in sync backup; do

@@ -1,6 +1,7 @@
 #include "core/plans/PlanDraft.h"
 
 #include "core/rules/BetCount.h"
+#include "core/rules/TicketExpansion.h"
 #include "tests/core/rules/RulesTestSupport.h"
 #include "tests/support/LocalZone.h"
 
@@ -115,4 +116,30 @@ TEST_F(PlanDraftTest, DanTuoSelectionsThatCannotBeSaved)
                   dantuoPlan({{{1}, range(2, 22)}, {{}, {1, 2}}}, kNow);
               }),
               QStringLiteral("胆拖将展 5985 注;超过当前 5000 注安全上限"));
+}
+
+TEST_F(PlanDraftTest, AWheelPlanNamesItsNumbersAndGuarantee)
+{
+    const Wheel wheel =
+        buildWheel({{12, 3, 8, 1, 5, 9, 22, 30, 17, 26}, {4, 1}, 5, 3, BackGuarantee::TwoOne});
+    const Plan plan = wheelPlan(wheel, kNow);
+    EXPECT_EQ(plan.type, QStringLiteral("旋转矩阵"));
+    EXPECT_EQ(plan.name, QStringLiteral("旋转矩阵方案 2026/3/7 09:05:00"));
+    EXPECT_EQ(plan.tickets, wheel.tickets);
+    EXPECT_EQ(plan.betCount, wheel.tickets.size());
+    EXPECT_EQ(plan.cost, 2 * wheel.tickets.size());
+    EXPECT_EQ(plan.note,
+              QStringLiteral("前区:1,3,5,8,9,12,17,22,26,30；后区:1,4；保证:中5保3，后区中2保1"));
+    EXPECT_EQ(
+        wheelNote({range(1, 12), range(1, 4), 5, 4, BackGuarantee::Full}),
+        QStringLiteral("前区:1,2,3,4,5,6,7,8,9,10,11,12；后区:1,2,3,4；保证:中5保4，后区全部组合"));
+}
+
+TEST_F(PlanDraftTest, AWheelAboveTheLimitIsRefused)
+{
+    // 20 numbers 中3保3 need well over a hundred fronts: with 66 back pairs, far above 5000.
+    const Wheel wheel = buildWheel({range(1, 20), range(1, 12), 3, 3, BackGuarantee::Full});
+    ASSERT_GT(wheel.tickets.size(), kExpansionLimit);
+    EXPECT_EQ(thrownMessage([&] { wheelPlan(wheel, kNow); }),
+              QStringLiteral("超过5000注安全上限，无法保存展开。"));
 }
