@@ -13,6 +13,7 @@
 #include "ui/pages/generator/GeneratorPage.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
+#include "ui/pages/generator/WheelMode.h"
 #include "ui/pages/plans/DrawCheckPanel.h"
 #include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlansPage.h"
@@ -91,6 +92,20 @@ bool savePlanPageStates(AppFrame &frame, const SaveShot &save, const QString &pr
     pick(*generator, "front-picker", {3, 13, 6, 6, 17, 17, 23, 23, 29, 29, 32, 32});
     pick(*generator, "back-picker", {4, 1, 1, 5, 5});
     ok &= shoot(frame, save, prefix + QStringLiteral("generator-dantuo"));
+    if (firstTime)
+        savePlan(frame, *generator);
+
+    // Wheel: twelve front and four back numbers, 中5保4 with every back pair, generated and
+    // checked over the stored draws.
+    generator->modeSwitch()->setCurrentIndex(3);
+    pick(*generator, "front-picker", {1, 3, 5, 8, 10, 13, 17, 21, 25, 29, 32, 33});
+    pick(*generator, "back-picker", {4, 5, 9, 11});
+    WheelMode *wheel = generator->wheelMode();
+    wheel->generateButton()->click();
+    ok &= waitUntil([&] { return wheel->wheel().has_value(); });
+    wheel->reviewButton()->click();
+    ok &= waitUntil([&] { return wheel->reviewButton()->isEnabled(); });
+    ok &= shoot(frame, save, prefix + QStringLiteral("generator-wheel"));
     if (firstTime)
         savePlan(frame, *generator);
 

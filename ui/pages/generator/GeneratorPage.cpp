@@ -1,14 +1,21 @@
 #include "ui/pages/generator/GeneratorPage.h"
 
 #include "core/UserError.h"
+#include "core/plans/Picking.h"
+#include "core/plans/PlanReview.h"
+#include "core/plans/WheelReview.h"
 #include "core/rules/BetCount.h"
+#include "core/rules/TicketExpansion.h"
 #include "core/store/Store.h"
+#include "core/wheels/Wheel.h"
 #include "ui/pages/common/Formatting.h"
+#include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
 #include "ui/pages/generator/ManualMode.h"
 #include "ui/pages/generator/RandomMode.h"
+#include "ui/pages/generator/WheelMode.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/SegmentedSwitch.h"
@@ -22,11 +29,12 @@
 GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_switch(new SegmentedSwitch(
-          {QStringLiteral("条件随机"), QStringLiteral("手动 / 复式"), QStringLiteral("胆拖")}))
+    , m_switch(new SegmentedSwitch({QStringLiteral("条件随机"), QStringLiteral("手动 / 复式"),
+                                    QStringLiteral("胆拖"), QStringLiteral("旋转矩阵")}))
     , m_random(new RandomMode)
     , m_manual(new ManualMode)
     , m_dantuo(new DantuoMode)
+    , m_wheel(new WheelMode)
     , m_error(makeLabel(QString(), QStringLiteral("alert error")))
     , m_success(makeLabel(QString(), QStringLiteral("alert success")))
     , m_bar(new ActionBar(this))
@@ -47,7 +55,7 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
     column->addSpacing(Style::kHeadingGap);
     for (GeneratorMode *mode :
          {static_cast<GeneratorMode *>(m_random), static_cast<GeneratorMode *>(m_manual),
-          static_cast<GeneratorMode *>(m_dantuo)}) {
+          static_cast<GeneratorMode *>(m_dantuo), static_cast<GeneratorMode *>(m_wheel)}) {
         column->addWidget(mode);
         connect(mode, &GeneratorMode::changed, this, &GeneratorPage::showCount);
     }
@@ -66,7 +74,13 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
                 m_bar->showOutcome(message, true);
         },
         this);
+    m_wheelMaking = new PageAction(m_wheel->generateButton(), QStringLiteral("正在生成并验证…"),
+                                   errorLine(m_error), this);
+    m_wheelReview = new PageAction(m_wheel->reviewButton(), QStringLiteral("正在验证…"),
+                                   errorLine(m_error), this);
     connect(m_switch, &SegmentedSwitch::currentChanged, this, &GeneratorPage::showMode);
+    connect(m_wheel, &WheelMode::generateRequested, this, &GeneratorPage::generateWheel);
+    connect(m_wheel, &WheelMode::reviewRequested, this, &GeneratorPage::reviewWheel);
     connect(m_random, &RandomMode::generateRequested, this, &GeneratorPage::generate);
     connect(m_bar->saveButton(), &QPushButton::clicked, this, &GeneratorPage::save);
     showMode(0);
@@ -74,6 +88,7 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
 
 GeneratorPage::~GeneratorPage()
 {
+    m_leaving->store(true);
     delete m_bar; // it sits on the content area, outside the page
 }
 
@@ -84,6 +99,8 @@ GeneratorMode *GeneratorPage::currentMode() const
         return m_manual;
     case 2:
         return m_dantuo;
+    case 3:
+        return m_wheel;
     default:
         return m_random;
     }
@@ -94,6 +111,7 @@ void GeneratorPage::showMode(int index)
     m_random->setVisible(index == 0);
     m_manual->setVisible(index == 1);
     m_dantuo->setVisible(index == 2);
+    m_wheel->setVisible(index == 3);
     showCount();
 }
 
@@ -115,6 +133,41 @@ void GeneratorPage::generate()
     } catch (const UserError &error) {
         setNotices(error.message(), {});
     }
+}
+
+void GeneratorPage::generateWheel()
+{
+    setNotices({}, {});
+    const WheelRequest request = m_wheel->request();
+    if (const QString problem = wheelRequestProblem(request); !problem.isNull()) {
+        setNotices(problem, {});
+        return;
+    }
+    // Counted before anything is made, as the other modes do.
+    if (m_wheel->betCount() > kExpansionLimit) {
+        setNotices(overLimitText(), {});
+        return;
+    }
+    m_wheelMaking->run(runOffThread([request, leaving = m_leaving] {
+                           return buildWheel(request, {kDefaultSearch, true, leaving.get()});
+                       }),
+                       [this](const Wheel &wheel) {
+                           if (m_wheel->showWheel(wheel))
+                               setNotices({},
+                                          QStringLiteral("已生成 %1 注旋转矩阵，保证已逐一验证。")
+                                              .arg(wheel.tickets.size()));
+                       });
+}
+
+void GeneratorPage::reviewWheel()
+{
+    setNotices({}, {});
+    if (!m_wheel->wheel())
+        return;
+    m_wheelReview->run(runOffThread([wheel = *m_wheel->wheel(), draws = m_context.lists.draws()] {
+                           return ::reviewWheel(wheel, reviewDraws(draws, ReviewWindow::All));
+                       }),
+                       [this](const WheelReview &review) { m_wheel->showReview(review); });
 }
 
 void GeneratorPage::save()

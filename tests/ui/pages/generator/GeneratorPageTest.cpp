@@ -4,6 +4,8 @@
 
 #include "core/rules/Draw.h"
 #include "core/store/Store.h"
+#include "core/wheels/Wheel.h"
+#include "core/wheels/WheelProof.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/DantuoMode.h"
 #include "ui/pages/generator/GeneratorPage.h"
@@ -12,6 +14,9 @@
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/RandomMode.h"
+#include "ui/pages/generator/WheelFigures.h"
+#include "ui/pages/generator/WheelMode.h"
+#include "ui/pages/generator/WheelResult.h"
 #include "ui/widgets/SegmentedSwitch.h"
 #include "ui/widgets/TicketRow.h"
 
@@ -95,6 +100,21 @@ protected:
         pressSave();
         waitUntil([&] { return saved.count() > 0 || shown("generator-error"); });
         return storedPlans();
+    }
+
+    // In wheel mode: picks the numbers and waits for the wheel of them.
+    void pickWheel(const QList<int> &front, const QList<int> &back)
+    {
+        chooseMode(3);
+        click(BallArea::Front, front);
+        click(BallArea::Back, back);
+    }
+    const Wheel *generateWheel()
+    {
+        WheelMode *mode = page().wheelMode();
+        QTest::mouseClick(mode->generateButton(), Qt::LeftButton);
+        waitUntil([&] { return mode->wheel().has_value() || shown("generator-error"); });
+        return mode->wheel() ? &*mode->wheel() : nullptr;
     }
 
     QStringList ticketRows() const
@@ -511,7 +531,8 @@ TEST_F(GeneratorPageTest, TheFrontAndBackPickersAreGroupsOfTheirOwnName)
 {
     for (GeneratorMode *mode : {static_cast<GeneratorMode *>(page().randomMode()),
                                 static_cast<GeneratorMode *>(page().manualMode()),
-                                static_cast<GeneratorMode *>(page().dantuoMode())}) {
+                                static_cast<GeneratorMode *>(page().dantuoMode()),
+                                static_cast<GeneratorMode *>(page().wheelMode())}) {
         for (const auto &[area, name] : {std::pair {BallArea::Front, QStringLiteral("前区号码")},
                                          std::pair {BallArea::Back, QStringLiteral("后区号码")}}) {
             // Number 05 is read inside the group of its area.
@@ -643,4 +664,209 @@ TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsBesideTheBarInView)
     EXPECT_TRUE(waitUntil([&] { return outcome->isHidden(); }, ActionBar::kOutcomeMs + 2000));
     EXPECT_TRUE(shown("generator-success"));
     window.takeWidget();
+}
+
+namespace {
+
+QList<int> numbersUpTo(int last)
+{
+    QList<int> numbers;
+    for (int n = 1; n <= last; ++n)
+        numbers.append(n);
+    return numbers;
+}
+
+} // namespace
+
+TEST_F(GeneratorPageTest, TheWheelModeShowsItsFiguresLive)
+{
+    chooseMode(3);
+    EXPECT_TRUE(page().wheelMode()->isVisible());
+    WheelFigures *figures = page().wheelMode()->figures();
+    EXPECT_EQ(figures->noteLabel()->text(),
+              QStringLiteral("旋转矩阵前区需选择 6—20 个号码，当前 0 个。"));
+    EXPECT_FALSE(figures->guaranteeLabel()->isVisible());
+    EXPECT_EQ(barText(), QStringLiteral("当前：0 注 / ¥ 0"));
+
+    click(BallArea::Front, {1, 3, 5, 8, 10, 13, 17, 21, 25, 29, 32, 33});
+    click(BallArea::Back, {4, 5, 9, 11});
+    EXPECT_EQ(text("wheel-title"), QStringLiteral("前区 12 个 · 后区 4 个"));
+    const WheelRequest request = page().wheelMode()->request();
+    EXPECT_EQ(request.front, QList<int>({1, 3, 5, 8, 10, 13, 17, 21, 25, 29, 32, 33}));
+    const qint64 count = wheelBetCount(request);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(count % 6, 0); // every front with the six back pairs
+    EXPECT_EQ(figures->countLabel()->text(), QString::number(count));
+    EXPECT_EQ(figures->costLabel()->text(), QString::number(2 * count));
+    EXPECT_EQ(figures->compoundLabel()->text(), QStringLiteral("4752")); // 792 x 6
+    EXPECT_FALSE(figures->noteLabel()->isVisible());
+    EXPECT_EQ(barText(), QStringLiteral("当前：%1 注 / ¥ %2").arg(count).arg(2 * count));
+    EXPECT_EQ(
+        figures->guaranteeLabel()->text(),
+        QStringLiteral("若 5 个前区开奖号码都在所选 12 个号码中，至少一注命中 4 个；若 2 个后区"
+                       "开奖号码也都在所选 4 个号码中，其中至少一注同时命中后区 2 个。"));
+    EXPECT_EQ(figures->tiersLabel()->text(),
+              QStringLiteral("九奖级规则：至少四等奖　七奖级规则：至少三等奖"));
+
+    // 中3保3 and 中2保1: fewer fronts, two back pairs, lower tiers.
+    QTest::mouseClick(page().wheelMode()->frontGuarantee()->button(4), Qt::LeftButton);
+    QTest::mouseClick(page().wheelMode()->backGuarantee()->button(1), Qt::LeftButton);
+    const WheelRequest lower = page().wheelMode()->request();
+    EXPECT_EQ(lower.frontMatch, 3);
+    EXPECT_EQ(lower.frontHits, 3);
+    EXPECT_EQ(lower.backGuarantee, BackGuarantee::TwoOne);
+    EXPECT_EQ(figures->countLabel()->text(), QString::number(wheelBetCount(lower)));
+    EXPECT_EQ(wheelBetCount(lower) % 2, 0);
+    EXPECT_LT(wheelBetCount(lower), count);
+    EXPECT_EQ(figures->tiersLabel()->text(),
+              QStringLiteral("九奖级规则：至少八等奖　七奖级规则：至少六等奖"));
+    EXPECT_TRUE(figures->guaranteeLabel()->text().startsWith(
+        QStringLiteral("若至少 3 个前区开奖号码在所选 12 个号码中，至少一注命中其中 3 个")));
+}
+
+TEST_F(GeneratorPageTest, AWheelIsMadeOffTheInterfaceThreadProvenAndSaved)
+{
+    // 中4保4 over 11 numbers is the Steiner system: 66 fronts, each with three back pairs.
+    pickWheel(numbersUpTo(11), {1, 2, 3});
+    QTest::mouseClick(page().wheelMode()->frontGuarantee()->button(2), Qt::LeftButton);
+    EXPECT_EQ(page().wheelMode()->figures()->countLabel()->text(), QStringLiteral("198"));
+    QPushButton *generate = page().wheelMode()->generateButton();
+    QTest::mouseClick(generate, Qt::LeftButton);
+    // Busy until the worker thread's wheel arrives.
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(generate->text(), QStringLiteral("正在生成并验证…"));
+    ASSERT_TRUE(waitUntil([&] { return page().wheelMode()->wheel().has_value(); }));
+    EXPECT_TRUE(generate->isEnabled());
+    EXPECT_EQ(generate->text(), QStringLiteral("生成旋转矩阵"));
+    const Wheel &wheel = *page().wheelMode()->wheel();
+    EXPECT_TRUE(wheel.checked);
+    EXPECT_FALSE(firstBrokenCase(wheel.tickets, wheel.request));
+    EXPECT_EQ(text("generator-success"), QStringLiteral("已生成 198 注旋转矩阵，保证已逐一验证。"));
+    EXPECT_EQ(text("wheel-result-title"), QStringLiteral("198 注 · 已逐一验证"));
+    EXPECT_EQ(
+        text("wheel-proof"),
+        QStringLiteral("已逐一检查 330 种前区开奖情况与 3 种后区开奖情况的每一种组合，保证全部"
+                       "成立。下面列出前 100 注，保存后方案保留全部 198 注。"));
+    const QStringList rows = page().wheelMode()->result()->ticketTexts();
+    ASSERT_EQ(rows.size(), WheelResult::kListedTickets);
+    EXPECT_TRUE(rows.first().startsWith(QStringLiteral("第 1 注：")));
+    EXPECT_FALSE(shown("wheel-empty"));
+    EXPECT_EQ(barText(), QStringLiteral("当前：198 注 / ¥ 396"));
+
+    const QList<Plan> plans = saveAndWait();
+    ASSERT_EQ(plans.size(), 1);
+    const Plan &plan = plans.first();
+    EXPECT_EQ(plan.type, QStringLiteral("旋转矩阵"));
+    EXPECT_EQ(plan.name, QStringLiteral("旋转矩阵方案 2026/12/20 09:30:00"));
+    EXPECT_EQ(plan.tickets, wheel.tickets);
+    EXPECT_EQ(plan.betCount, 198);
+    EXPECT_EQ(plan.cost, 396);
+    EXPECT_EQ(
+        plan.note,
+        QStringLiteral("前区:1,2,3,4,5,6,7,8,9,10,11；后区:1,2,3；保证:中4保4，后区全部组合"));
+}
+
+TEST_F(GeneratorPageTest, AChangeOfChoiceDropsTheWheelAndSavingWantsOneAgain)
+{
+    pickWheel(numbersUpTo(8), {1, 2});
+    ASSERT_NE(generateWheel(), nullptr);
+    click(BallArea::Front, {9});
+    EXPECT_FALSE(page().wheelMode()->wheel().has_value());
+    EXPECT_EQ(text("wheel-result-title"), QStringLiteral("等待生成"));
+    EXPECT_TRUE(shown("wheel-empty"));
+    EXPECT_FALSE(page().wheelMode()->reviewButton()->isEnabled());
+    EXPECT_TRUE(saveAndWait().isEmpty());
+    EXPECT_EQ(text("generator-error"), QStringLiteral("请先点击“生成旋转矩阵”。"));
+    // The bar counts the wheel of the new choice all the same.
+    EXPECT_EQ(barText(), QStringLiteral("当前：%1 注 / ¥ %2")
+                             .arg(wheelBetCount(page().wheelMode()->request()))
+                             .arg(2 * wheelBetCount(page().wheelMode()->request())));
+}
+
+TEST_F(GeneratorPageTest, AWheelAboveTheLimitOrOfTooFewNumbersIsRefused)
+{
+    pickWheel(numbersUpTo(20), numbersUpTo(12));
+    QTest::mouseClick(page().wheelMode()->frontGuarantee()->button(4), Qt::LeftButton);
+    EXPECT_GT(page().wheelMode()->betCount(), 5000);
+    EXPECT_EQ(page().wheelMode()->figures()->noteLabel()->text(),
+              QStringLiteral("超过5000注安全上限，无法保存展开。"));
+    EXPECT_EQ(generateWheel(), nullptr);
+    EXPECT_EQ(text("generator-error"), QStringLiteral("超过5000注安全上限，无法保存展开。"));
+
+    QTest::mouseClick(page().findChild<QPushButton *>(QStringLiteral("clear-wheel")),
+                      Qt::LeftButton);
+    click(BallArea::Front, {1, 2, 3, 4, 5});
+    click(BallArea::Back, {1, 2});
+    EXPECT_EQ(page().wheelMode()->betCount(), 0);
+    EXPECT_EQ(page().wheelMode()->figures()->noteLabel()->text(),
+              QStringLiteral("旋转矩阵前区需选择 6—20 个号码，当前 5 个。"));
+    EXPECT_EQ(generateWheel(), nullptr);
+    EXPECT_EQ(text("generator-error"),
+              QStringLiteral("旋转矩阵前区需选择 6—20 个号码，当前 5 个。"));
+}
+
+TEST_F(GeneratorPageTest, TheHistoricalCheckShowsTheGuaranteeHeldEachTime)
+{
+    m_fixture.lists.setDraws({
+        {QStringLiteral("26050"), QStringLiteral("2026-05-02"), {1, 2, 3, 4, 30}, {1, 2}, {}},
+        {QStringLiteral("26049"), QStringLiteral("2026-04-29"), {1, 2, 3, 30, 31}, {1, 2}, {}},
+        {QStringLiteral("26048"), QStringLiteral("2026-04-27"), {5, 6, 7, 8, 9}, {4, 5}, {}},
+    });
+    pickWheel(numbersUpTo(11), {1, 2, 3});
+    QTest::mouseClick(page().wheelMode()->frontGuarantee()->button(2), Qt::LeftButton);
+    ASSERT_NE(generateWheel(), nullptr);
+    QPushButton *review = page().wheelMode()->reviewButton();
+    EXPECT_EQ(review->text(), QStringLiteral("历史验证"));
+    QTest::mouseClick(review, Qt::LeftButton);
+    EXPECT_FALSE(review->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return shown("wheel-review-result"); }));
+    EXPECT_TRUE(review->isEnabled());
+    EXPECT_EQ(text("wheel-review-text"),
+              QStringLiteral(
+                  "前区条件满足 2 期，其中 2 期至少一注命中 4 个前区号码；两区条件都满足 1 期，"
+                  "其中 1 期有一注同时命中后区 2 个。保证每期都成立。"));
+    const QStringList tiles = page().wheelMode()->result()->tileTexts();
+    ASSERT_GE(tiles.size(), 5);
+    EXPECT_EQ(tiles.mid(0, 3),
+              QStringList({QStringLiteral("核对期数 3"), QStringLiteral("前区条件满足 2"),
+                           QStringLiteral("两区条件满足 1")}));
+    // 26050: the block holding 1 2 3 4 with the back pair 1 2 wins 三等奖 (4 + 2, seven tiers).
+    EXPECT_TRUE(tiles.contains(QStringLiteral("三等奖 1"))) << tiles.join(u'|').toStdString();
+    EXPECT_TRUE(tiles.contains(QStringLiteral("有命中期数 3"))) << tiles.join(u'|').toStdString();
+}
+
+TEST_F(GeneratorPageTest, TheWheelsControlsAreNamedByTheirCaptionsAndReadInOrder)
+{
+    pickWheel(numbersUpTo(8), {1, 2});
+    ASSERT_NE(generateWheel(), nullptr);
+    QTest::mouseClick(page().wheelMode()->reviewButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shown("wheel-review-result"); }));
+    for (SegmentedSwitch *choice :
+         {page().wheelMode()->frontGuarantee(), page().wheelMode()->backGuarantee()}) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(choice);
+        EXPECT_EQ(node->text(QAccessible::Name), choice == page().wheelMode()->frontGuarantee()
+                                                     ? QStringLiteral("前区保证")
+                                                     : QStringLiteral("后区保证"));
+        for (int i = 0; i < choice->count(); ++i) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(choice->button(i));
+            EXPECT_EQ(option->text(QAccessible::Name), choice->button(i)->text());
+            EXPECT_EQ(option->state().checked, i == 0);
+        }
+    }
+    // The option's press action chooses it, as a click does.
+    QAccessible::queryAccessibleInterface(page().wheelMode()->frontGuarantee()->button(1))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(waitUntil([&] { return page().wheelMode()->request().frontHits == 3; }));
+    for (QPushButton *button :
+         {page().wheelMode()->generateButton(), page().wheelMode()->reviewButton(),
+          page().findChild<QPushButton *>(QStringLiteral("clear-wheel"))})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                  button->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  page().findChild<QScrollArea *>(QStringLiteral("wheel-tickets")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("旋转矩阵结果"));
+    const QStringList faults = readingOrderFaults(m_page.get());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
