@@ -15,8 +15,6 @@ QString wheelRequestProblem(const WheelRequest &request)
         return QStringLiteral("前区号码须为 01—35 中互不重复的号码。");
     if (!isValidNumberSet(request.back, kBackMax))
         return QStringLiteral("后区号码须为 01—12 中互不重复的号码。");
-    if (m > request.front.size())
-        return QStringLiteral("中%1需至少选择 %1 个前区号码。").arg(m);
     if (request.front.size() < kWheelFrontMin || request.front.size() > kWheelFrontMax)
         return QStringLiteral("旋转矩阵前区需选择 %1—%2 个号码，当前 %3 个。")
             .arg(kWheelFrontMin)

@@ -27,7 +27,7 @@ inline constexpr int kWheelBackMin = 2;
 inline constexpr int kWheelBackMax = 12;
 
 // Why no wheel can be made for the request, or a null text: the guarantee's shape first, then
-// the numbers, then how many there are.
+// the numbers, then how many there are (at least six front numbers, so never fewer than m).
 QString wheelRequestProblem(const WheelRequest &request);
 
 // Back numbers that a drawn back pair among the chosen ones always has in one ticket with the

@@ -85,8 +85,9 @@ TEST_F(WheelCommandsTest, TwoOneAtTheBackPairsTheNumbersInOrder)
 TEST_F(WheelCommandsTest, RefusesWithTheMessage)
 {
     const QList<std::pair<QStringList, std::string>> refused = {
+        // 中5 over three numbers: refused as fewer than six.
         {{"--front", "1,2,3", "--back", "1,2", "--guarantee", "5:4"},
-         "中5需至少选择 5 个前区号码。"},
+         "旋转矩阵前区需选择 6—20 个号码，当前 3 个。"},
         {{"--front", "1,2,3,4,5,6", "--back", "1,2", "--guarantee", "3:4"},
          "中3保4不成立：保的号码不能多于中的号码。"},
         {{"--front", "1,2,3,4,5,6,6", "--back", "1,2", "--guarantee", "5:4"},

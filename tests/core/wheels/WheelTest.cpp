@@ -103,7 +103,9 @@ TEST(Wheel, RefusesWhatCannotBeWheeled)
          "前区保证应写作 中M保T，M 为 1—5，T 至少为 1。"},
         {{twelve, {1, 2}, 3, 0, BackGuarantee::Full},
          "前区保证应写作 中M保T，M 为 1—5，T 至少为 1。"},
-        {{{1, 2, 3, 4}, {1, 2}, 5, 4, BackGuarantee::Full}, "中5需至少选择 5 个前区号码。"},
+        // Fewer front numbers than 中5 asks for are fewer than six.
+        {{{1, 2, 3, 4}, {1, 2}, 5, 4, BackGuarantee::Full},
+         "旋转矩阵前区需选择 6—20 个号码，当前 4 个。"},
         {{numbersFrom(1, 5), {1, 2}, 3, 3, BackGuarantee::Full},
          "旋转矩阵前区需选择 6—20 个号码，当前 5 个。"},
         {{numbersFrom(1, 21), {1, 2}, 5, 4, BackGuarantee::Full},
