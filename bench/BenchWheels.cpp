@@ -24,15 +24,6 @@ void pageCases(benchmark::internal::Benchmark *bench)
     }
 }
 
-// The common cases, where the sizes are compared with the literature.
-void commonCases(benchmark::internal::Benchmark *bench)
-{
-    for (int v = 8; v <= 16; ++v) {
-        for (const auto &[m, t] : {std::pair {5, 4}, {5, 3}, {4, 4}, {4, 3}, {3, 3}})
-            bench->Args({v, m, t});
-    }
-}
-
 void countSizes(benchmark::State &state, qsizetype size, const CoverSpec &spec)
 {
     state.counters["size"] = double(size);
@@ -78,6 +69,6 @@ void BM_SearchDefault(benchmark::State &state)
     }
     countSizes(state, size, spec);
 }
-BENCHMARK(BM_SearchDefault)->Apply(commonCases)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SearchDefault)->Apply(pageCases)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

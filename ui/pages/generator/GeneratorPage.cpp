@@ -80,7 +80,7 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
                                    errorLine(m_error), this);
     connect(m_switch, &SegmentedSwitch::currentChanged, this, &GeneratorPage::showMode);
     connect(m_wheel, &WheelMode::generateRequested, this, &GeneratorPage::generateWheel);
-    connect(m_wheel, &WheelMode::reviewRequested, this, &GeneratorPage::reviewWheel);
+    connect(m_wheel, &WheelMode::reviewRequested, this, &GeneratorPage::checkWheelOverDraws);
     connect(m_random, &RandomMode::generateRequested, this, &GeneratorPage::generate);
     connect(m_bar->saveButton(), &QPushButton::clicked, this, &GeneratorPage::save);
     showMode(0);
@@ -159,13 +159,13 @@ void GeneratorPage::generateWheel()
                        });
 }
 
-void GeneratorPage::reviewWheel()
+void GeneratorPage::checkWheelOverDraws()
 {
     setNotices({}, {});
     if (!m_wheel->wheel())
         return;
     m_wheelReview->run(runOffThread([wheel = *m_wheel->wheel(), draws = m_context.lists.draws()] {
-                           return ::reviewWheel(wheel, reviewDraws(draws, ReviewWindow::All));
+                           return reviewWheel(wheel, reviewDraws(draws, ReviewWindow::All));
                        }),
                        [this](const WheelReview &review) { m_wheel->showReview(review); });
 }

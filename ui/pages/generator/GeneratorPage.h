@@ -51,7 +51,7 @@ private:
     void showCount();
     void generate();
     void generateWheel();
-    void reviewWheel();
+    void checkWheelOverDraws();
     void save();
     void setNotices(const QString &error, const QString &success);
 

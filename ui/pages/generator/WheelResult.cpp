@@ -42,17 +42,22 @@ QString reviewSentence(const WheelReview &review, const WheelRequest &request)
                    "这 %1 期中没有一期有 %2 个前区开奖号码落在所选号码中：保证条件从未满足。")
             .arg(review.review.draws.size())
             .arg(request.frontMatch);
-    QString text = QStringLiteral("前区条件满足 %1 期，其中 %2 期至少一注命中 %3 个前区号码")
+    const auto held = [](int count, int met) {
+        return count == met ? QStringLiteral("每期都") : QStringLiteral("其中 %1 期").arg(count);
+    };
+    QString text = QStringLiteral("前区条件满足 %1 期，%2至少一注命中 %3 个前区号码")
                        .arg(review.frontMet)
-                       .arg(review.frontHeld)
+                       .arg(held(review.frontHeld, review.frontMet))
                        .arg(request.frontHits);
-    text += QStringLiteral("；两区条件都满足 %1 期，其中 %2 期有一注同时命中后区 %3 个。")
-                .arg(review.bothMet)
-                .arg(review.bothHeld)
-                .arg(guaranteedBackHits(request.backGuarantee));
-    const bool held = review.frontHeld == review.frontMet && review.bothHeld == review.bothMet;
-    text += held ? QStringLiteral("保证每期都成立。") : QStringLiteral("保证未能每期成立。");
-    return text;
+    text += review.bothMet == 0
+                ? QStringLiteral("；没有一期两区条件都满足。")
+                : QStringLiteral("；两区条件都满足 %1 期，%2有一注同时命中后区 %3 个。")
+                      .arg(review.bothMet)
+                      .arg(held(review.bothHeld, review.bothMet))
+                      .arg(guaranteedBackHits(request.backGuarantee));
+    const bool kept = review.frontHeld == review.frontMet && review.bothHeld == review.bothMet;
+    return text +
+           (kept ? QStringLiteral("保证每期都成立。") : QStringLiteral("保证未能每期成立。"));
 }
 
 WheelResult::WheelResult(QWidget *parent)

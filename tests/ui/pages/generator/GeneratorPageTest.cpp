@@ -821,10 +821,10 @@ TEST_F(GeneratorPageTest, TheHistoricalCheckShowsTheGuaranteeHeldEachTime)
     EXPECT_FALSE(review->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return shown("wheel-review-result"); }));
     EXPECT_TRUE(review->isEnabled());
-    EXPECT_EQ(text("wheel-review-text"),
-              QStringLiteral(
-                  "前区条件满足 2 期，其中 2 期至少一注命中 4 个前区号码；两区条件都满足 1 期，"
-                  "其中 1 期有一注同时命中后区 2 个。保证每期都成立。"));
+    EXPECT_EQ(
+        text("wheel-review-text"),
+        QStringLiteral("前区条件满足 2 期，每期都至少一注命中 4 个前区号码；两区条件都满足 1 期，"
+                       "每期都有一注同时命中后区 2 个。保证每期都成立。"));
     const QStringList tiles = page().wheelMode()->result()->tileTexts();
     ASSERT_GE(tiles.size(), 5);
     EXPECT_EQ(tiles.mid(0, 3),
@@ -869,4 +869,26 @@ TEST_F(GeneratorPageTest, TheWheelsControlsAreNamedByTheirCaptionsAndReadInOrder
               QStringLiteral("旋转矩阵结果"));
     const QStringList faults = readingOrderFaults(m_page.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(WheelReviewSentence, SaysHowOftenTheConditionsWereMetAndWhetherItHeld)
+{
+    const WheelRequest request {{1, 2, 3, 4, 5, 6, 7}, {1, 2}, 3, 3, BackGuarantee::TwoOne};
+    WheelReview review;
+    review.review.draws.resize(40);
+    EXPECT_EQ(
+        reviewSentence(review, request),
+        QStringLiteral("这 40 期中没有一期有 3 个前区开奖号码落在所选号码中：保证条件从未满足。"));
+    review.frontMet = review.frontHeld = 6;
+    EXPECT_EQ(reviewSentence(review, request),
+              QStringLiteral(
+                  "前区条件满足 6 期，每期都至少一注命中 3 个前区号码；没有一期两区条件都满足。"
+                  "保证每期都成立。"));
+    // Tickets that lost a case (not a wheel this program makes) are reported as such.
+    review.bothMet = 2;
+    review.bothHeld = 1;
+    EXPECT_EQ(
+        reviewSentence(review, request),
+        QStringLiteral("前区条件满足 6 期，每期都至少一注命中 3 个前区号码；两区条件都满足 2 期，"
+                       "其中 1 期有一注同时命中后区 1 个。保证未能每期成立。"));
 }
