@@ -7,6 +7,7 @@
 #include <QPromise>
 #include <QThread>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@ public:
         auto promise = std::make_shared<QPromise<Result>>();
         promise->start();
         QFuture<Result> future = promise->future();
+        ++m_issued;
         post([this, promise, fn = std::move(fn)]() mutable {
             try {
                 if constexpr (std::is_void_v<Result>)
@@ -52,6 +54,9 @@ public:
         return future;
     }
 
+    // How many operations were issued so far: what tests and benchmarks count trips by.
+    int issuedOperations() const { return m_issued.load(); }
+
 private:
     void post(std::function<void()> task);
     // Only on the worker thread.
@@ -61,4 +66,5 @@ private:
     QThread m_thread;
     QObject *m_context; // lives on m_thread; tasks are queued to it
     std::unique_ptr<Database> m_database;
+    std::atomic<int> m_issued = 0;
 };

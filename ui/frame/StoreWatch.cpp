@@ -9,8 +9,11 @@
 StoreWatch::StoreWatch(DatabaseWorker &worker, QWidget *window, QObject *parent)
     : QObject(parent)
     , m_worker(worker)
+    , m_timer(this)
 {
     window->installEventFilter(this);
+    // Named, so that a test or benchmark counting the worker's trips can hold it.
+    m_timer.setObjectName(QStringLiteral("store-watch-timer"));
     m_timer.setInterval(kIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &StoreWatch::check);
     m_timer.start();
