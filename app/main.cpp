@@ -1,3 +1,4 @@
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "shell/Identity.h"
@@ -58,8 +59,8 @@ int main(int argc, char *argv[])
         // Wayland's application id, which ties the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(Identity::identifier());
         // Declared before the frame so that it outlives it: its destructor lets issued operations
-        // finish.
-        DatabaseWorker worker;
+        // finish. The store is started once, when the worker opens the file.
+        DatabaseWorker worker({}, startStore);
         HttpSyncService sync(worker);
         AppFrame frame(worker, sync);
         configureMainWindow(frame);

@@ -93,6 +93,7 @@ QString databaseWithTenThousandDraws(QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("vardelo.db"));
     Database db(path);
+    startStore(db);
     importDraws(db, tenThousandDraws(), QStringLiteral("bench.csv"), false);
     return path;
 }

@@ -6,6 +6,7 @@
 //                                         once, then prints its memory: "anon-kib <n>" (heap and
 //                                         other private memory), "file-kib <n>" (mapped libraries
 //                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
@@ -108,7 +109,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     configureApplication(app);
-    DatabaseWorker worker(args[2]);
+    DatabaseWorker worker(args[2], startStore);
     HttpSyncService sync(worker);
     AppFrame frame(worker, sync);
     configureMainWindow(frame);

@@ -2,6 +2,7 @@
 // in the window as the program shows it: from the press of the button to the painted result, and
 // the longest the window went without handling an event meanwhile. Once on a page just opened
 // (its result sections are made during that run) and once for a press after a press.
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "tools/EventLoopWait.h"
@@ -27,7 +28,7 @@ namespace {
 struct Window
 {
     QTemporaryDir data;
-    DatabaseWorker worker {data.filePath(QStringLiteral("vardelo.db"))};
+    DatabaseWorker worker {data.filePath(QStringLiteral("vardelo.db")), startStore};
     HttpSyncService sync {worker};
     AppFrame frame {worker, sync};
 };

@@ -67,6 +67,7 @@ struct Fixture
     {
         qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
         db = std::make_unique<Database>(dir.filePath(QStringLiteral("source.db")));
+        startStore(*db);
         importDraws(*db, manyDraws(), QStringLiteral("bench.csv"), false);
         db->execute(QStringLiteral("BEGIN"));
         for (int i = 0; i < kPlans; ++i)
@@ -107,7 +108,7 @@ void BM_RestoreBackup(benchmark::State &state)
 {
     Fixture &fixture = Fixture::get();
     Database target(fixture.dir.filePath(QStringLiteral("target.db")));
-    loadDraws(target);
+    startStore(target);
     for (auto _ : state)
         benchmark::DoNotOptimize(restoreBackup(target, *fixture.document, restorePhrase()));
 }

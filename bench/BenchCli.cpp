@@ -109,7 +109,7 @@ QString bigStore()
     if (QFileInfo::exists(path))
         return path;
     Database db(path);
-    loadDraws(db);
+    startStore(db);
     const QString insert = QStringLiteral(
         "INSERT INTO draws (issue, draw_date, front1, front2, front3, front4, front5, back1, "
         "back2, source, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");

@@ -50,7 +50,7 @@ struct Window
 {
     QTemporaryDir data;
     QString csvPath = data.filePath(QStringLiteral("new.csv"));
-    DatabaseWorker worker {data.filePath(QStringLiteral("vardelo.db"))};
+    DatabaseWorker worker {data.filePath(QStringLiteral("vardelo.db")), startStore};
     HttpSyncService sync {worker};
     AppFrame frame {worker, sync, benchShell(csvPath)};
 };

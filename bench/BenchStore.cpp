@@ -40,18 +40,18 @@ void BM_LoadSnapshotDraws(benchmark::State &state)
 }
 BENCHMARK(BM_LoadSnapshotDraws)->Unit(benchmark::kMillisecond);
 
-// Every load of the program: seeding check (snapshot parsed anew), select, mapping.
+// Every reload of the program: one select, the check for missing snapshot draws, mapping.
 void BM_LoadDrawsSeeded(benchmark::State &state)
 {
     QTemporaryDir dir;
     Database db(freshPath(dir));
-    loadDraws(db);
+    startStore(db);
     for (auto _ : state)
         benchmark::DoNotOptimize(loadDraws(db));
 }
 BENCHMARK(BM_LoadDrawsSeeded)->Unit(benchmark::kMillisecond);
 
-// First start: every snapshot draw inserted, one statement each outside a transaction.
+// First start: every snapshot draw inserted, one statement each, in one transaction.
 void BM_FirstStartSeeding(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -72,7 +72,7 @@ void BM_Import20000NewDraws(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto db = std::make_unique<Database>(freshPath(dir));
-        loadDraws(*db);
+        startStore(*db);
         state.ResumeTiming();
         benchmark::DoNotOptimize(importDraws(*db, draws, QStringLiteral("bench.csv"), false));
     }

@@ -2,6 +2,7 @@
 
 // What the page benchmarks share: a page context over given lists, and painting what the window
 // shows of a page.
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "ui/pages/common/PageContext.h"
@@ -40,7 +41,7 @@ public:
     }
 
     QTemporaryDir dir;
-    DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db"))};
+    DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db")), startStore};
     HttpSyncService sync {worker};
     FrameLists lists;
     std::unique_ptr<PageContext> context;

@@ -1,8 +1,8 @@
 #include "cli/Cli.h"
 
+#include "cli/StoreDatabase.h"
 #include "core/UserError.h"
 #include "core/backup/Backup.h"
-#include "shell/Database.h"
 #include "shell/UserFile.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ void writeNewFile(const QString &path, const QByteArray &bytes)
 int backupCommand(const Context &context, QStringList args)
 {
     expectOperands(args, args.isEmpty() ? 0 : 1);
-    Database db(context.dbPath);
+    StoreDatabase db(context.dbPath);
     const BackupDocument document = buildBackup(db);
     const QString path = args.isEmpty() ? backupFileName(document) : args.first();
     writeNewFile(path, backupFileText(document));
@@ -60,7 +60,7 @@ int restoreCommand(const Context &context, QStringList args)
     // The phrase first, as the restore checks it first: nothing is read for a wrong one.
     checkRestoreConfirmation(typed);
     const BackupDocument document = parseBackupText(readBackupFile(args.first()));
-    Database db(context.dbPath);
+    StoreDatabase db(context.dbPath);
     printJson(restoreCountsToJson(restoreBackup(db, document, typed)));
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "cli/Cli.h"
 #include "cli/ReadingNotes.h"
 
+#include "cli/StoreDatabase.h"
 #include "core/csv/DrawCsv.h"
 #include "core/csv/DrawFileReading.h"
 #include "core/rules/DrawJson.h"
 #include "core/store/Store.h"
 #include "core/store/StoreJson.h"
-#include "shell/Database.h"
 #include "shell/UserFile.h"
 
 namespace Cli {
@@ -25,7 +25,7 @@ Command storeCommand(const char *name, const char *usage, Operation operation)
     return {QString::fromLatin1(name), QString::fromUtf8(usage),
             [operation](const Context &context, const QStringList &args) {
                 expectOperands(args, 0);
-                Database db(context.dbPath);
+                StoreDatabase db(context.dbPath);
                 printJson(operation(db));
                 return 0;
             }};
@@ -39,7 +39,7 @@ int importCommand(const Context &context, QStringList args)
     const UserFile file = readUserFile(args.first());
     const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), file.name);
     const CsvParseResult &parsed = reading.result;
-    Database db(context.dbPath);
+    StoreDatabase db(context.dbPath);
     const ImportCounters counters =
         importDraws(db, parsed.draws.toList(), file.name, overwrite, parsed.errors.size());
     nlohmann::ordered_json result = importCountersToJson(counters);
@@ -80,7 +80,7 @@ void writeDraw(JsonWriter &out, const Draw &draw)
 int drawsCommand(const Context &context, const QStringList &args)
 {
     expectOperands(args, 0);
-    Database db(context.dbPath);
+    StoreDatabase db(context.dbPath);
     JsonWriter out;
     out.raw("[");
     bool first = true;

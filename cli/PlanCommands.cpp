@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "cli/StoreDatabase.h"
 #include "core/csv/DrawCsv.h"
 #include "core/plans/PlansSince.h"
 #include "core/plans/TicketText.h"
@@ -7,7 +8,6 @@
 #include "core/rules/PrizeRules.h"
 #include "core/store/Store.h"
 #include "core/store/StoreJson.h"
-#include "shell/Database.h"
 #include "shell/UserFile.h"
 
 namespace Cli {
@@ -73,7 +73,7 @@ int checkPlansCommand(const Context &context, QStringList args)
     // The database may also be named after the command.
     const QString dbPath = takeOption(args, QStringLiteral("db"), context.dbPath);
     expectOperands(args, 0);
-    Database db(dbPath);
+    StoreDatabase db(dbPath);
     const QList<Draw> draws = loadDraws(db);
     const PlansSince checks = checkPlansSince(listPlans(db), draws);
     const PlansSinceSummary summary = summarize(checks);

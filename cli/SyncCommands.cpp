@@ -1,8 +1,8 @@
 #include "cli/SyncCommands.h"
 
+#include "cli/StoreDatabase.h"
 #include "core/store/StoreJson.h"
 #include "core/sync/OfficialSync.h"
-#include "shell/Database.h"
 #include "shell/HttpOfficialApi.h"
 
 namespace Cli {
@@ -47,7 +47,7 @@ auto withOfficialApi(const HttpSyncSettings &settings, const Context &context, F
     client.addTrustedCertificates(settings.extraTrusted);
     OfficialApi api = officialApiOver(client, settings.host);
     api.now = settings.now;
-    Database db(context.dbPath);
+    StoreDatabase db(context.dbPath);
     return fn(db, api);
 }
 

@@ -2,9 +2,10 @@
 
 #include "shell/Database.h"
 
-DatabaseWorker::DatabaseWorker(QString databasePath, QObject *parent)
+DatabaseWorker::DatabaseWorker(QString databasePath, OpenStep onOpen, QObject *parent)
     : QObject(parent)
     , m_databasePath(std::move(databasePath))
+    , m_onOpen(std::move(onOpen))
     , m_context(new QObject)
 {
     m_thread.setObjectName(QStringLiteral("database"));
@@ -30,7 +31,11 @@ void DatabaseWorker::post(std::function<void()> task)
 
 SqlConnection &DatabaseWorker::connection()
 {
-    if (!m_database)
-        m_database = std::make_unique<Database>(m_databasePath);
+    if (!m_database) {
+        auto opened = std::make_unique<Database>(m_databasePath);
+        if (m_onOpen)
+            m_onOpen(*opened);
+        m_database = std::move(opened);
+    }
     return *m_database;
 }

@@ -23,9 +23,14 @@ class DatabaseWorker : public QObject
     Q_OBJECT
 
 public:
+    // What runs on a connection just opened, before any operation: the store's start.
+    using OpenStep = std::function<void(SqlConnection &)>;
+
     // Empty path: the program's own vardelo.db. The file is opened by the first operation, on the
-    // worker thread; when opening fails, that operation fails and the next one tries again.
-    explicit DatabaseWorker(QString databasePath = {}, QObject *parent = nullptr);
+    // worker thread, and onOpen run on it; when either fails, that operation fails and the next
+    // one tries both again.
+    explicit DatabaseWorker(QString databasePath = {}, OpenStep onOpen = {},
+                            QObject *parent = nullptr);
     // Waits for the operations already issued, then closes the connection.
     ~DatabaseWorker() override;
 
@@ -63,6 +68,7 @@ private:
     SqlConnection &connection();
 
     QString m_databasePath;
+    OpenStep m_onOpen;
     QThread m_thread;
     QObject *m_context; // lives on m_thread; tasks are queued to it
     std::unique_ptr<Database> m_database;

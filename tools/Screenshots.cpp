@@ -85,7 +85,6 @@ bool saveEveryPage(AppFrame &frame, const QString &dir, const QString &prefix)
 void addSampleAudit(DatabaseWorker &worker)
 {
     auto added = worker.run([](SqlConnection &db) {
-        openStore(db);
         addImportLog(db, {0, QStringLiteral("近五年官方刷新"),
                           QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
                                          "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
@@ -288,7 +287,7 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     bool ok = true;
 
-    DatabaseWorker worker(data.filePath(QStringLiteral("vardelo.db")));
+    DatabaseWorker worker(data.filePath(QStringLiteral("vardelo.db")), startStore);
     addSampleAudit(worker);
     HttpSyncService sync(worker);
     AppFrame frame(worker, sync);
@@ -328,7 +327,7 @@ int main(int argc, char *argv[])
     QFile blocker(data.filePath(QStringLiteral("blocked")));
     blocker.open(QIODevice::WriteOnly);
     blocker.close();
-    DatabaseWorker failing(data.filePath(QStringLiteral("blocked/vardelo.db")));
+    DatabaseWorker failing(data.filePath(QStringLiteral("blocked/vardelo.db")), startStore);
     HttpSyncService failingSync(failing);
     AppFrame failed(failing, failingSync);
     configureMainWindow(failed);

@@ -416,7 +416,6 @@ RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, c
     checkRestoreConfirmation(typed);
     const Lists lists = checkDocument(document.root());
     const RestoreCounts counts = countsOf(lists);
-    openStore(db);
     runInTransaction(db, [&] {
         for (const ListName &list : kLists)
             db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(list.table));

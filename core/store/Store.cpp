@@ -80,45 +80,75 @@ nlohmann::ordered_json parseJsonColumn(const SqlRow &row, QStringView column)
     return value;
 }
 
-// The tables exist already.
-void insertImportLog(SqlConnection &db, const ImportLog &entry)
+const QString kSelectDraws =
+    QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC");
+
+// The built-in snapshot, read and parsed on the first call of the process and kept; a failure is
+// thrown, and the next call reads it again.
+struct SnapshotDraws
 {
-    db.execute(QStringLiteral("INSERT INTO import_logs (source, file_name, inserted, updated, "
-                              "skipped, conflicts, errors, created_at) VALUES (?, ?, ?, ?, ?, ?, "
-                              "?, ?)"),
-               {entry.source, entry.fileName, entry.inserted, entry.updated, entry.skipped,
-                entry.conflicts, entry.errors, entry.createdAt});
+    QList<Draw> draws;
+    QSet<QString> issues;
+};
+
+const SnapshotDraws &snapshot()
+{
+    static const SnapshotDraws parsed = [] {
+        SnapshotDraws read {loadSnapshotDraws(), {}};
+        read.issues.reserve(read.draws.size());
+        for (const Draw &draw : std::as_const(read.draws))
+            read.issues.insert(draw.issue);
+        return read;
+    }();
+    return parsed;
+}
+
+// Whether the stored draws hold every snapshot issue; the issue is the table's key, so counting
+// them is enough.
+bool holdsSnapshot(const QList<Draw> &stored)
+{
+    const QSet<QString> &wanted = snapshot().issues;
+    const auto found = std::count_if(stored.cbegin(), stored.cend(), [&wanted](const Draw &draw) {
+        return wanted.contains(draw.issue);
+    });
+    return found == wanted.size();
 }
 
 QSet<QString> storedIssues(SqlConnection &db)
 {
-    const QList<SqlRow> rows = db.select(QStringLiteral("SELECT issue FROM draws"));
     QSet<QString> stored;
-    stored.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        stored.insert(text(row, u"issue"));
+    db.selectEach(QStringLiteral("SELECT issue FROM draws"), {},
+                  [&stored](const SqlRow &row) { stored.insert(text(row, u"issue")); });
     return stored;
 }
 
-// Inserts the snapshot draws that are not stored, with one timestamp. Runs inside the caller's
-// write transaction: one transaction for the whole snapshot, not one per draw, keeps the
-// write-ahead log near the size of the data it adds.
-void seedMissing(SqlConnection &db, const QList<Draw> &snapshot, const StoreClock &clock)
+// Inserts the snapshot draws whose issue is not in stored, with one timestamp, and hands each to
+// inserted. Runs inside the caller's write transaction: one transaction for the whole snapshot,
+// not one per draw, keeps the write-ahead log near the size of the data it adds.
+template<typename Stored, typename Inserted>
+void seedMissing(SqlConnection &db, const Stored &stored, const StoreClock &clock,
+                 Inserted inserted)
 {
-    const QSet<QString> stored = storedIssues(db);
     const QString importedAt = storeTimestamp(clock());
-    for (const Draw &draw : snapshot) {
-        if (!stored.contains(draw.issue))
+    for (const Draw &draw : snapshot().draws) {
+        if (!stored.contains(draw.issue)) {
             db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
+            inserted(draw);
+        }
     }
+}
+
+// Seeds under the write lock what is still missing then: another program may have seeded since
+// the caller looked.
+void seedUnderLock(SqlConnection &db, const StoreClock &clock)
+{
+    runInTransaction(db, [&] { seedMissing(db, storedIssues(db), clock, [](const Draw &) {}); });
 }
 
 QList<Draw> selectDraws(SqlConnection &db)
 {
     QList<Draw> draws;
-    for (const SqlRow &row :
-         db.select(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")))
-        draws.append(rowToDraw(row));
+    db.selectEach(kSelectDraws, {}, [&draws](const SqlRow &row) { draws.append(rowToDraw(row)); });
     return draws;
 }
 
@@ -137,34 +167,31 @@ void openStore(SqlConnection &db)
     }
 }
 
-void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
+void startStore(SqlConnection &db)
 {
     openStore(db);
-    const QList<Draw> snapshot = loadSnapshotDraws();
-    // Most loads find the whole snapshot stored and need no write lock. Otherwise the issues are
-    // read again under the lock: another program may have seeded in between.
-    const QSet<QString> stored = storedIssues(db);
-    const bool complete = std::all_of(snapshot.cbegin(), snapshot.cend(), [&](const Draw &draw) {
-        return stored.contains(draw.issue);
-    });
-    if (!complete)
-        runInTransaction(db, [&] { seedMissing(db, snapshot, clock); });
+    seedFromSnapshot(db);
+}
+
+void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
+{
+    // Most calls find the whole snapshot stored and need no write lock.
+    if (!storedIssues(db).contains(snapshot().issues))
+        seedUnderLock(db, clock);
 }
 
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
 {
-    QList<Draw> draws;
-    forEachDraw(
-        db, [&draws](const Draw &draw) { draws.append(draw); }, clock);
-    return draws;
+    QList<Draw> draws = selectDraws(db);
+    if (holdsSnapshot(draws))
+        return draws;
+    seedUnderLock(db, clock);
+    return selectDraws(db);
 }
 
-void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit,
-                 const StoreClock &clock)
+void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit)
 {
-    seedFromSnapshot(db, clock);
-    db.selectEach(QStringLiteral("SELECT * FROM draws ORDER BY draw_date DESC, issue DESC"), {},
-                  [&visit](const SqlRow &row) { visit(rowToDraw(row)); });
+    db.selectEach(kSelectDraws, {}, [&visit](const SqlRow &row) { visit(rowToDraw(row)); });
 }
 
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)
@@ -178,20 +205,20 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
 {
     for (const Draw &draw : draws)
         validateDraw(draw);
-    const QList<Draw> snapshot = loadSnapshotDraws();
-    openStore(db);
+    snapshot(); // a snapshot that cannot be read fails the import before it starts
 
     // Read and written under one write lock: a second importer waits for this one and then
     // compares with what this one stored.
     return runInTransaction(db, [&] {
-        seedMissing(db, snapshot, clock);
-        // By issue: the stored draw, or the incoming one written last under that issue. Both
-        // lists outlive the index.
+        // By issue: the stored draw (a snapshot draw found missing is stored first), or the
+        // incoming one written last under that issue. The lists outlive the index.
         const QList<Draw> stored = selectDraws(db);
         QHash<QString, const Draw *> index;
         index.reserve(stored.size() + draws.size());
         for (const Draw &draw : stored)
             index.insert(draw.issue, &draw);
+        seedMissing(db, index, clock,
+                    [&index](const Draw &seeded) { index.insert(seeded.issue, &seeded); });
 
         ImportCounters counters;
         QList<const Draw *> writes;
@@ -220,8 +247,8 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
             const QString &source = draw->source.isEmpty() ? fileName : draw->source;
             db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
         }
-        insertImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated,
-                             counters.skipped, counters.conflicts, errorCount, timestamp});
+        addImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated,
+                          counters.skipped, counters.conflicts, errorCount, timestamp});
         if (alongside)
             alongside(db, counters);
         return counters;
@@ -230,13 +257,15 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
 
 void addImportLog(SqlConnection &db, const ImportLog &entry)
 {
-    openStore(db);
-    insertImportLog(db, entry);
+    db.execute(QStringLiteral("INSERT INTO import_logs (source, file_name, inserted, updated, "
+                              "skipped, conflicts, errors, created_at) VALUES (?, ?, ?, ?, ?, ?, "
+                              "?, ?)"),
+               {entry.source, entry.fileName, entry.inserted, entry.updated, entry.skipped,
+                entry.conflicts, entry.errors, entry.createdAt});
 }
 
 QList<ImportLog> listImportLogs(SqlConnection &db)
 {
-    openStore(db);
     QList<ImportLog> entries;
     for (const SqlRow &row :
          db.select(QStringLiteral("SELECT * FROM import_logs ORDER BY id DESC LIMIT 100")))
@@ -246,7 +275,6 @@ QList<ImportLog> listImportLogs(SqlConnection &db)
 
 void addSyncAudit(SqlConnection &db, const SyncAudit &audit)
 {
-    openStore(db);
     db.execute(QStringLiteral("INSERT INTO official_sync_audits (endpoint, sha256, http_status, "
                               "content_type, response_bytes, record_count, first_issue, "
                               "last_issue, raw_json, inserted, updated, skipped, conflicts, "
@@ -259,7 +287,6 @@ void addSyncAudit(SqlConnection &db, const SyncAudit &audit)
 
 QList<SyncAudit> listSyncAudits(SqlConnection &db)
 {
-    openStore(db);
     QList<SyncAudit> audits;
     for (const SqlRow &row :
          db.select(QStringLiteral("SELECT * FROM official_sync_audits ORDER BY id DESC LIMIT 30")))
@@ -269,20 +296,18 @@ QList<SyncAudit> listSyncAudits(SqlConnection &db)
 
 QList<Draw> resetToSnapshot(SqlConnection &db, const StoreClock &clock)
 {
-    const QList<Draw> snapshot = loadSnapshotDraws();
-    openStore(db);
+    const QList<Draw> &draws = snapshot().draws;
     runInTransaction(db, [&] {
         db.execute(QStringLiteral("DELETE FROM draws"));
         const QString importedAt = storeTimestamp(clock());
-        for (const Draw &draw : snapshot)
+        for (const Draw &draw : draws)
             db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
     });
-    return snapshot;
+    return draws;
 }
 
 QList<Plan> listPlans(SqlConnection &db)
 {
-    openStore(db);
     QList<Plan> plans;
     for (const SqlRow &row : db.select(QStringLiteral("SELECT * FROM plans ORDER BY id DESC")))
         plans.append(rowToPlan(row));
@@ -291,7 +316,6 @@ QList<Plan> listPlans(SqlConnection &db)
 
 void addPlan(SqlConnection &db, const Plan &plan)
 {
-    openStore(db);
     db.execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, cost, "
                               "note, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {plan.name, plan.type, QString::fromStdString(ticketsToJson(plan.tickets).dump()),
@@ -300,7 +324,6 @@ void addPlan(SqlConnection &db, const Plan &plan)
 
 bool deletePlan(SqlConnection &db, const Plan &plan)
 {
-    openStore(db);
     return runInTransaction(db, [&] {
         const QList<SqlRow> rows =
             db.select(QStringLiteral("SELECT * FROM plans WHERE id = ?"), {plan.id});
@@ -318,7 +341,6 @@ qint64 dataVersion(SqlConnection &db)
 
 QList<StrategyTemplate> listStrategyTemplates(SqlConnection &db)
 {
-    openStore(db);
     QList<StrategyTemplate> templates;
     for (const SqlRow &row :
          db.select(QStringLiteral("SELECT * FROM strategy_templates ORDER BY name")))

@@ -19,20 +19,25 @@
 QString csvImportLogKind();
 
 // Creates the five tables when missing (draws, plans, strategy_templates, import_logs,
-// official_sync_audits); existing tables are left as they are. Every operation below calls it
-// first, so the tables exist before any other statement of the store runs.
+// official_sync_audits); existing tables are left as they are.
 void openStore(SqlConnection &db);
 
+// The store's start on a connection just opened, before any other operation of the store: the
+// tables, then the snapshot draws that are missing. The program's database worker runs it when it
+// opens the file, the command-line tool when it opens a database.
+void startStore(SqlConnection &db);
+
 // Inserts every snapshot draw whose issue is not stored (source "内置历史快照", one timestamp), all
-// in one transaction. Stored draws are never touched, even when they differ.
+// in one transaction, taken only when one is missing. Stored draws are never touched, even when
+// they differ. The snapshot is read and parsed once per process.
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock());
 
-// All stored draws in canonical order, after seeding.
+// All stored draws in canonical order: one read, which also tells whether a snapshot draw has gone
+// (another program's restore); only then is it seeded again and read anew.
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock = systemClock());
-// The same draws handed to visit one at a time, none held after its visit: for lists too long to
-// hold. visit must not use the connection.
-void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit,
-                 const StoreClock &clock = systemClock());
+// The stored draws handed to visit one at a time, none held after its visit: for lists too long
+// to hold. No seeding: the store's start has done it. visit must not use the connection.
+void forEachDraw(SqlConnection &db, const std::function<void(const Draw &)> &visit);
 DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = systemClock());
 
 // Writes that are stored together with an import or not at all (the audit of a
@@ -40,11 +45,11 @@ DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock = sys
 using ImportAlongside = std::function<void(SqlConnection &, const ImportCounters &)>;
 
 // Merges draws into the table: new issues inserted, identical ones skipped, differing ones
-// counted as conflicts and written only with overwrite on. Seeding, reading the stored draws, the
-// writes, the log entry of kind logKind and then alongside run in one write transaction, so a
-// crash or a failure anywhere leaves all of them or none, and another program importing at the
-// same time is compared with what this one stored. An invalid draw throws before anything is
-// written.
+// counted as conflicts and written only with overwrite on. Reading the stored draws (with the
+// seeding of a snapshot draw found missing), the writes, the log entry of kind logKind and then
+// alongside run in one write transaction, so a crash or a failure anywhere leaves all of them or
+// none, and another program importing at the same time is compared with what this one stored.
+// An invalid draw throws before anything is written.
 ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
                            bool overwrite, qint64 errorCount = 0,
                            const QString &logKind = csvImportLogKind(),

@@ -50,6 +50,7 @@ protected:
         QFile::setPermissions(m_folder, QFileDevice::Permissions(0x7777));
         m_path = m_folder + QStringLiteral("/vardelo.db");
         Database db(m_path);
+        startStore(db);
         importDraws(db,
                     {{QStringLiteral("27001"),
                       QStringLiteral("2027-01-02"),

@@ -115,6 +115,26 @@ TEST_F(DatabaseWorkerTest, AFailedOpeningIsRetriedByTheNextOperation)
     EXPECT_EQ(second.result(), 2);
 }
 
+// The step on opening runs once, before the first operation; when it fails, that operation fails
+// with its message, and the next one opens the file and runs the step again.
+TEST_F(DatabaseWorkerTest, TheOpenStepRunsOnceBeforeTheFirstOperationAndIsRetriedAfterAFailure)
+{
+    int runs = 0;
+    const auto createTable = [&runs](SqlConnection &db) {
+        if (++runs == 1)
+            throw UserError(QStringLiteral("not yet"));
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t (x INTEGER)"));
+    };
+    DatabaseWorker worker(path(), createTable);
+    QFuture<qint64> first = worker.run(countRows);
+    EXPECT_EQ(thrownMessage([&] { first.waitForFinished(); }), QStringLiteral("not yet"));
+    EXPECT_EQ(worker.run(countRows).result(), 0);
+    worker.run([](SqlConnection &db) { db.execute(QStringLiteral("INSERT INTO t VALUES (1)")); });
+    EXPECT_EQ(worker.run(countRows).result(), 1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(worker.issuedOperations(), 4);
+}
+
 TEST_F(DatabaseWorkerTest, WithoutAPathItUsesTheProgramsFileInTheDataDirectory)
 {
     DatabaseWorker worker;

@@ -56,7 +56,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db"))};
+    DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db")), startStore};
     HttpsTestServer server;
 };
 

@@ -15,7 +15,8 @@
 #include <memory>
 #include <ostream>
 
-// A fresh database file in a temporary folder, which is also the data directory's base.
+// A fresh database file in a temporary folder, which is also the data directory's base, with the
+// store's tables; the snapshot is not seeded yet.
 class StoreTest : public ::testing::Test
 {
 protected:
@@ -24,6 +25,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         qputenv("VARDELO_CONFIG_HOME", m_dir.path().toUtf8());
         m_db = std::make_unique<Database>(path());
+        openStore(*m_db);
     }
 
     QString path() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }

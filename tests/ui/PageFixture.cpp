@@ -1,6 +1,7 @@
 #include "tests/ui/PageFixture.h"
 
 #include "core/UserError.h"
+#include "core/store/Store.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void FakeSyncService::failRefresh(const QString &message)
 }
 
 PageFixture::PageFixture()
-    : worker(std::make_unique<DatabaseWorker>(databasePath()))
+    : worker(std::make_unique<DatabaseWorker>(databasePath(), startStore))
 {
     lists.setStorageMode(QStringLiteral("sqlite"));
     ShellServices shell;

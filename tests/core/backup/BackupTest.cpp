@@ -157,10 +157,12 @@ void fillStore(SqlConnection &db)
 class BackupTest : public StoreTest
 {
 protected:
-    // A second database in the same folder, to restore into.
+    // A second database in the same folder with the store's tables, to restore into.
     std::unique_ptr<Database> otherDatabase()
     {
-        return std::make_unique<Database>(m_dir.filePath(QStringLiteral("other.db")));
+        auto other = std::make_unique<Database>(m_dir.filePath(QStringLiteral("other.db")));
+        openStore(*other);
+        return other;
     }
 };
 

@@ -212,6 +212,7 @@ TEST_F(StoreTest, TwoFirstLoadsOfANewFileSeedItOnce)
             start.arrive_and_wait();
             try {
                 Database connection(file);
+                startStore(connection);
                 loaded[which] = loadDraws(connection).size();
             } catch (const std::exception &error) {
                 failure[which] = QString::fromUtf8(error.what());

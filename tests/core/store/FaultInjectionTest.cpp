@@ -144,7 +144,7 @@ TEST_P(StoreFaultTest, Import)
             importDraws(connection, incoming, QStringLiteral("second.csv"), true, 1);
         },
         [&](int k) { expectUnchangedBut(before, logs, {}, k); });
-    EXPECT_GE(statements, 12); // tables, reads, BEGIN, three writes, the log entry, COMMIT
+    EXPECT_GE(statements, 7); // BEGIN, the read, three writes, the log entry, COMMIT
     EXPECT_EQ(listImportLogs(db()).first().inserted, 2);
 }
 

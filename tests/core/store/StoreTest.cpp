@@ -31,22 +31,73 @@ Draw storedDraw(Database &db, const QString &issue)
 const Draw kStoredSnapshotDraw =
     draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
 
+// Passes every statement on, noting its text.
+class RecordingConnection : public InterceptedConnection
+{
+public:
+    using InterceptedConnection::InterceptedConnection;
+
+    QStringList statements;
+
+private:
+    void intercept(const QString &sql) override { statements.append(sql); }
+};
+
 } // namespace
 
 TEST_F(StoreTest, OpenStoreCreatesTheFiveTablesAndKeepsExistingOnes)
 {
-    db().execute(QStringLiteral("CREATE TABLE plans (id INTEGER PRIMARY KEY, extra TEXT)"));
-    openStore(db());
-    openStore(db());
+    Database fresh(m_dir.filePath(QStringLiteral("fresh.db")));
+    fresh.execute(QStringLiteral("CREATE TABLE plans (id INTEGER PRIMARY KEY, extra TEXT)"));
+    openStore(fresh);
+    openStore(fresh);
     QStringList tables;
-    for (const SqlRow &row : db().select(
+    for (const SqlRow &row : fresh.select(
              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
         tables.append(row.value(u"name").toString());
     EXPECT_EQ(tables,
               QStringList({"app_meta", "draws", "import_logs", "official_sync_audits", "plans",
                            "schema_migrations", "sqlite_sequence", "strategy_templates"}));
-    const QList<SqlRow> planColumns = db().select(QStringLiteral("PRAGMA table_info(plans)"));
+    const QList<SqlRow> planColumns = fresh.select(QStringLiteral("PRAGMA table_info(plans)"));
     EXPECT_EQ(planColumns.size(), 2);
+}
+
+// The store's start, as the worker runs it on opening the file: the tables and the whole snapshot,
+// ready for a first load that only reads.
+TEST_F(StoreTest, TheStartMakesTheTablesAndSeedsTheSnapshot)
+{
+    Database fresh(m_dir.filePath(QStringLiteral("fresh.db")));
+    startStore(fresh);
+    EXPECT_EQ(fresh.select(QStringLiteral("SELECT issue FROM draws")).size(),
+              loadSnapshotDraws().size());
+    EXPECT_TRUE(listPlans(fresh).isEmpty());
+    EXPECT_TRUE(listImportLogs(fresh).isEmpty());
+    EXPECT_TRUE(listSyncAudits(fresh).isEmpty());
+    EXPECT_TRUE(listStrategyTemplates(fresh).isEmpty());
+}
+
+// A reload of a store that holds the snapshot is one read and writes nothing; one that misses a
+// snapshot draw (another program restored a backup without it) puts it back, then reads again.
+TEST_F(StoreTest, AReloadIsOneReadUnlessASnapshotDrawIsMissing)
+{
+    startStore(db());
+    RecordingConnection recorded(db());
+    const QList<Draw> draws = loadDraws(recorded);
+    EXPECT_EQ(recorded.statements, QStringList {QStringLiteral(
+                                       "SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")});
+    EXPECT_EQ(draws, loadSnapshotDraws());
+
+    db().execute(QStringLiteral("DELETE FROM draws WHERE issue IN ('26139', '21140')"));
+    recorded.statements.clear();
+    EXPECT_EQ(loadDraws(recorded, fixedClock("2026-12-19T13:45:12.345Z")), draws);
+    EXPECT_EQ(recorded.statements.count(QStringLiteral("BEGIN IMMEDIATE")), 1);
+    EXPECT_EQ(recorded.statements.filter(QStringLiteral("INSERT INTO draws")).size(), 2);
+    EXPECT_EQ(storedDraw(db(), QStringLiteral("21140")).source, QStringLiteral("内置历史快照"));
+    EXPECT_EQ(db().select(QStringLiteral("SELECT imported_at FROM draws WHERE issue = '26139'"))
+                  .first()
+                  .values.first()
+                  .toString(),
+              QStringLiteral("2026-12-19T13:45:12.345Z"));
 }
 
 TEST_F(StoreTest, FirstLoadSeedsTheWholeSnapshot)
@@ -154,6 +205,22 @@ TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
     EXPECT_EQ(storedDraw(db(), QStringLiteral("27001")).front, QList<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), true),
               (ImportCounters {0, 1, 1, 1}));
+}
+
+// The import reads the table once, under its write lock, whatever it then writes.
+TEST_F(StoreTest, AnImportReadsTheDrawsOnceUnderItsLock)
+{
+    startStore(db());
+    RecordingConnection recorded(db());
+    importDraws(recorded,
+                {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                 draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5})},
+                QStringLiteral("d.csv"), false);
+    const QStringList reads = recorded.statements.filter(QStringLiteral("SELECT"));
+    EXPECT_EQ(reads, QStringList {QStringLiteral(
+                         "SELECT * FROM draws ORDER BY draw_date DESC, issue DESC")});
+    EXPECT_EQ(recorded.statements.first(), QStringLiteral("BEGIN IMMEDIATE"));
+    EXPECT_EQ(recorded.statements.last(), QStringLiteral("COMMIT"));
 }
 
 // A file of the newest stored draws as many players download them: the issue with the whole year

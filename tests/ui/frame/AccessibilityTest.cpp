@@ -2,6 +2,7 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
@@ -74,7 +75,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")));
+        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
+                                                    startStore);
         m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
         m_frame->resize(1360, 860);
         m_frame->show();

@@ -57,7 +57,7 @@ protected:
 
     void start(const QString &path)
     {
-        m_worker = std::make_unique<DatabaseWorker>(path);
+        m_worker = std::make_unique<DatabaseWorker>(path, startStore);
         m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
         m_frame->resize(1360, 860);
         m_frame->show();
@@ -372,7 +372,7 @@ TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
 TEST_F(AppFrameTest, APlanListFailureAtStartShowsTheErrorAndKeepsTheDraws)
 {
     {
-        DatabaseWorker setup(databasePath());
+        DatabaseWorker setup(databasePath(), startStore);
         auto done = setup.run([](SqlConnection &db) {
             addPlan(db, onePlan());
             db.execute(QStringLiteral("UPDATE plans SET tickets_json = '{}'"));
@@ -440,7 +440,7 @@ TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/vardelo.db");
     {
-        DatabaseWorker setup(path);
+        DatabaseWorker setup(path, startStore);
         setup.run([](SqlConnection &db) { loadDraws(db); }).waitForFinished();
     }
     QFile file(path);

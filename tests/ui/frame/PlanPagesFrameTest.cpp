@@ -36,7 +36,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")));
+        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
+                                                    startStore);
         ShellServices shell;
         shell.now = [] {
             return QDateTime(QDate(2026, 3, 7), QTime(9, 5));

@@ -58,7 +58,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")));
+        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
+                                                    startStore);
         auto logged = m_worker->run([](SqlConnection &db) {
             openStore(db);
             addImportLog(db,

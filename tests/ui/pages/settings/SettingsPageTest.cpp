@@ -385,6 +385,7 @@ TEST_F(SettingsPageTest, RestoresTheChosenBackup)
     QByteArray text;
     {
         Database db(other.filePath(QStringLiteral("other.db")));
+        startStore(db);
         importDraws(db, {{"27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "x.csv"}},
                     QStringLiteral("x.csv"), false);
         addPlan(db, {0,
