@@ -40,9 +40,9 @@ int importCommand(const Context &context, QStringList args)
     const DrawFileReading reading = readDrawFile(decodeUserFileBytes(file.bytes), file.name);
     const CsvParseResult &parsed = reading.result;
     StoreDatabase db(context.dbPath);
-    const ImportCounters counters =
+    const ImportResult imported =
         importDraws(db, parsed.draws.toList(), file.name, overwrite, parsed.errors.size());
-    nlohmann::ordered_json result = importCountersToJson(counters);
+    nlohmann::ordered_json result = importCountersToJson(imported.counters);
     result["errors"] = textsToJson(parsed.errors);
     for (const auto &[key, text] : readingNotes(reading))
         result[key] = utf8(text);

@@ -61,17 +61,18 @@ QFuture<R> HttpSyncService::start(std::function<R()> job)
     return future;
 }
 
-QFuture<ImportCounters> HttpSyncService::syncRecent()
+QFuture<ImportResult> HttpSyncService::syncRecent()
 {
-    return start<ImportCounters>([run = officialRecentRun(api()), database = onWorker()] {
-        return runOfficialSync(run, database).counters;
+    return start<ImportResult>([run = officialRecentRun(api()), database = onWorker()] {
+        return runOfficialSync(run, database).imported;
     });
 }
 
-QFuture<RefreshResult> HttpSyncService::refreshFiveYears(const QDateTime &reference)
+QFuture<RefreshOutcome> HttpSyncService::refreshFiveYears(const QDateTime &reference)
 {
-    return start<RefreshResult>(
+    return start<RefreshOutcome>(
         [run = officialRefreshRun(api(), reference), database = onWorker()] {
-            return refreshResult(run, runOfficialSync(run, database));
+            const OfficialSyncOutcome outcome = runOfficialSync(run, database);
+            return RefreshOutcome {refreshResult(run, outcome), outcome.imported.written};
         });
 }

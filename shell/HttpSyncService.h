@@ -36,8 +36,8 @@ public:
     // Cancels the run in flight (it fails and logs its failure) and waits for it to end.
     ~HttpSyncService() override;
 
-    QFuture<ImportCounters> syncRecent() override;
-    QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) override;
+    QFuture<ImportResult> syncRecent() override;
+    QFuture<RefreshOutcome> refreshFiveYears(const QDateTime &reference) override;
 
 private:
     template<typename R>

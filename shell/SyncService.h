@@ -16,8 +16,9 @@ class SyncService : public QObject
 public:
     using QObject::QObject;
 
-    virtual QFuture<ImportCounters> syncRecent() = 0;
-    virtual QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) = 0;
+    // Both with the draws the import wrote.
+    virtual QFuture<ImportResult> syncRecent() = 0;
+    virtual QFuture<RefreshOutcome> refreshFiveYears(const QDateTime &reference) = 0;
 
 Q_SIGNALS:
     // The running fetch asks for its page-th page (from 1). May be emitted from another thread;

@@ -24,26 +24,27 @@ namespace {
 class ScriptedSync : public SyncService
 {
 public:
-    QFuture<ImportCounters> syncRecent() override
+    QFuture<ImportResult> syncRecent() override
     {
-        QPromise<ImportCounters> cancelled;
+        QPromise<ImportResult> cancelled;
         return cancelled.future();
     }
-    QFuture<RefreshResult> refreshFiveYears(const QDateTime &) override
+    QFuture<RefreshOutcome> refreshFiveYears(const QDateTime &) override
     {
-        m_refresh = std::make_shared<QPromise<RefreshResult>>();
+        m_refresh = std::make_shared<QPromise<RefreshOutcome>>();
         m_refresh->start();
         return m_refresh->future();
     }
     void finish()
     {
-        m_refresh->addResult(RefreshResult {3, 0, 749, 2, QStringLiteral("2021-12-20"),
-                                            QStringLiteral("2026-12-20"), 752, 8});
+        m_refresh->addResult(RefreshOutcome {
+            {3, 0, 749, 2, QStringLiteral("2021-12-20"), QStringLiteral("2026-12-20"), 752, 8},
+            {}});
         m_refresh->finish();
     }
 
 private:
-    std::shared_ptr<QPromise<RefreshResult>> m_refresh;
+    std::shared_ptr<QPromise<RefreshOutcome>> m_refresh;
 };
 
 template<typename T = QPushButton>

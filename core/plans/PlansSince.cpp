@@ -4,7 +4,6 @@
 #include "core/plans/ReviewTickets.h"
 
 #include <QDateTime>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -320,19 +319,4 @@ QString summaryText(const PlansSinceSummary &summary)
     return summary.winningTickets > 0
                ? checked + QStringLiteral("%1 注中奖").arg(summary.winningTickets)
                : checked + QStringLiteral("未发现中奖");
-}
-
-QList<Draw> drawsNotIn(const QList<Draw> &after, const QList<Draw> &before)
-{
-    QHash<QString, const Draw *> known;
-    known.reserve(before.size());
-    for (const Draw &draw : before)
-        known.insert(draw.issue, &draw);
-    QList<Draw> result;
-    for (const Draw &draw : after) {
-        const Draw *old = known.value(draw.issue);
-        if (!old || !sameDraw(*old, draw))
-            result.append(draw);
-    }
-    return result;
 }

@@ -56,7 +56,3 @@ PlansSinceSummary summarize(const PlansSince &checks);
 
 // "已核对 {m} 个方案：{k} 注中奖", or "已核对 {m} 个方案：未发现中奖" without a win.
 QString summaryText(const PlansSinceSummary &summary);
-
-// The draws of after that before does not hold as they are (new issues, and changed ones), in
-// the order of after.
-QList<Draw> drawsNotIn(const QList<Draw> &after, const QList<Draw> &before);

@@ -199,9 +199,9 @@ DrawsWithMode loadDrawsWithMode(SqlConnection &db, const StoreClock &clock)
     return {loadDraws(db, clock), QStringLiteral("sqlite")};
 }
 
-ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
-                           bool overwrite, qint64 errorCount, const QString &logKind,
-                           const StoreClock &clock, const ImportAlongside &alongside)
+ImportResult importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
+                         bool overwrite, qint64 errorCount, const QString &logKind,
+                         const StoreClock &clock, const ImportAlongside &alongside)
 {
     for (const Draw &draw : draws)
         validateDraw(draw);
@@ -220,7 +220,8 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
         seedMissing(db, index, clock,
                     [&index](const Draw &seeded) { index.insert(seeded.issue, &seeded); });
 
-        ImportCounters counters;
+        ImportResult result;
+        ImportCounters &counters = result.counters;
         QList<const Draw *> writes;
         for (const Draw &draw : draws) {
             const auto known = index.find(draw.issue);
@@ -243,15 +244,26 @@ ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QS
         }
 
         const QString timestamp = storeTimestamp(clock());
+        QHash<QString, qsizetype> writtenAt; // an issue written twice is stored as written last
         for (const Draw *draw : std::as_const(writes)) {
-            const QString &source = draw->source.isEmpty() ? fileName : draw->source;
-            db.execute(kUpsertDraw, drawParams(*draw, source, timestamp));
+            Draw row = *draw;
+            if (row.source.isEmpty())
+                row.source = fileName;
+            db.execute(kUpsertDraw, drawParams(row, row.source, timestamp));
+            const auto earlier = writtenAt.constFind(row.issue);
+            if (earlier != writtenAt.constEnd()) {
+                result.written[*earlier] = row;
+            } else {
+                writtenAt.insert(row.issue, result.written.size());
+                result.written.append(row);
+            }
         }
+        sortDraws(result.written);
         addImportLog(db, {0, logKind, fileName, counters.inserted, counters.updated,
                           counters.skipped, counters.conflicts, errorCount, timestamp});
         if (alongside)
             alongside(db, counters);
-        return counters;
+        return result;
     });
 }
 

@@ -49,12 +49,13 @@ using ImportAlongside = std::function<void(SqlConnection &, const ImportCounters
 // seeding of a snapshot draw found missing), the writes, the log entry of kind logKind and then
 // alongside run in one write transaction, so a crash or a failure anywhere leaves all of them or
 // none, and another program importing at the same time is compared with what this one stored.
-// An invalid draw throws before anything is written.
-ImportCounters importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
-                           bool overwrite, qint64 errorCount = 0,
-                           const QString &logKind = csvImportLogKind(),
-                           const StoreClock &clock = systemClock(),
-                           const ImportAlongside &alongside = {});
+// An invalid draw throws before anything is written. The result holds the counters and the draws
+// written, as stored.
+ImportResult importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
+                         bool overwrite, qint64 errorCount = 0,
+                         const QString &logKind = csvImportLogKind(),
+                         const StoreClock &clock = systemClock(),
+                         const ImportAlongside &alongside = {});
 
 void addImportLog(SqlConnection &db, const ImportLog &entry); // entry.id is ignored
 QList<ImportLog> listImportLogs(SqlConnection &db); // the 100 newest, newest first

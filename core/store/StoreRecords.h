@@ -69,6 +69,16 @@ struct ImportCounters
     friend bool operator==(const ImportCounters &, const ImportCounters &) = default;
 };
 
+// An import's counters and the draws it inserted or updated, each issue once as it is stored now
+// (in canonical order); skipped draws are not among them.
+struct ImportResult
+{
+    ImportCounters counters;
+    QList<Draw> written;
+
+    friend bool operator==(const ImportResult &, const ImportResult &) = default;
+};
+
 struct DrawsWithMode
 {
     QList<Draw> draws;

@@ -41,8 +41,8 @@ OfficialSyncRun officialRefreshRun(const OfficialApi &api, const QDateTime &refe
     return run;
 }
 
-ImportCounters importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
-                                   const OfficialFetchResult &fetch)
+ImportResult importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
+                                 const OfficialFetchResult &fetch)
 {
     return importDraws(db, fetch.draws, run.fileName, false, 0, run.logKind, run.now,
                        [&fetch](SqlConnection &db, const ImportCounters &counters) {
@@ -86,7 +86,7 @@ OfficialSyncOutcome runOfficialSync(const OfficialSyncRun &run, const DatabaseSt
         OfficialSyncOutcome outcome;
         outcome.fetch = run.fetch();
         database([&](SqlConnection &db) {
-            outcome.counters = importOfficialDraws(db, run, outcome.fetch);
+            outcome.imported = importOfficialDraws(db, run, outcome.fetch);
         });
         return outcome;
     } catch (...) {
@@ -97,11 +97,12 @@ OfficialSyncOutcome runOfficialSync(const OfficialSyncRun &run, const DatabaseSt
 
 RefreshResult refreshResult(const OfficialSyncRun &run, const OfficialSyncOutcome &outcome)
 {
+    const ImportCounters &counters = outcome.imported.counters;
     RefreshResult result;
-    result.inserted = outcome.counters.inserted;
-    result.updated = outcome.counters.updated;
-    result.skipped = outcome.counters.skipped;
-    result.conflicts = outcome.counters.conflicts;
+    result.inserted = counters.inserted;
+    result.updated = counters.updated;
+    result.skipped = counters.skipped;
+    result.conflicts = counters.conflicts;
     result.cutoffDate = run.cutoffDate;
     result.endDate = run.endDate;
     result.fetched = outcome.fetch.draws.size();
@@ -111,7 +112,7 @@ RefreshResult refreshResult(const OfficialSyncRun &run, const OfficialSyncOutcom
 
 ImportCounters syncOfficialRecent(SqlConnection &db, const OfficialApi &api)
 {
-    return runOfficialSync(officialRecentRun(api), direct(db)).counters;
+    return runOfficialSync(officialRecentRun(api), direct(db)).imported.counters;
 }
 
 RefreshResult refreshOfficialFiveYears(SqlConnection &db, const OfficialApi &api,

@@ -40,7 +40,14 @@ struct OfficialSyncRun
 struct OfficialSyncOutcome
 {
     OfficialFetchResult fetch;
-    ImportCounters counters;
+    ImportResult imported;
+};
+
+// A five-year refresh as a page gets it: the result it shows and the draws the import wrote.
+struct RefreshOutcome
+{
+    RefreshResult result;
+    QList<Draw> written;
 };
 
 // The latest-100 synchronisation.
@@ -50,8 +57,8 @@ OfficialSyncRun officialRefreshRun(const OfficialApi &api, const QDateTime &refe
 
 // The database steps of a run. The import (overwrite off) writes its log entry and the audit in
 // its one transaction: all of them are stored or none.
-ImportCounters importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
-                                   const OfficialFetchResult &fetch);
+ImportResult importOfficialDraws(SqlConnection &db, const OfficialSyncRun &run,
+                                 const OfficialFetchResult &fetch);
 SyncAudit officialSyncAudit(const OfficialFetchResult &fetch, const ImportCounters &counters);
 void addOfficialFailureLog(SqlConnection &db, const OfficialSyncRun &run);
 

@@ -62,15 +62,25 @@ protected:
 
 TEST_F(HttpSyncServiceTest, BothRunsImportAndAuditThroughTheWorker)
 {
-    server.setHandler(officialHistory(syntheticHistory(900, kToday)));
+    const QList<Draw> history = syntheticHistory(900, kToday);
+    server.setHandler(officialHistory(history));
     HttpSyncService service(worker, settings());
 
-    EXPECT_EQ(service.syncRecent().result(), (ImportCounters {100, 0, 0, 0}));
-    const RefreshResult refreshed =
+    // Each with the draws it wrote, as stored.
+    const ImportResult synced = service.syncRecent().result();
+    EXPECT_EQ(synced.counters, (ImportCounters {100, 0, 0, 0}));
+    ASSERT_EQ(synced.written.size(), 100);
+    EXPECT_EQ(synced.written.first().issue, history.first().issue);
+    EXPECT_EQ(synced.written.last().issue, history.at(99).issue);
+    EXPECT_EQ(synced.written.first().source, QStringLiteral("中国体彩网官方接口"));
+    const RefreshOutcome outcome =
         service.refreshFiveYears(QDateTime(kToday, QTime(10, 0))).result();
+    const RefreshResult &refreshed = outcome.result;
     EXPECT_EQ(refreshed.pageCount, 8);
     EXPECT_EQ(refreshed.skipped, 100); // the latest 100 are stored already
     EXPECT_EQ(refreshed.inserted, refreshed.fetched - 100);
+    ASSERT_EQ(outcome.written.size(), refreshed.inserted);
+    EXPECT_EQ(outcome.written.first().issue, history.at(100).issue);
 
     EXPECT_EQ(logs().size(), 2);
     EXPECT_EQ(worker.run([](SqlConnection &db) { return listSyncAudits(db).size(); }).result(), 2);
@@ -81,7 +91,7 @@ TEST_F(HttpSyncServiceTest, TheDatabaseKeepsServingWhileAPageIsFetched)
     server.setHandler([](const HttpsTestRequest &) { return stall(); });
     auto service = std::make_unique<HttpSyncService>(worker, settings());
 
-    const QFuture<ImportCounters> sync = service->syncRecent();
+    const QFuture<ImportResult> sync = service->syncRecent();
     ASSERT_TRUE(waitForRequest(server));
     EXPECT_TRUE(logs().isEmpty()); // answered while the fetch hangs
     EXPECT_FALSE(sync.isFinished());
@@ -100,7 +110,7 @@ TEST_F(HttpSyncServiceTest, ClosingCancelsTheRunInFlightAndLogsItsFailure)
     server.setHandler([](const HttpsTestRequest &) { return stall(); });
     auto service = std::make_unique<HttpSyncService>(worker, settings());
 
-    const QFuture<RefreshResult> refresh =
+    const QFuture<RefreshOutcome> refresh =
         service->refreshFiveYears(QDateTime(kToday, QTime(10, 0)));
     ASSERT_TRUE(waitForRequest(server));
     service.reset(); // as when the program closes

@@ -35,26 +35,26 @@ void failWith(std::shared_ptr<QPromise<T>> &slot, const QString &message)
 
 } // namespace
 
-QFuture<ImportCounters> FakeSyncService::syncRecent()
+QFuture<ImportResult> FakeSyncService::syncRecent()
 {
     ++syncCount;
     return pending(m_sync);
 }
 
-QFuture<RefreshResult> FakeSyncService::refreshFiveYears(const QDateTime &reference)
+QFuture<RefreshOutcome> FakeSyncService::refreshFiveYears(const QDateTime &reference)
 {
     refreshReferences.append(reference);
     return pending(m_refresh);
 }
 
-void FakeSyncService::finishSync(const ImportCounters &counters)
+void FakeSyncService::finishSync(const ImportCounters &counters, const QList<Draw> &written)
 {
-    finish(m_sync, counters);
+    finish(m_sync, ImportResult {counters, written});
 }
 
-void FakeSyncService::finishRefresh(const RefreshResult &result)
+void FakeSyncService::finishRefresh(const RefreshResult &result, const QList<Draw> &written)
 {
-    finish(m_refresh, result);
+    finish(m_refresh, RefreshOutcome {result, written});
 }
 
 void FakeSyncService::failSync(const QString &message)

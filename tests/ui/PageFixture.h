@@ -18,11 +18,12 @@
 class FakeSyncService : public SyncService
 {
 public:
-    QFuture<ImportCounters> syncRecent() override;
-    QFuture<RefreshResult> refreshFiveYears(const QDateTime &reference) override;
+    QFuture<ImportResult> syncRecent() override;
+    QFuture<RefreshOutcome> refreshFiveYears(const QDateTime &reference) override;
 
-    void finishSync(const ImportCounters &counters);
-    void finishRefresh(const RefreshResult &result);
+    // The runs' results, with the draws they are to have written.
+    void finishSync(const ImportCounters &counters, const QList<Draw> &written = {});
+    void finishRefresh(const RefreshResult &result, const QList<Draw> &written = {});
     // Fails the run in flight with a UserError of message.
     void failSync(const QString &message);
     void failRefresh(const QString &message);
@@ -31,8 +32,8 @@ public:
     int syncCount = 0;
 
 private:
-    std::shared_ptr<QPromise<ImportCounters>> m_sync;
-    std::shared_ptr<QPromise<RefreshResult>> m_refresh;
+    std::shared_ptr<QPromise<ImportResult>> m_sync;
+    std::shared_ptr<QPromise<RefreshOutcome>> m_refresh;
 };
 
 // What a page test needs: a real database file in a temporary folder with its worker, the frame's

@@ -42,14 +42,6 @@ Plan plan(qint64 id, const char *createdAt, QList<Ticket> tickets)
     return result;
 }
 
-QStringList issuesOf(const QList<Draw> &draws)
-{
-    QStringList issues;
-    for (const Draw &d : draws)
-        issues.append(d.issue);
-    return issues;
-}
-
 QStringList winnerLines(const PlansSince &checks, const PlanSinceCheck &check)
 {
     QStringList lines;
@@ -210,18 +202,6 @@ TEST_F(PlansSinceTest, AgreesWithCheckingEveryTicketOnAnyNumberOfThreads)
         EXPECT_EQ(checkedHits, hitIssues) << p;
         EXPECT_EQ(one[p].bestPrize, best) << p;
     }
-}
-
-TEST(DrawsNotIn, KeepsNewAndChangedDrawsInOrder)
-{
-    const QList<Draw> before {kDraws[1], kDraws[2], kDraws[3]};
-    Draw changed = kDraws[2];
-    changed.back = {5, 7};
-    Draw relabelled = kDraws[3];
-    relabelled.source = QStringLiteral("another.csv"); // the source is not part of a draw
-    EXPECT_EQ(issuesOf(drawsNotIn({kDraws[0], kDraws[1], changed, relabelled}, before)),
-              QStringList({"26015", "26013"}));
-    EXPECT_TRUE(drawsNotIn(before, before).isEmpty());
 }
 
 } // namespace

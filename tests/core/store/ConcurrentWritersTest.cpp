@@ -140,7 +140,8 @@ TEST_P(ConcurrentWritersTest, TwoImportsOfTheSameNewIssuesRunOneAfterTheOther)
     const auto importer = [overwrite](QList<ImportCounters> &results, bool second) {
         return [&results, overwrite, second](SqlConnection &db, int round) {
             results[round] =
-                importDraws(db, roundDraws(round, second), fileName(round, second), overwrite);
+                importDraws(db, roundDraws(round, second), fileName(round, second), overwrite)
+                    .counters;
         };
     };
     EXPECT_EQ(runTogether(path(), kRounds, importer(a, false), importer(b, true)), QStringList());
@@ -171,11 +172,11 @@ TEST_F(StoreTest, ASynchronisationAndAnImportAtOnceRunOneAfterTheOther)
         OfficialFetchResult fetch;
         fetch.draws = roundDraws(round, false);
         fetch.endpoint = thisRun.fileName;
-        synced[round] = importOfficialDraws(connection, thisRun, fetch);
+        synced[round] = importOfficialDraws(connection, thisRun, fetch).counters;
     };
     const Writer csv = [&](SqlConnection &connection, int round) {
         imported[round] =
-            importDraws(connection, roundDraws(round, true), fileName(round, true), false);
+            importDraws(connection, roundDraws(round, true), fileName(round, true), false).counters;
     };
     EXPECT_EQ(runTogether(path(), kRounds, sync, csv), QStringList());
 

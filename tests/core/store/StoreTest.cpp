@@ -31,6 +31,14 @@ Draw storedDraw(Database &db, const QString &issue)
 const Draw kStoredSnapshotDraw =
     draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
 
+QStringList issuesOf(const QList<Draw> &draws)
+{
+    QStringList issues;
+    for (const Draw &d : draws)
+        issues.append(d.issue);
+    return issues;
+}
+
 // Passes every statement on, noting its text.
 class RecordingConnection : public InterceptedConnection
 {
@@ -153,6 +161,7 @@ struct ImportCase
     ImportCounters counters;
     QList<int> storedFront; // of 26139 afterwards
     const char *storedSource;
+    QStringList written; // the issues the result names as written, newest first
 };
 
 class StoreImportTest
@@ -172,10 +181,14 @@ TEST_P(StoreImportTest, CountsAndWritesAsTheOverwriteFlagSays)
         draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}, "a.csv"), // identical
         draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11}, "a.csv"), // differs
     };
-    const ImportCounters counters =
+    const ImportResult result =
         importDraws(db(), incoming, QStringLiteral("a.csv"), c.overwrite, 2, csvImportLogKind(),
                     fixedClock("2026-12-19T13:45:12.345Z"));
-    EXPECT_EQ(counters, c.counters);
+    EXPECT_EQ(result.counters, c.counters);
+    // The draws written, each as it is stored now; the skipped ones are not among them.
+    EXPECT_EQ(issuesOf(result.written), c.written);
+    for (const Draw &written : result.written)
+        EXPECT_EQ(written, storedDraw(db(), written.issue)) << written.issue.toStdString();
 
     const Draw stored = storedDraw(db(), QStringLiteral("26139"));
     EXPECT_EQ(stored.front, c.storedFront);
@@ -191,20 +204,39 @@ TEST_P(StoreImportTest, CountsAndWritesAsTheOverwriteFlagSays)
                           c.counters.conflicts, 2, QStringLiteral("2026-12-19T13:45:12.345Z")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OverwriteOffAndOn, StoreImportTest,
-    ::testing::Values(ImportCase {false, {3, 0, 3, 1}, {3, 13, 17, 29, 32}, "内置历史快照"},
-                      ImportCase {true, {3, 1, 2, 1}, {1, 8, 16, 24, 35}, "a.csv"}));
+INSTANTIATE_TEST_SUITE_P(OverwriteOffAndOn, StoreImportTest,
+                         ::testing::Values(ImportCase {false,
+                                                       {3, 0, 3, 1},
+                                                       {3, 13, 17, 29, 32},
+                                                       "内置历史快照",
+                                                       {"27003", "27002", "27001"}},
+                                           ImportCase {true,
+                                                       {3, 1, 2, 1},
+                                                       {1, 8, 16, 24, 35},
+                                                       "a.csv",
+                                                       {"27003", "27002", "27001", "26139"}}));
 
 TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
 {
     const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
                                 draw("27001", "2027-01-02", {1, 2, 3, 4, 6}, {1, 2})};
-    EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), false),
-              (ImportCounters {1, 0, 1, 1}));
+    const ImportResult first = importDraws(db(), incoming, QStringLiteral("b.csv"), false);
+    EXPECT_EQ(first.counters, (ImportCounters {1, 0, 1, 1}));
     EXPECT_EQ(storedDraw(db(), QStringLiteral("27001")).front, QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_EQ(importDraws(db(), incoming, QStringLiteral("b.csv"), true),
-              (ImportCounters {0, 1, 1, 1}));
+    EXPECT_EQ(first.written, QList<Draw>({storedDraw(db(), QStringLiteral("27001"))}));
+    const ImportResult again = importDraws(db(), incoming, QStringLiteral("b.csv"), true);
+    EXPECT_EQ(again.counters, (ImportCounters {0, 1, 1, 1}));
+    EXPECT_EQ(again.written, QList<Draw>({storedDraw(db(), QStringLiteral("27001"))}));
+    EXPECT_EQ(again.written.first().front, QList<int>({1, 2, 3, 4, 6}));
+
+    // A new issue twice over with overwrite on: inserted, then updated, named once as stored.
+    const QList<Draw> twice {draw("27002", "2027-01-04", {1, 2, 3, 4, 5}, {1, 2}),
+                             draw("27002", "2027-01-04", {1, 2, 3, 4, 7}, {1, 2})};
+    const ImportResult both = importDraws(db(), twice, QStringLiteral("c.csv"), true);
+    EXPECT_EQ(both.counters, (ImportCounters {1, 1, 0, 1}));
+    ASSERT_EQ(both.written.size(), 1);
+    EXPECT_EQ(both.written.first(), storedDraw(db(), QStringLiteral("27002")));
+    EXPECT_EQ(both.written.first().front, QList<int>({1, 2, 3, 4, 7}));
 }
 
 // The import reads the table once, under its write lock, whatever it then writes.
@@ -240,7 +272,7 @@ TEST_F(StoreTest, AFileOfStoredDrawsWithFullYearIssuesAddsNothing)
     ASSERT_EQ(reading.result.draws.size(), 5);
     EXPECT_EQ(
         importDraws(db(), reading.result.draws.toList(), QStringLiteral("full-year.csv"), false),
-        (ImportCounters {0, 0, 5, 0}));
+        (ImportResult {{0, 0, 5, 0}, {}}));
     EXPECT_EQ(loadDraws(db()), stored);
 }
 
@@ -248,7 +280,7 @@ TEST_F(StoreTest, AnEmptyImportStillWritesItsLogEntry)
 {
     EXPECT_EQ(importDraws(db(), {}, QStringLiteral("empty.csv"), false, 0,
                           QStringLiteral("中国体彩网官方同步")),
-              ImportCounters {});
+              ImportResult {});
     const QList<ImportLog> logs = listImportLogs(db());
     ASSERT_EQ(logs.size(), 1);
     EXPECT_EQ(logs.first().source, QStringLiteral("中国体彩网官方同步"));

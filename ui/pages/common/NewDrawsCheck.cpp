@@ -11,30 +11,16 @@ NewDrawsCheck::NewDrawsCheck(const PageContext &context, QObject *page)
 {
 }
 
-void NewDrawsCheck::expect(std::function<void(const QString &line)> show)
+void NewDrawsCheck::check(const QList<Draw> &written, std::function<void(const QString &line)> show)
 {
-    disconnect(m_waiting);
-    m_before = m_context.lists.draws();
-    m_show = std::move(show);
-    m_waiting = connect(&m_context.lists, &FrameLists::drawsChanged, this, [this] {
-        disconnect(m_waiting);
-        check();
-    });
-}
-
-void NewDrawsCheck::check()
-{
-    const QList<Draw> before = std::exchange(m_before, {});
-    const QList<Draw> after = m_context.lists.draws();
+    if (written.isEmpty())
+        return;
     const QList<Plan> plans = m_context.lists.plans();
-    m_check->run(runOffThread([before, after, plans] {
-                     const QList<Draw> added = drawsNotIn(after, before);
-                     if (added.isEmpty())
-                         return QString();
-                     const PlansSinceSummary summary = summarize(checkPlansSince(plans, added));
+    m_check->run(runOffThread([written, plans] {
+                     const PlansSinceSummary summary = summarize(checkPlansSince(plans, written));
                      return summary.plans > 0 ? summaryText(summary) : QString();
                  }),
-                 [show = m_show](const QString &line) {
+                 [show = std::move(show)](const QString &line) {
                      if (!line.isEmpty())
                          show(line);
                  });

@@ -256,10 +256,10 @@ void HistoryPage::refresh()
     m_reference = m_context.shell.now();
     takeWindow(1);
     m_refresh->run(m_context.sync.refreshFiveYears(m_reference),
-                   [this](const RefreshResult &result) {
-                       const HistoryStatus done = refreshDoneStatus(result);
+                   [this](const RefreshOutcome &outcome) {
+                       const HistoryStatus done = refreshDoneStatus(outcome.result);
                        // The plans' check adds its line while the status is still this one.
-                       m_newDraws->expect([this, done](const QString &line) {
+                       m_newDraws->check(outcome.written, [this, done](const QString &line) {
                            if (m_status == done)
                                showStatus({done.kind, done.text + u'\n' + line});
                        });

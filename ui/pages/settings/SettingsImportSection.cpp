@@ -280,17 +280,18 @@ void SettingsImportSection::runImport(bool overwrite)
     const PackedDraws draws = m_current->reading.result.draws;
     const QString fileName = m_current->fileName;
     const qint64 errorCount = m_current->reading.result.errors.size();
-    QFuture<ImportCounters> imported =
+    QFuture<ImportResult> imported =
         m_context.worker.run([draws, fileName, overwrite, errorCount](SqlConnection &db) {
             return importDraws(db, draws.toList(), fileName, overwrite, errorCount);
         });
     m_import->run(imported,
-                  [this](const ImportCounters &counters) {
+                  [this](const ImportResult &result) {
+                      const ImportCounters &counters = result.counters;
                       showNotice(QStringLiteral("导入完成：新增 %1 期，更新 %2 期，跳过 %3 期。")
                                      .arg(counters.inserted)
                                      .arg(counters.updated)
                                      .arg(counters.skipped));
-                      Q_EMIT dataChanged(true);
+                      Q_EMIT drawsImported(result.written);
                       // The same file can be chosen again.
                       forgetPreview();
                       field()->setFileName(QString());
@@ -308,7 +309,7 @@ void SettingsImportSection::resetDraws()
     m_resetAction->run(m_context.worker.run([](SqlConnection &db) { resetToSnapshot(db); }),
                        [this] {
                            showNotice(QStringLiteral("已恢复内置历史开奖快照。"));
-                           Q_EMIT dataChanged(false);
+                           Q_EMIT drawsReset();
                        },
                        {&m_context, Reload::DrawsAndPlans});
 }

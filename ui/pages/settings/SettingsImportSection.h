@@ -41,8 +41,10 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
-    // The stored draws changed: after an import (which wrote a log entry) or a reset (none).
-    void dataChanged(bool logged);
+    // The stored draws changed: an import wrote these draws (and a log entry).
+    void drawsImported(const QList<Draw> &written);
+    // The stored draws are the snapshot's again.
+    void drawsReset();
 
 private:
     SettingsImportSection(const PageContext &context, QPushButton *templateButton,

@@ -117,13 +117,13 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     connect(m_syncButton, &QPushButton::clicked, this, &SettingsPage::synchronise);
     connect(m_sync, &PageAction::busyChanged, this, &SettingsPage::updateSyncButton);
     connect(m_import, &SettingsImportSection::busyChanged, this, &SettingsPage::updateSyncButton);
-    connect(m_import, &SettingsImportSection::dataChanged, this, [this](bool logged) {
-        if (logged) {
-            checkNewDraws();
-            reloadLists();
-        }
-        Q_EMIT dataChanged();
-    });
+    connect(m_import, &SettingsImportSection::drawsImported, this,
+            [this](const QList<Draw> &written) {
+                checkNewDraws(written);
+                reloadLists();
+                Q_EMIT dataChanged();
+            });
+    connect(m_import, &SettingsImportSection::drawsReset, this, &SettingsPage::dataChanged);
     connect(m_backup, &SettingsBackupSection::restored, this, [this] {
         reloadLists();
         Q_EMIT dataChanged();
@@ -346,7 +346,8 @@ void SettingsPage::synchronise()
 {
     m_import->clearLines();
     m_sync->run(m_context.sync.syncRecent(),
-                [this](const ImportCounters &counters) {
+                [this](const ImportResult &imported) {
+                    const ImportCounters &counters = imported.counters;
                     // Imported without overwriting: the skipped draws are the same ones and the
                     // conflicts.
                     m_import->showNotice(
@@ -355,17 +356,17 @@ void SettingsPage::synchronise()
                             .arg(text(counters.inserted),
                                  text(counters.skipped - counters.conflicts),
                                  text(counters.conflicts)));
-                    checkNewDraws();
+                    checkNewDraws(imported.written);
                     reloadLists();
                     Q_EMIT dataChanged();
                 },
                 {&m_context, Reload::DrawsAndPlans});
 }
 
-void SettingsPage::checkNewDraws()
+void SettingsPage::checkNewDraws(const QList<Draw> &written)
 {
     const QString notice = m_import->noticeText();
-    m_newDraws->expect([this, notice](const QString &line) {
+    m_newDraws->check(written, [this, notice](const QString &line) {
         if (m_import->noticeText() == notice)
             m_import->showNotice(notice + u'\n' + line);
     });

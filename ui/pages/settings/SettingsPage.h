@@ -53,8 +53,9 @@ private:
     QWidget *disclaimer();
     void showDraws();
     void synchronise();
-    // The check of the plans against the added draws, its line after the data section's notice.
-    void checkNewDraws();
+    // The check of the plans against the written draws, its line after the data section's
+    // notice.
+    void checkNewDraws(const QList<Draw> &written);
     void updateSyncButton();
     void saveRaw(const SyncAudit &audit);
     void setImportLogs(const QList<ImportLog> &logs);

@@ -349,13 +349,13 @@ TEST_F(HistoryPageTest, TheDrawsTheRefreshAddedAreCheckedAgainstThePlans)
     m_fixture.lists.setPlans({plan});
     open(eight.mid(3));
     click("history-refresh");
-    m_fixture.sync.finishRefresh({3, 0, 5, 0, "2021-12-20", "2026-12-20", 8, 1});
-    ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
-    const QString done = statusText();
-    EXPECT_TRUE(done.startsWith("刷新完成：")) << done.toStdString();
-    m_fixture.lists.setDraws(eight);
-    ASSERT_TRUE(waitUntil([&] { return statusText() != done; }));
-    EXPECT_EQ(statusText(), done + QStringLiteral("\n已核对 1 个方案：3 注中奖"));
+    // The draws the refresh wrote are checked; the frame's lists need not have them yet.
+    m_fixture.sync.finishRefresh({3, 0, 5, 0, "2021-12-20", "2026-12-20", 8, 1}, eight.mid(0, 3));
+    ASSERT_TRUE(waitUntil([&] { return statusText().contains(u'\n'); }));
+    const QStringList lines = statusText().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("刷新完成：")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("已核对 1 个方案：3 注中奖"));
     EXPECT_EQ(m_page->status()->kindName(), "success");
 }
 

@@ -676,9 +676,9 @@ TEST_F(SettingsPageTest, AResetRestoresTheSnapshotAfterTheConfirmation)
               loadSnapshotDraws());
 }
 
-// After an import or a synchronisation that added draws, and the frame's reload of them, the
-// notice names what the saved plans won on the new draws.
-TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlansOnceTheFrameHasThem)
+// After an import or a synchronisation that wrote draws, the notice names what the saved plans
+// won on them: the draws the operation reports, without waiting for the frame's lists.
+TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlans)
 {
     Plan plan;
     plan.id = 1;
@@ -686,10 +686,6 @@ TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlansOnceTheFrameHasThem)
     plan.tickets = {{{1, 2, 3, 4, 5}, {1, 2}}};
     plan.createdAt = QStringLiteral("2026-12-20T01:00:00.000Z");
     m_fixture.lists.setPlans({plan});
-    const auto frameReloads = [&] {
-        m_fixture.lists.setDraws(
-            m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result());
-    };
     open();
 
     // A first prize and a 3 + 2 under the seven tiers.
@@ -697,34 +693,35 @@ TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlansOnceTheFrameHasThem)
                     (kHeader + newRow(1) + newRow(2, QStringLiteral("1,2,3,30,31"))).toUtf8()));
     clickAndWaitFor("import-add-only", "data-notice");
     const QString imported = QStringLiteral("导入完成：新增 2 期，更新 0 期，跳过 0 期。");
-    EXPECT_EQ(lineText("data-notice"), imported);
-    frameReloads();
     ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") != imported; }));
     EXPECT_EQ(lineText("data-notice"), imported + QStringLiteral("\n已核对 1 个方案：2 注中奖"));
 
     // The synchronisation's new draw won nothing.
     button("sync-now")->click();
-    m_fixture.sync.finishSync({1, 0, 0, 0});
+    m_fixture.sync.finishSync({1, 0, 0, 0},
+                              {{"30003", "2030-01-05", {20, 21, 22, 23, 24}, {11, 12}, {}}});
     const QString synced =
         QStringLiteral("官方同步完成：新增 1 期，相同跳过 0 期，冲突 0 期（冲突未覆盖）。");
-    ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") == synced; }));
-    m_fixture.onDatabase([](SqlConnection &db) {
-        importDraws(db, {{"30003", "2030-01-05", {20, 21, 22, 23, 24}, {11, 12}, {}}},
-                    QStringLiteral("官方"), false);
-    });
-    frameReloads();
+    ASSERT_TRUE(waitUntil([&] { return lineText("data-notice").startsWith(synced); }));
     ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") != synced; }));
     EXPECT_EQ(lineText("data-notice"), synced + QStringLiteral("\n已核对 1 个方案：未发现中奖"));
 
-    // A synchronisation that brought nothing new adds no line.
+    // A synchronisation that wrote nothing adds no line; nor does an import of draws that are
+    // all stored already.
     button("sync-now")->click();
     m_fixture.sync.finishSync({0, 0, 1, 0});
     const QString nothing =
         QStringLiteral("官方同步完成：新增 0 期，相同跳过 1 期，冲突 0 期（冲突未覆盖）。");
     ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") == nothing; }));
-    frameReloads();
     settle(200);
     EXPECT_EQ(lineText("data-notice"), nothing);
+    chooseCsv(write(QStringLiteral("again.csv"),
+                    (kHeader + newRow(1) + newRow(2, QStringLiteral("1,2,3,4,6"))).toUtf8()));
+    clickAndWaitFor("import-add-only", "data-notice");
+    const QString conflicted = QStringLiteral("导入完成：新增 0 期，更新 0 期，跳过 2 期。");
+    EXPECT_EQ(lineText("data-notice"), conflicted);
+    settle(200);
+    EXPECT_EQ(lineText("data-notice"), conflicted);
 }
 
 TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
