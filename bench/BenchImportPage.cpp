@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
     plan.cost = 2 * plan.betCount;
     plan.createdAt = QStringLiteral("2026-12-01T08:00:00.000Z");
     window->worker.run([plan](SqlConnection &db) { addPlan(db, plan); }).waitForFinished();
-    window->frame.reloadPlans();
+    window->frame.reloadLists(Change::Plans);
     settle(200);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

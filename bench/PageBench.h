@@ -36,7 +36,7 @@ public:
             return QDateTime(QDate(2026, 12, 20), QTime(9, 30));
         };
         context =
-            std::make_unique<PageContext>(PageContext {lists, worker, sync, shell, [](Reload) {
+            std::make_unique<PageContext>(PageContext {lists, worker, sync, shell, [](Changes) {
                                                        }});
     }
 

@@ -163,7 +163,7 @@ void addCheckedPlans(AppFrame &frame, DatabaseWorker &worker)
     });
     added.waitForFinished();
     const qsizetype before = frame.plans().size();
-    frame.reloadPlans();
+    frame.reloadLists(Change::Plans);
     waitUntil([&] { return frame.plans().size() == before + plans.size(); });
 }
 

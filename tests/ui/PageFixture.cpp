@@ -93,8 +93,10 @@ PageFixture::PageFixture()
     shell.now = [this] {
         return now;
     };
-    m_context.reset(new PageContext {lists, *worker, sync, shell, [this](Reload reload) {
-                                         reloads.append(reload);
+    m_context.reset(new PageContext {lists, *worker, sync, shell, [this](Changes changes) {
+                                         reloads.append(changes);
+                                         if (changes.testFlag(Change::Logs))
+                                             readLogs();
                                      }});
 }
 
@@ -103,4 +105,14 @@ PageFixture::~PageFixture()
     // Runs still pending end as failures, so nothing waits on them.
     sync.failSync(QStringLiteral("test ended"));
     sync.failRefresh(QStringLiteral("test ended"));
+}
+
+void PageFixture::readLogs()
+{
+    worker->run([](SqlConnection &db) {
+              return std::pair {listImportLogs(db), listSyncAudits(db)};
+          })
+        .then(&lists, [this](const std::pair<QList<ImportLog>, QList<SyncAudit>> &logs) {
+            lists.setLogs(logs.first, logs.second);
+        });
 }

@@ -13,6 +13,13 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// gtest prints what a page changed as its bits.
+inline void PrintTo(const Changes &changes, std::ostream *out)
+{
+    *out << "Changes(" << changes.toInt() << ')';
+}
 
 // A sync service whose runs the test finishes by hand.
 class FakeSyncService : public SyncService
@@ -36,9 +43,11 @@ private:
     std::shared_ptr<QPromise<RefreshOutcome>> m_refresh;
 };
 
-// What a page test needs: a real database file in a temporary folder with its worker, the frame's
-// lists, a fake sync service and shell services that answer as the test says and record what
-// they were asked. The context lives as long as the fixture.
+// What a page test needs: a real database file in a temporary folder with its worker (the store
+// started), the frame's lists, a fake sync service and shell services that answer as the test says
+// and record what they were asked. The context records every reload a page asks for; of the
+// lists, it reads only the import log and the audits again, as the frame does for the page it
+// shows (the tests set the draws and plans themselves). The context lives as long as the fixture.
 class PageFixture
 {
 public:
@@ -68,7 +77,7 @@ public:
     QStringList openFilters;
     QStringList saveSuggestions; // suggested names
     QStringList confirmationTexts;
-    QList<Reload> reloads;
+    QList<Changes> reloads;
 
     QString databasePath() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
@@ -83,5 +92,7 @@ public:
     }
 
 private:
+    void readLogs();
+
     std::unique_ptr<PageContext> m_context;
 };

@@ -22,13 +22,40 @@
 
 #include <utility>
 
+namespace {
+
+// What one reload reads, each list only when asked for.
+struct StoredLists
+{
+    std::optional<QList<Draw>> draws;
+    std::optional<QList<Plan>> plans;
+    std::optional<std::pair<QList<ImportLog>, QList<SyncAudit>>> logs;
+};
+
+StoredLists readLists(SqlConnection &db, Changes changes)
+{
+    StoredLists read;
+    if (changes.testFlag(Change::Draws)) {
+        read.draws = loadDraws(db);
+    }
+    if (changes.testFlag(Change::Plans)) {
+        read.plans = listPlans(db);
+    }
+    if (changes.testFlag(Change::Logs)) {
+        read.logs = std::pair {listImportLogs(db), listSyncAudits(db)};
+    }
+    return read;
+}
+
+} // namespace
+
 AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<ShellServices> shell,
                    QWidget *parent)
     : QWidget(parent)
     , m_worker(worker)
     , m_context {m_lists, worker, sync, shell ? *shell : systemShellServices(this),
-                 [this](Reload reload) {
-                     answer(reload);
+                 [this](Changes changes) {
+                     reloadLists(changes);
                  }}
     , m_body(new QWidget(this))
     , m_sidebar(new Sidebar(navigationItems()))
@@ -161,6 +188,11 @@ void AppFrame::showContent()
     } else {
         content = createPage(m_currentPage, m_context);
     }
+    // The import log and the audits are kept only for a page that shows them.
+    if (!pageShowsLogs(m_currentPage) &&
+        (!m_lists.importLogs().isEmpty() || !m_lists.syncAudits().isEmpty())) {
+        m_lists.setLogs({}, {});
+    }
     m_canvas->setContent(content);
     // The scroll area takes focus (the keys scroll the page); it reads as the page it shows.
     m_scroll->setAccessibleName(navigationItem(m_currentPage).label);
@@ -186,55 +218,32 @@ void AppFrame::openWelcome()
     m_welcome->show();
 }
 
-void AppFrame::answer(Reload reload)
-{
-    switch (reload) {
-    case Reload::Draws:
-        reloadDraws();
-        break;
-    case Reload::Plans:
-        reloadPlans();
-        break;
-    case Reload::DrawsAndPlans:
-        reloadDrawsAndPlans();
-        break;
-    }
-}
-
 // A failing reload is not caught: the lists keep what they held and the frame shows nothing.
-void AppFrame::reloadDraws()
+void AppFrame::reloadLists(Changes changes)
 {
-    m_worker.run([](SqlConnection &db) { return loadDraws(db); })
-        .then(this, [this](const QList<Draw> &draws) {
-            m_lists.setDraws(draws);
-            showReloaded(Reload::Draws);
-            Q_EMIT drawsReloaded();
-        });
-}
-
-void AppFrame::reloadPlans()
-{
-    m_worker.run([](SqlConnection &db) { return listPlans(db); })
-        .then(this, [this](const QList<Plan> &plans) {
-            setPlans(plans);
-            showReloaded(Reload::Plans);
-            Q_EMIT plansReloaded();
-        });
-}
-
-// One read and one rebuild of the page: the dashboard checks every plan against the draws anew
-// each time it is built.
-void AppFrame::reloadDrawsAndPlans()
-{
-    m_worker.run([](SqlConnection &db) {
-                return std::pair {loadDraws(db), listPlans(db)};
-            })
-        .then(this, [this](const std::pair<QList<Draw>, QList<Plan>> &lists) {
-            m_lists.setDraws(lists.first);
-            setPlans(lists.second);
-            showReloaded(Reload::DrawsAndPlans);
-            Q_EMIT drawsReloaded();
-            Q_EMIT plansReloaded();
+    changes.setFlag(Change::Logs, changes.testFlag(Change::Logs) && pageShowsLogs(m_currentPage));
+    if (!changes) {
+        return;
+    }
+    m_worker.run([changes](SqlConnection &db) { return readLists(db, changes); })
+        .then(this, [this, changes](const StoredLists &read) {
+            if (read.draws) {
+                m_lists.setDraws(*read.draws);
+            }
+            if (read.plans) {
+                setPlans(*read.plans);
+            }
+            // Not for a page left meanwhile.
+            if (read.logs && pageShowsLogs(m_currentPage)) {
+                m_lists.setLogs(read.logs->first, read.logs->second);
+            }
+            showReloaded(changes);
+            if (read.draws) {
+                Q_EMIT drawsReloaded();
+            }
+            if (read.plans) {
+                Q_EMIT plansReloaded();
+            }
         });
 }
 
@@ -245,15 +254,14 @@ void AppFrame::reloadChangedElsewhere()
         return;
     }
     m_watch->markLoaded();
-    reloadDrawsAndPlans();
-    m_lists.announceChangedElsewhere();
+    reloadLists(Change::Draws | Change::Plans | Change::Logs);
 }
 
-void AppFrame::showReloaded(Reload reload)
+void AppFrame::showReloaded(Changes changes)
 {
     // The shown page sees the new list, as every page opened afterwards does: a page with state of
     // its own takes it in place from the lists, the others are built anew.
-    if (!m_loading && m_errorText.isEmpty() && pageRebuildsOnReload(m_currentPage, reload)) {
+    if (!m_loading && m_errorText.isEmpty() && pageRebuildsOnReload(m_currentPage, changes)) {
         showContent();
     }
 }

@@ -19,10 +19,10 @@ class StoreWatch;
 class WelcomeDialog;
 
 // The root of the interface: the sidebar, the content area with the current page (or the loading
-// or error screen) and the welcome dialog. It owns the draw and plan lists, loads them through
-// the store at start and reloads them when a page reports a change or another program has changed
-// the database (a reload of both lists, which pages keeping lists of their own hear of too). Ctrl+1
-// … Ctrl+8 open the pages in sidebar order.
+// or error screen) and the welcome dialog. It owns the draw and plan lists (and the import log and
+// audits while a page shows them), loads them through the store at start and reloads what a
+// page's action changed, or everything when another program has changed the database: each
+// reload one operation on the worker. Ctrl+1 … Ctrl+8 open the pages in sidebar order.
 class AppFrame : public QWidget
 {
     Q_OBJECT
@@ -49,9 +49,10 @@ public Q_SLOTS:
     void navigate(PageId id);
     // Restarts the interface: start-up load again, then the welcome dialog again.
     void reload();
-    void reloadDraws();
-    void reloadPlans();
-    void reloadDrawsAndPlans();
+    // Reads the lists of changes again in one operation, the import log and audits only while the
+    // current page shows them, then shows the current page with them. A failing reload keeps the
+    // lists as they were.
+    void reloadLists(Changes changes);
 
 Q_SIGNALS:
     void loadingFinished();
@@ -68,8 +69,7 @@ private:
     void finishLoad(int generation, const QString &error);
     void showContent();
     void openWelcome();
-    void answer(Reload reload);
-    void showReloaded(Reload reload);
+    void showReloaded(Changes changes);
     void reloadChangedElsewhere();
     void setPlans(const QList<Plan> &plans);
     void addPageShortcuts();

@@ -17,34 +17,26 @@ namespace {
 
 using PageFactory = std::function<QWidget *(const PageContext &)>;
 
-// The frame's lists a stateless page is built from.
-enum PageLists { NoLists = 0, DrawList = 1, PlanList = 2 };
-
 struct PageEntry
 {
     NavigationItem item;
     PageFactory create;
-    int rebuiltFrom = NoLists;
+    Changes rebuiltFrom = {}; // the lists a stateless page is built from
+    bool showsLogs = false;
 };
 
-// The one place where pages are registered. A page with an event connects it here, e.g.
-//   auto *page = new HistoryPage(context);
-//   QObject::connect(page, &HistoryPage::dataChanged, page,
-//                    [reload = context.reload] { reload(Reload::Draws); });
+// The one place where pages are registered.
 const QList<PageEntry> &pageEntries()
 {
     static const QList<PageEntry> entries {
         {{PageId::Dashboard, QStringLiteral("dashboard"), QStringLiteral("数据概览"),
           QStringLiteral("⌂")},
          [](const PageContext &context) { return new DashboardPage(context); },
-         DrawList | PlanList},
+         Change::Draws | Change::Plans},
         {{PageId::History, QStringLiteral("history"), QStringLiteral("开奖数据库"),
           QStringLiteral("▦")},
          [](const PageContext &context) {
-             auto *page = new HistoryPage(context);
-             QObject::connect(page, &HistoryPage::dataChanged, page,
-                              [reload = context.reload] { reload(Reload::Draws); });
-             return page;
+             return new HistoryPage(context);
          }},
         {{PageId::Analysis, QStringLiteral("analysis"), QStringLiteral("统计分析"),
           QStringLiteral("⌁")},
@@ -59,26 +51,17 @@ const QList<PageEntry> &pageEntries()
         {{PageId::Generator, QStringLiteral("generator"), QStringLiteral("选号中心"),
           QStringLiteral("◎")},
          [](const PageContext &context) {
-             auto *page = new GeneratorPage(context);
-             QObject::connect(page, &GeneratorPage::saved, page,
-                              [reload = context.reload] { reload(Reload::Plans); });
-             return page;
+             return new GeneratorPage(context);
          }},
         {{PageId::Plans, QStringLiteral("plans"), QStringLiteral("号码方案"), QStringLiteral("◇")},
          [](const PageContext &context) {
-             auto *page = new PlansPage(context);
-             QObject::connect(page, &PlansPage::changed, page,
-                              [reload = context.reload] { reload(Reload::Plans); });
-             return page;
+             return new PlansPage(context);
          }},
         {{PageId::Settings, QStringLiteral("settings"), QStringLiteral("设置与数据"),
           QStringLiteral("⚙")},
-         [](const PageContext &context) {
-             auto *page = new SettingsPage(context);
-             QObject::connect(page, &SettingsPage::dataChanged, page,
-                              [reload = context.reload] { reload(Reload::DrawsAndPlans); });
-             return page;
-         }},
+         [](const PageContext &context) { return new SettingsPage(context); },
+         {},
+         true},
         {{PageId::About, QStringLiteral("about"), QStringLiteral("关于我们"), QStringLiteral("ⓘ")},
          [](const PageContext &context) {
              return new AboutPage(context);
@@ -112,18 +95,14 @@ const NavigationItem &navigationItem(PageId id)
     return entry(id).item;
 }
 
-bool pageRebuildsOnReload(PageId id, Reload reload)
+bool pageRebuildsOnReload(PageId id, Changes changes)
 {
-    const int lists = entry(id).rebuiltFrom;
-    switch (reload) {
-    case Reload::Draws:
-        return lists & DrawList;
-    case Reload::Plans:
-        return lists & PlanList;
-    case Reload::DrawsAndPlans:
-        return lists != NoLists;
-    }
-    return false;
+    return bool(entry(id).rebuiltFrom & changes);
+}
+
+bool pageShowsLogs(PageId id)
+{
+    return entry(id).showsLogs;
 }
 
 QWidget *createPage(PageId id, const PageContext &context)

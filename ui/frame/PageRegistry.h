@@ -21,11 +21,12 @@ struct NavigationItem
 const QList<NavigationItem> &navigationItems();
 const NavigationItem &navigationItem(PageId id);
 
-// Whether the page of id shows the reloaded list without keeping state of its own, so that the
-// frame builds it anew when that list changes; a page with state of its own listens to the
-// context's lists and takes the new list in place.
-bool pageRebuildsOnReload(PageId id, Reload reload);
+// Whether the page of id shows the reloaded lists without keeping state of its own, so that the
+// frame builds it anew when one of them changes; a page with state of its own listens to the
+// context's lists and takes the new lists in place.
+bool pageRebuildsOnReload(PageId id, Changes changes);
+// Whether the page of id shows the import log and the audits: the frame reads them for it.
+bool pageShowsLogs(PageId id);
 
-// Builds the page of id afresh on the context and wires its event (dataChanged, saved, changed)
-// to the context's reload.
+// Builds the page of id afresh on the context.
 QWidget *createPage(PageId id, const PageContext &context);

@@ -231,7 +231,7 @@ TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
     EXPECT_TRUE(navButton(PageId::Plans)->badgeText().isEmpty());
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
     QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
-    m_frame->reloadPlans();
+    m_frame->reloadLists(Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
     EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
     // The dashboard opened afterwards counts it.
@@ -246,7 +246,7 @@ TEST_F(AppFrameTest, ReloadingBothListsPicksUpNewDrawsAndPlans)
     storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
-    m_frame->reloadDrawsAndPlans();
+    m_frame->reloadLists(Change::Draws | Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
     EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size() + 1);
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
@@ -260,7 +260,7 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
     storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
-    m_frame->reloadDrawsAndPlans();
+    m_frame->reloadLists(Change::Draws | Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
     // Still on the dashboard, without navigating: it counts the new draw and the new plan.
     ASSERT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
@@ -270,7 +270,7 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
     // A page that shows neither list stays as it is.
     QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
     QPointer<QWidget> about = m_frame->content();
-    m_frame->reloadDrawsAndPlans();
+    m_frame->reloadLists(Change::Draws | Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 2 && plans.count() == 2; }));
     EXPECT_EQ(m_frame->content(), about.data());
 }
@@ -353,14 +353,14 @@ TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
 {
     startLoaded();
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
-    m_frame->reloadPlans();
+    m_frame->reloadLists(Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
     // A stored plan that cannot be read makes the next listing fail.
     onDatabase([](SqlConnection &db) {
         db.execute(QStringLiteral("UPDATE plans SET tickets_json = '{}'"));
     });
     QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
-    m_frame->reloadPlans();
+    m_frame->reloadLists(Change::Plans);
     onDatabase([](SqlConnection &) {}); // queued behind the reload
     settle(100);
     EXPECT_EQ(reloaded.count(), 0);

@@ -118,7 +118,7 @@ protected:
             importDraws(db, {latest}, QStringLiteral("again.csv"), false);
         });
         QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
-        m_frame->reloadPlans();
+        m_frame->reloadLists(Change::Plans);
         ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
         settle();
     }

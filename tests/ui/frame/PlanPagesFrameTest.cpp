@@ -158,7 +158,7 @@ TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
             }
         })
         .waitForFinished();
-    m_frame->reloadPlans();
+    m_frame->reloadLists(Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 3; }));
     auto *plans = open<PlansPage>(PageId::Plans);
     ASSERT_NE(plans, nullptr);

@@ -30,18 +30,20 @@ ErrorSink errorLine(QLabel *label);
 //
 //   m_import = new PageAction(importButton, u"正在导入…"_s, errorLine(m_error), this);
 //   m_import->run(context.worker.run([draws](SqlConnection &db) { return importDraws(db, ...); }),
-//                 [this](const ImportCounters &counters) { showCounters(counters); },
-//                 {&context, Reload::Draws});
+//                 [this](const ImportResult &result) { showCounters(result.counters); },
+//                 {&context, Change::Draws | Change::Logs});
+//
+// The last argument names what the operation changes in the store: once it has succeeded, the
+// action has the frame read that again (after done, or alone when the page is gone).
 class PageAction : public QObject
 {
     Q_OBJECT
 
 public:
-    // Tells the frame to reload when the operation succeeds after its page is gone.
-    struct ReloadIfLeft
+    struct Changed
     {
         const PageContext *context = nullptr;
-        std::optional<Reload> reload;
+        Changes changes;
     };
 
     PageAction(QAbstractButton *button, const QString &busyText, ErrorSink errors, QObject *page);
@@ -53,7 +55,7 @@ public:
     // always from the event loop and never within run(), even when the future has already
     // ended: the page may go on setting up after starting the action.
     template<typename T, typename Done>
-    void run(QFuture<T> future, Done done, ReloadIfLeft ifLeft = {})
+    void run(QFuture<T> future, Done done, Changed changed = {})
     {
         begin();
         QPointer<PageAction> self(this);
@@ -61,11 +63,11 @@ public:
         // is gone, to tell the frame. A continuation with a context object would be called
         // directly here when the future has ended before it is attached.
         future.then(QtFuture::Launch::Sync,
-                    [self, done = std::move(done), ifLeft](QFuture<T> finished) mutable {
+                    [self, done = std::move(done), changed](QFuture<T> finished) mutable {
                         QMetaObject::invokeMethod(
                             QCoreApplication::instance(),
-                            [self, done = std::move(done), ifLeft, finished]() mutable {
-                                handOver(self, done, ifLeft, finished);
+                            [self, done = std::move(done), changed, finished]() mutable {
+                                handOver(self, done, changed, finished);
                             },
                             Qt::QueuedConnection);
                     });
@@ -82,7 +84,7 @@ Q_SIGNALS:
 
 private:
     template<typename T, typename Done>
-    static void handOver(const QPointer<PageAction> &self, Done &done, const ReloadIfLeft &ifLeft,
+    static void handOver(const QPointer<PageAction> &self, Done &done, const Changed &changed,
                          QFuture<T> &finished)
     {
         std::exception_ptr failure;
@@ -95,21 +97,20 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!self) {
-            if (!failure && ifLeft.context && ifLeft.reload) {
-                ifLeft.context->reload(*ifLeft.reload);
+        if (self) {
+            self->end();
+            if (failure) {
+                self->fail(failure);
+            } else if constexpr (std::is_void_v<T>) {
+                done();
+            } else {
+                done(finished.result());
             }
-            return;
+            Q_EMIT self->finished();
         }
-        self->end();
-        if (failure) {
-            self->fail(failure);
-        } else if constexpr (std::is_void_v<T>) {
-            done();
-        } else {
-            done(finished.result());
+        if (!failure && changed.context && changed.changes) {
+            changed.context->reload(changed.changes);
         }
-        Q_EMIT self->finished();
     }
 
     void begin();

@@ -3,26 +3,33 @@
 #include "ui/pages/common/FrameLists.h"
 #include "ui/pages/common/ShellServices.h"
 
+#include <QFlags>
+
 #include <functional>
 
 class DatabaseWorker;
 class SyncService;
 
-// What a page's event asks the frame to reload.
-enum class Reload { Draws, Plans, DrawsAndPlans };
+// What a page's action changed in the store, and so what the frame reads again: the draws, the
+// plans, the import log with the synchronisation audits.
+enum class Change { Draws = 0x1, Plans = 0x2, Logs = 0x4 };
+Q_DECLARE_FLAGS(Changes, Change)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Changes)
 
 // Everything a page can reach, handed to it by the registry; a page takes what it needs. It lives
 // as long as the frame, longer than any page.
 //
 // A page changes stored data only through the worker (or the sync service) with a PageAction,
-// never on the interface thread, and then raises its event (dataChanged, saved, changed), which
-// the registry turns into reload(). An operation still running when its page is left completes;
-// PageAction then calls reload() itself, so the frame's lists are fresh all the same.
+// never on the interface thread. The action names what it changes; once it has succeeded it calls
+// reload() with that, also when its page has been left meanwhile, so the frame's lists are fresh
+// all the same. The page's own event (dataChanged, saved, changed) only tells who listens.
 struct PageContext
 {
     FrameLists &lists;
     DatabaseWorker &worker;
     SyncService &sync;
     ShellServices shell;
-    std::function<void(Reload)> reload;
+    // The frame reads these lists again, all in one operation on the worker; the import log and
+    // the audits only while the page shown shows them.
+    std::function<void(Changes)> reload;
 };

@@ -187,7 +187,7 @@ void GeneratorPage::save()
                       m_bar->showOutcome(QStringLiteral("方案已保存到本机。"), false);
                       Q_EMIT saved();
                   },
-                  {&m_context, Reload::Plans});
+                  {&m_context, Change::Plans});
 }
 
 void GeneratorPage::setNotices(const QString &error, const QString &success)

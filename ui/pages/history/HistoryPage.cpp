@@ -255,6 +255,7 @@ void HistoryPage::refresh()
     }
     m_reference = m_context.shell.now();
     takeWindow(1);
+    // The refresh writes the import log and an audit too, which this page does not show.
     m_refresh->run(m_context.sync.refreshFiveYears(m_reference),
                    [this](const RefreshOutcome &outcome) {
                        const HistoryStatus done = refreshDoneStatus(outcome.result);
@@ -266,7 +267,7 @@ void HistoryPage::refresh()
                        Q_EMIT dataChanged();
                        showStatus(done);
                    },
-                   {&m_context, Reload::Draws});
+                   {&m_context, Change::Draws | Change::Logs});
     showStatus(refreshRunningStatus());
 }
 

@@ -36,7 +36,7 @@ public:
     bool isRefreshing() const;
 
 Q_SIGNALS:
-    // Stored draws changed (after a refresh); the frame reloads its draw list.
+    // Stored draws changed (after a refresh); the refresh has had the frame reload them.
     void dataChanged();
 
 private:

@@ -183,7 +183,7 @@ void PasteTicketsDialog::save()
                       Q_EMIT saved();
                       accept();
                   },
-                  {&m_context, Reload::Plans});
+                  {&m_context, Change::Plans});
 }
 
 void PasteTicketsDialog::updateSave()

@@ -128,7 +128,7 @@ void PlansPage::deletePlan(const Plan &plan, QPushButton *button)
                   }
                   Q_EMIT changed();
               },
-              {&m_context, Reload::Plans});
+              {&m_context, Change::Plans});
 }
 
 void PlansPage::exportPlan(const Plan &plan, QPushButton *button)

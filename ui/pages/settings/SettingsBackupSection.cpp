@@ -4,6 +4,7 @@
 #include "shell/DatabaseWorker.h"
 #include "shell/FileSaving.h"
 #include "shell/UserFile.h"
+#include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
@@ -234,7 +235,7 @@ void SettingsBackupSection::restore()
                        field()->setFileName(QString());
                        Q_EMIT restored();
                    },
-                   {&m_context, Reload::DrawsAndPlans});
+                   {&m_context, kLoggedChanges});
 }
 
 void SettingsBackupSection::updateButtons()

@@ -6,6 +6,7 @@
 #include "shell/UserFile.h"
 #include "ui/models/TableCell.h"
 #include "ui/pages/common/FailureText.h"
+#include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
@@ -296,7 +297,7 @@ void SettingsImportSection::runImport(bool overwrite)
                       forgetPreview();
                       field()->setFileName(QString());
                   },
-                  {&m_context, Reload::DrawsAndPlans});
+                  {&m_context, kLoggedChanges});
 }
 
 void SettingsImportSection::resetDraws()
@@ -311,7 +312,7 @@ void SettingsImportSection::resetDraws()
                            showNotice(QStringLiteral("已恢复内置历史开奖快照。"));
                            Q_EMIT drawsReset();
                        },
-                       {&m_context, Reload::DrawsAndPlans});
+                       {&m_context, kResetChanges});
 }
 
 void SettingsImportSection::saveTemplate()

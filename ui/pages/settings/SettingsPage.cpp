@@ -10,6 +10,7 @@
 #include "ui/pages/common/PageAction.h"
 #include "ui/pages/settings/SettingsAuditList.h"
 #include "ui/pages/settings/SettingsBackupSection.h"
+#include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/pages/settings/SettingsImportSection.h"
 #include "ui/style/Style.h"
@@ -120,22 +121,18 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     connect(m_import, &SettingsImportSection::drawsImported, this,
             [this](const QList<Draw> &written) {
                 checkNewDraws(written);
-                reloadLists();
                 Q_EMIT dataChanged();
             });
     connect(m_import, &SettingsImportSection::drawsReset, this, &SettingsPage::dataChanged);
-    connect(m_backup, &SettingsBackupSection::restored, this, [this] {
-        reloadLists();
-        Q_EMIT dataChanged();
-    });
+    connect(m_backup, &SettingsBackupSection::restored, this, &SettingsPage::dataChanged);
     connect(m_audits, &SettingsAuditList::checked, m_import, &SettingsImportSection::showNotice);
     connect(m_audits, &SettingsAuditList::downloadRequested, this, &SettingsPage::saveRaw);
     connect(&context.lists, &FrameLists::drawsChanged, this, &SettingsPage::showDraws);
-    connect(&context.lists, &FrameLists::changedElsewhere, this, &SettingsPage::reloadLists);
+    connect(&context.lists, &FrameLists::logsChanged, this, &SettingsPage::showLogs);
 
     showDraws();
-    setImportLogs({});
-    reloadLists();
+    showLogs();
+    context.reload(Change::Logs);
 }
 
 void SettingsPage::chooseCsvFile(const QString &path)
@@ -146,26 +143,6 @@ void SettingsPage::chooseCsvFile(const QString &path)
 void SettingsPage::chooseBackupFile(const QString &path)
 {
     m_backup->chooseFile(path);
-}
-
-void SettingsPage::reloadLists()
-{
-    m_context.worker.run([](SqlConnection &db) { return listImportLogs(db); })
-        .then(this, [this](QFuture<QList<ImportLog>> logs) {
-            try {
-                setImportLogs(logs.result());
-            } catch (...) {
-                // The log keeps what it showed.
-            }
-        });
-    m_context.worker.run([](SqlConnection &db) { return listSyncAudits(db); })
-        .then(this, [this](QFuture<QList<SyncAudit>> audits) {
-            try {
-                m_audits->setAudits(audits.result());
-            } catch (...) {
-                // The list keeps what it showed.
-            }
-        });
 }
 
 QString SettingsPage::missingIssuesText(const QStringList &missing)
@@ -243,7 +220,7 @@ QFrame *SettingsPage::listPanel(const QString &name, const QString &caption, con
     QPushButton *refresh = new QPushButton(QStringLiteral("刷新"));
     refresh->setObjectName(name + QStringLiteral("-refresh"));
     Style::setRole(refresh, QStringLiteral("ghost"));
-    connect(refresh, &QPushButton::clicked, this, &SettingsPage::reloadLists);
+    connect(refresh, &QPushButton::clicked, this, [this] { m_context.reload(Change::Logs); });
     panelLayout(panel)->addWidget(makePanelTitle(caption, heading, refresh));
     return panel;
 }
@@ -357,10 +334,9 @@ void SettingsPage::synchronise()
                                  text(counters.skipped - counters.conflicts),
                                  text(counters.conflicts)));
                     checkNewDraws(imported.written);
-                    reloadLists();
                     Q_EMIT dataChanged();
                 },
-                {&m_context, Reload::DrawsAndPlans});
+                {&m_context, kLoggedChanges});
 }
 
 void SettingsPage::checkNewDraws(const QList<Draw> &written)
@@ -387,8 +363,10 @@ void SettingsPage::saveRaw(const SyncAudit &audit)
     }
 }
 
-void SettingsPage::setImportLogs(const QList<ImportLog> &logs)
+void SettingsPage::showLogs()
 {
+    const QList<ImportLog> &logs = m_context.lists.importLogs();
+    m_audits->setAudits(m_context.lists.syncAudits());
     m_logModel->setRecords(logs);
     m_logTable->setVisible(!logs.isEmpty());
     m_noLogs->setVisible(logs.isEmpty());

@@ -33,20 +33,17 @@ public:
     void chooseCsvFile(const QString &path);
     void chooseBackupFile(const QString &path);
 
-    // Reads the import log, then the audit records; a failure keeps what is shown.
-    void reloadLists();
-
     // "检测到的期号缺口：" and the first 20 missing issues (" 等 {count} 期" beyond them).
     static QString missingIssuesText(const QStringList &missing);
 
 Q_SIGNALS:
-    // Stored data changed: the frame reloads the draws and the plans.
+    // Stored data changed; the operation has had the frame reload the draws and the plans.
     void dataChanged();
 
 private:
     QWidget *cards();
     QWidget *integritySection();
-    // A panel whose title has a "刷新" button that reads the lists again.
+    // A panel whose title has a "刷新" button that has the frame read the lists again.
     QFrame *listPanel(const QString &name, const QString &caption, const QString &heading);
     QWidget *auditSection();
     QWidget *logSection();
@@ -58,7 +55,8 @@ private:
     void checkNewDraws(const QList<Draw> &written);
     void updateSyncButton();
     void saveRaw(const SyncAudit &audit);
-    void setImportLogs(const QList<ImportLog> &logs);
+    // The frame's import log and audits.
+    void showLogs();
 
     const PageContext &m_context;
     QLabel *m_completePill;

@@ -122,6 +122,22 @@ TEST_F(PageActionTest, ARealWorkerOperationRunsOffTheInterfaceThread)
     EXPECT_EQ(issue, QStringLiteral("26139"));
 }
 
+// The action itself tells the frame what changed, once, after the page has had the result.
+TEST_F(PageActionTest, ASuccessHandsTheResultOverThenHasTheFrameReloadWhatChanged)
+{
+    TestPage page;
+    auto promise = pending();
+    QList<Changes> reloadsAtResult {Change::Logs}; // not what the fixture holds: must be replaced
+    page.action->run(promise->future(), [&](int) { reloadsAtResult = m_fixture.reloads; },
+                     {&m_fixture.context(), Change::Draws | Change::Plans});
+    promise->addResult(7);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
+    EXPECT_TRUE(reloadsAtResult.isEmpty());
+    settle(50);
+    EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Draws | Change::Plans});
+}
+
 TEST_F(PageActionTest, AResultArrivingAfterThePageWasLeftIsDroppedAndTheFrameTold)
 {
     auto page = std::make_unique<TestPage>();
@@ -129,21 +145,28 @@ TEST_F(PageActionTest, AResultArrivingAfterThePageWasLeftIsDroppedAndTheFrameTol
     auto promise = pending();
     bool handed = false;
     page->action->run(promise->future(), [&](int) { handed = true; },
-                      {&m_fixture.context(), Reload::Draws});
+                      {&m_fixture.context(), Change::Draws});
     page.reset(); // the user left the page
     EXPECT_TRUE(button.isNull());
     promise->addResult(7);
     promise->finish();
     ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
     EXPECT_FALSE(handed);
-    EXPECT_EQ(m_fixture.reloads, QList<Reload> {Reload::Draws});
+    EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Draws});
 }
 
-TEST_F(PageActionTest, AFailureAfterThePageWasLeftTellsNobody)
+TEST_F(PageActionTest, AFailureTellsTheFrameNothingWhetherOrNotThePageIsLeft)
 {
+    TestPage shown;
+    auto failing = pending();
+    shown.action->run(failing->future(), [](int) {}, {&m_fixture.context(), Change::Plans});
+    failing->setException(std::make_exception_ptr(UserError(QStringLiteral("失败"))));
+    failing->finish();
+    ASSERT_TRUE(waitUntil([&] { return !shown.action->isBusy(); }));
+
     auto page = std::make_unique<TestPage>();
     auto promise = pending();
-    page->action->run(promise->future(), [](int) {}, {&m_fixture.context(), Reload::Plans});
+    page->action->run(promise->future(), [](int) {}, {&m_fixture.context(), Change::Plans});
     page.reset();
     promise->setException(std::make_exception_ptr(UserError(QStringLiteral("失败"))));
     promise->finish();

@@ -31,6 +31,9 @@ namespace {
 // The fixture's clock: the window runs from 2021-12-20 to 2026-12-20.
 const QDate kToday(2026, 12, 20);
 
+// A refresh writes the draws, the import log and an audit.
+const Changes kRefreshChanges = Change::Draws | Change::Logs;
+
 Draw draw(const QString &issue, const QString &date, QList<int> front = {1, 2, 3, 4, 5},
           QList<int> back = {1, 2})
 {
@@ -324,7 +327,7 @@ TEST_F(HistoryPageTest, ASuccessfulRefreshTellsTheFrameThenShowsItsCounters)
     click("history-refresh");
     m_fixture.sync.finishRefresh({5, 0, 749, 2, "2021-12-20", "2026-12-20", 754, 8});
     ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
-    EXPECT_EQ(m_fixture.reloads, (QList<Reload> {Reload::Draws}));
+    EXPECT_EQ(m_fixture.reloads, (QList<Changes> {kRefreshChanges}));
     EXPECT_EQ(m_page->status()->kindName(), "warning");
     EXPECT_EQ(statusText(), "刷新完成：官方共返回 754 期（8 页），新增 5 期，相同记录跳过 747 期。"
                             "发现 2 条同一期冲突，已安全跳过，未覆盖本地记录。");
@@ -379,7 +382,7 @@ TEST_F(HistoryPageTest, ARefreshStillRunningWhenThePageIsLeftStillTellsTheFrame)
     m_page.reset();
     m_fixture.sync.finishRefresh({1, 0, 0, 0, "2021-12-20", "2026-12-20", 1, 1});
     ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
-    EXPECT_EQ(m_fixture.reloads, (QList<Reload> {Reload::Draws}));
+    EXPECT_EQ(m_fixture.reloads, (QList<Changes> {kRefreshChanges}));
 }
 
 namespace {
@@ -396,8 +399,8 @@ protected:
         m_service = std::make_unique<HttpSyncService>(*m_fixture.worker, settings);
         m_context = std::make_unique<PageContext>(
             PageContext {m_fixture.lists, *m_fixture.worker, *m_service, m_fixture.context().shell,
-                         [this](Reload reload) {
-                             m_fixture.reloads.append(reload);
+                         [this](Changes changes) {
+                             m_fixture.reloads.append(changes);
                          }});
     }
 
@@ -475,7 +478,7 @@ TEST_F(HistoryRefreshTest, WithTwoConflictsItEndsInAWarningAndKeepsTheStoredDraw
                   .arg(e.inWindow)
                   .arg(e.pages)
                   .arg(e.inWindow - 2));
-    EXPECT_EQ(m_fixture.reloads, (QList<Reload> {Reload::Draws}));
+    EXPECT_EQ(m_fixture.reloads, (QList<Changes> {kRefreshChanges}));
     int kept = 0;
     for (const Draw &d : stored()) {
         if (d.issue == m_history[5].issue || d.issue == m_history[10].issue) {

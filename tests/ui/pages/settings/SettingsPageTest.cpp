@@ -33,6 +33,11 @@ namespace {
 const QString kHeader =
     QStringLiteral("issue,date,front1,front2,front3,front4,front5,back1,back2\n");
 
+// What an import, a synchronisation and a restore have the frame read again; a reset writes no
+// log entry.
+const Changes kDrawsPlansAndLogs = Change::Draws | Change::Plans | Change::Logs;
+const Changes kDrawsAndPlans = Change::Draws | Change::Plans;
+
 class SettingsPageTest : public UiTest
 {
 protected:
@@ -58,6 +63,10 @@ protected:
         m_page->show();
         auto *page = qobject_cast<SettingsPage *>(m_page.get());
         settle(20);
+        // On opening, the page has the frame read its log and audits; the tests look at what
+        // follows.
+        EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Logs});
+        m_fixture.reloads.clear();
         return page;
     }
 
@@ -177,7 +186,7 @@ TEST_F(SettingsPageTest, ImportsAGb18030FileWithChineseHeaders)
     clickAndWaitFor("import-add-only", "data-notice");
     EXPECT_EQ(lineText("data-notice"),
               QStringLiteral("导入完成：新增 1 期，更新 0 期，跳过 0 期。"));
-    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsPlansAndLogs}));
     ASSERT_TRUE(waitUntil([&] { return !shown("csv-preview"); }));
     EXPECT_EQ(find<QLabel>("file-name")->text(), QStringLiteral("点击选择需要导入的开奖文件"));
     ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
@@ -412,7 +421,7 @@ TEST_F(SettingsPageTest, RestoresTheChosenBackup)
     clickAndWaitFor("restore-confirm", "backup-notice");
     EXPECT_EQ(lineText("backup-notice"),
               QStringLiteral("恢复完成：750 期开奖、1 个方案、0 个策略。"));
-    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsPlansAndLogs}));
     ASSERT_TRUE(waitUntil([&] { return !shown("restore-preview"); }));
     ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
     const QList<Plan> plans =
@@ -628,7 +637,7 @@ TEST_F(SettingsPageTest, TheSynchronisationReportsItsCountersAndTheBusyFlagsAreI
     EXPECT_EQ(lineText("data-notice"),
               QStringLiteral("官方同步完成：新增 3 期，相同跳过 3 期，冲突 2 期（冲突未覆盖）。"));
     EXPECT_EQ(sync->text(), QStringLiteral("立即同步"));
-    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsPlansAndLogs}));
 
     // An import waiting for the worker blocks the synchronisation, not the backup.
     auto gate = std::make_shared<QSemaphore>();
@@ -659,7 +668,7 @@ TEST_F(SettingsPageTest, ASynchronisationFinishingAfterThePageWasLeftStillTellsT
     m_page.reset();
     m_fixture.sync.finishSync({1, 0, 0, 0});
     ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
-    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsPlansAndLogs}));
 }
 
 TEST_F(SettingsPageTest, AResetRestoresTheSnapshotAfterTheConfirmation)
@@ -671,7 +680,7 @@ TEST_F(SettingsPageTest, AResetRestoresTheSnapshotAfterTheConfirmation)
     open();
     clickAndWaitFor("import-reset", "data-notice");
     EXPECT_EQ(lineText("data-notice"), QStringLiteral("已恢复内置历史开奖快照。"));
-    EXPECT_EQ(m_fixture.reloads, QList<Reload>({Reload::DrawsAndPlans}));
+    EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsAndPlans}));
     EXPECT_EQ(m_fixture.onDatabase([](SqlConnection &db) { return loadDraws(db); }).result(),
               loadSnapshotDraws());
 }
@@ -722,6 +731,36 @@ TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlans)
     EXPECT_EQ(lineText("data-notice"), conflicted);
     settle(200);
     EXPECT_EQ(lineText("data-notice"), conflicted);
+}
+
+// The page's lists come from the frame: it asks for them on opening and on "刷新", and shows what
+// the frame reads whenever it does.
+TEST_F(SettingsPageTest, TheLogAndTheAuditsAreTheFramesReadAgainOnRefresh)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return shown("log-empty"); }));
+    m_fixture.onDatabase([](SqlConnection &db) {
+        importDraws(db, {}, QStringLiteral("other.csv"), false);
+        addSyncAudit(db,
+                     {0, QStringLiteral("https://webapi.sporttery.cn/x"), QString(64, u'0'), 200,
+                      QString(), 2, 0, QStringLiteral("26139"), QString(), QStringLiteral("{}"), 1,
+                      0, 2, 0, QStringLiteral("2026-12-03T08:00:00.000Z")});
+    });
+    find("log-section")->findChild<QPushButton *>(QStringLiteral("log-refresh"))->click();
+    EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Logs});
+    ASSERT_TRUE(waitUntil([&] { return logRows() == 1 && find("audit-1"); }));
+    EXPECT_EQ(find<RecordTable>("log-table")->model()->index(0, 1).data().toString(),
+              QStringLiteral("other.csv"));
+    find("audit-section")->findChild<QPushButton *>(QStringLiteral("audit-refresh"))->click();
+    EXPECT_EQ(m_fixture.reloads, (QList<Changes> {Change::Logs, Change::Logs}));
+    m_fixture.onDatabase([](SqlConnection &) {}); // behind that reading
+    settle(20);
+
+    // Lists set by the frame come in place, without a reading of the page's own.
+    m_fixture.lists.setLogs({}, {});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_TRUE(shown("log-empty"));
+    EXPECT_TRUE(waitUntil([&] { return !find("audit-1"); }));
 }
 
 TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
