@@ -1,102 +1,101 @@
 #include "core/Gb18030.h"
 
-#include "core/UserError.h"
+#include "core/Gb18030Table.h"
 
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <QStringDecoder>
-#endif
+#include <algorithm>
 
 namespace {
 
-UserError cannotDecode()
-{
-    return UserError(QStringLiteral("无法按 GB18030 解码文件"));
-}
+// Four-byte codes from 0x90308130 on stand for U+10000 onwards, in order.
+constexpr int kFirstSupplementaryIndex = 189000;
+constexpr char32_t kLastCodePoint = 0x10ffff;
 
-#ifdef Q_OS_WIN
-// Windows decodes GB18030 itself (code page 54936); Qt's decoder for it needs ICU, which a
-// Windows Qt may lack.
-constexpr UINT kGb18030CodePage = 54936;
-
-bool inRange(char c, unsigned low, unsigned high)
+bool inRange(unsigned char byte, unsigned low, unsigned high)
 {
-    const auto byte = static_cast<unsigned char>(c);
     return byte >= low && byte <= high;
 }
 
-// Bytes in the whole sequence that starts at `at`: 1, 2 or 4, or 0 when none starts there.
-qsizetype sequenceLength(const QByteArray &bytes, qsizetype at)
+bool isLead(unsigned char byte)
 {
-    const qsizetype left = bytes.size() - at;
-    if (inRange(bytes[at], 0x00, 0x7f))
-        return 1;
-    if (!inRange(bytes[at], 0x81, 0xfe) || left < 2)
-        return 0;
-    if (inRange(bytes[at + 1], 0x40, 0x7e) || inRange(bytes[at + 1], 0x80, 0xfe))
-        return 2;
-    if (left >= 4 && inRange(bytes[at + 1], 0x30, 0x39) && inRange(bytes[at + 2], 0x81, 0xfe) &&
-        inRange(bytes[at + 3], 0x30, 0x39))
-        return 4;
-    return 0;
+    return inRange(byte, 0x81, 0xfe);
 }
 
-// Appends whole sequences decoded strictly; false when Windows refuses them.
-bool appendStrict(QString &text, const char *bytes, qsizetype size)
+bool isDigit(unsigned char byte)
 {
-    const int wide =
-        MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes, int(size), nullptr, 0);
-    if (wide <= 0)
-        return false;
-    const qsizetype at = text.size();
-    text.resize(at + wide);
-    MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes, int(size),
-                        reinterpret_cast<wchar_t *>(text.data() + at), wide);
-    return true;
+    return inRange(byte, 0x30, 0x39);
 }
-#endif
+
+char16_t twoByte(unsigned char lead, unsigned char trail)
+{
+    const int column = trail - (trail < 0x7f ? 0x40 : 0x41);
+    return kGb18030TwoByte[(lead - 0x81) * kGb18030TwoByteTrails + column];
+}
+
+// The character of a four-byte code by its number, or U+FFFD for a number no character has.
+char32_t fourByte(int index)
+{
+    if (index < kGb18030FourByteBmpCount) {
+        const Gb18030Run *end = kGb18030FourByteRuns + kGb18030FourByteRunCount;
+        const Gb18030Run *run = std::upper_bound(
+            kGb18030FourByteRuns, end, index,
+            [](int value, const Gb18030Run &candidate) { return value < candidate.index; });
+        --run; // the first run begins at 0
+        return char32_t(run->first + (index - run->index));
+    }
+    const char32_t codePoint = char32_t(index - kFirstSupplementaryIndex) + 0x10000;
+    return index >= kFirstSupplementaryIndex && codePoint <= kLastCodePoint
+               ? codePoint
+               : char32_t(QChar::ReplacementCharacter);
+}
 
 } // namespace
 
 QString decodeGb18030(const QByteArray &bytes)
 {
-#ifdef Q_OS_WIN
-    if (!IsValidCodePage(kGb18030CodePage))
-        throw cannotDecode();
+    const qsizetype size = bytes.size();
+    const auto byteAt = [&](qsizetype at) {
+        return static_cast<unsigned char>(bytes[at]);
+    };
     QString text;
-    text.reserve(bytes.size());
+    text.reserve(size);
     qsizetype at = 0;
-    while (at < bytes.size()) {
-        // The longest stretch of whole sequences goes to Windows in one call.
-        qsizetype end = at;
-        while (end < bytes.size()) {
-            const qsizetype length = sequenceLength(bytes, end);
-            if (length == 0)
-                break;
-            end += length;
+    // A sequence cut off by the end is one U+FFFD, and a byte that cannot follow makes what came
+    // before it one U+FFFD. That byte is read again when it can start a sequence itself (an
+    // ASCII byte, or the second and third bytes of a broken four-byte code), as ICU does.
+    const auto broken = [&](qsizetype next) {
+        text += QChar::ReplacementCharacter;
+        at = next;
+    };
+    while (at < size) {
+        const unsigned char first = byteAt(at);
+        if (first < 0x80) {
+            text += QChar(first);
+            ++at;
+        } else if (!isLead(first)) {
+            broken(at + 1);
+        } else if (at + 1 == size) {
+            broken(size);
+        } else if (const unsigned char second = byteAt(at + 1);
+                   inRange(second, 0x40, 0x7e) || inRange(second, 0x80, 0xfe)) {
+            text += QChar(twoByte(first, second));
+            at += 2;
+        } else if (!isDigit(second)) {
+            broken(second < 0x80 ? at + 1 : at + 2);
+        } else if (at + 2 == size) {
+            broken(size);
+        } else if (const unsigned char third = byteAt(at + 2); !isLead(third)) {
+            broken(at + 1);
+        } else if (at + 3 == size) {
+            broken(size);
+        } else if (const unsigned char fourth = byteAt(at + 3); !isDigit(fourth)) {
+            broken(at + 1);
+        } else {
+            const int index =
+                (((first - 0x81) * 10 + (second - 0x30)) * 126 + (third - 0x81)) * 10 +
+                (fourth - 0x30);
+            text += QChar::fromUcs4(fourByte(index));
+            at += 4;
         }
-        if (end > at && !appendStrict(text, bytes.constData() + at, end - at)) {
-            // Some sequence in it is unassigned: one at a time.
-            for (qsizetype next = at; next < end; next += sequenceLength(bytes, next)) {
-                if (!appendStrict(text, bytes.constData() + next, sequenceLength(bytes, next)))
-                    text += QChar::ReplacementCharacter;
-            }
-        }
-        if (end < bytes.size()) {
-            text += QChar::ReplacementCharacter;
-            ++end;
-        }
-        at = end;
     }
     return text;
-#else
-    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
-    if (!gb18030.isValid())
-        throw cannotDecode();
-    return gb18030.decode(bytes);
-#endif
 }

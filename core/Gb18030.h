@@ -3,6 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-// Bytes in GB18030 as text; a byte that starts no whole sequence and a sequence the encoding
-// leaves unassigned each become U+FFFD. Throws UserError when the system cannot decode GB18030.
+// Bytes in GB18030 as text, the same on every system. A code no character has, a sequence cut
+// off by the end of the bytes and a byte that starts no sequence each become one U+FFFD.
 QString decodeGb18030(const QByteArray &bytes);

@@ -48,6 +48,18 @@ TEST_F(DataCommandsTest, ImportsAGb18030FileWithChineseHeaders)
               "\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,\"errors\":1}");
 }
 
+// A last line of one lead byte, cut off by the end of the file: one U+FFFD, so a row of its own
+// on every system.
+TEST_F(DataCommandsTest, AGb18030FileEndingInALoneLeadByteReportsThatLine)
+{
+    const QString csv = write("开奖.csv", kGbFile + "\xc6");
+    const CliRun imported = runOnDb({QStringLiteral("import"), csv});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "{\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,"
+                            "\"errors\":[\"Row 3: 27002 前区号码超出 01?35\","
+                            "\"Row 4: 开奖日期必须为 YYYY-MM-DD\"]}\n");
+}
+
 TEST_F(DataCommandsTest, OverwriteReplacesAConflictingDraw)
 {
     const QString csv =
