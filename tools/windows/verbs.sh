@@ -16,12 +16,27 @@ KNOWN_FAILURES=$SRC_DIR/tests/windows/wine-known-failures.txt
 dependencies() {
     phase_start dependencies
     DEPS=$CACHE_ROOT/$(cache_key)
+    if [ ! -e "$DEPS/.complete" ]; then
+        # The cache is shared by every clone on the machine and deps.sh starts by removing what is
+        # there: one build at a time, and the others wait for it and take what it made.
+        mkdir -p "$CACHE_ROOT"
+        local lock=$DEPS.lock
+        exec {lock_fd}>>"$lock"
+        if ! flock -n "$lock_fd"; then
+            echo "   another build of $DEPS is under way ($(cat "$lock.owner" 2>/dev/null || echo 'owner unknown')); waiting for it to end"
+            flock "$lock_fd"
+        fi
+        echo "process $$ of $SRC_DIR, since $(date '+%F %T')" >"$lock.owner"
+    fi
     if [ -e "$DEPS/.complete" ]; then
         echo "   reused $DEPS"
     else
-        echo "   building into $DEPS (once per machine and recipe)"
-        mkdir -p "$CACHE_ROOT"
+        echo "   building into $DEPS (once per machine and recipe; log files in $DEPS.work/)"
         "$WIN_TOOLS/deps.sh" "$DEPS" "$QT_JOBS"
+    fi
+    if [ -n "${lock_fd:-}" ]; then
+        rm -f "$DEPS.lock.owner"
+        exec {lock_fd}>&-
     fi
     phase_end
 }
@@ -30,14 +45,20 @@ build() {
     dependencies
     phase_start project
     # A build folder made against another cache starts afresh, and so does one whose configuration
-    # failed: its half-written cache would be taken as it is.
-    if [ ! -f "$WIN_BUILD/build.ninja" ] || ! grep -qs "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt"; then
-        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles"
+    # failed (its half-written cache would be taken as it is) or that was made with other settings.
+    # VARDELO_WEBSITE_URL, when set, is the build setting of that name (the About page, the
+    # uninstall entry).
+    local settings=(-DCMAKE_BUILD_TYPE=Release -DVARDELO_BUILD_TESTS=ON -DVARDELO_WERROR=ON
+        ${VARDELO_WEBSITE_URL:+"-DVARDELO_WEBSITE_URL=$VARDELO_WEBSITE_URL"})
+    if [ ! -f "$WIN_BUILD/build.ninja" ] || ! grep -qs "^Qt6_DIR:PATH=$DEPS/qt/" "$WIN_BUILD/CMakeCache.txt" ||
+        [ "$(cat "$WIN_BUILD/.settings" 2>/dev/null)" != "${settings[*]}" ]; then
+        rm -rf "$WIN_BUILD/CMakeCache.txt" "$WIN_BUILD/CMakeFiles" "$WIN_BUILD/.settings"
         mkdir -p "$WIN_BUILD"
         # Debian's host rcc compresses with zstd, which this Windows QtCore cannot read.
-        "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
-            -DVARDELO_BUILD_TESTS=ON -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD/configure.log" 2>&1 ||
+        "$DEPS/qt/bin/qt-cmake" -G Ninja -S "$SRC_DIR" -B "$WIN_BUILD" "${settings[@]}" \
+            -DCMAKE_AUTORCC_OPTIONS=--no-zstd >"$WIN_BUILD/configure.log" 2>&1 ||
             { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
+        echo "${settings[*]}" >"$WIN_BUILD/.settings"
     fi
     nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS"
     phase_end
@@ -58,12 +79,19 @@ PREFIX_SETTINGS=(
     'HKCU\Software\Wine\Fonts\Replacements|Microsoft YaHei|Noto Sans CJK SC'
     'HKCU\Software\Wine\Fonts\Replacements|Segoe UI Symbol|DejaVu Sans'
 )
+# Every Wine package installed, with its architecture and version, and the loader wine starts.
+wine_installation() {
+    dpkg-query -W -f '${Package}:${Architecture}=${Version} ${Status}\n' 'wine*' 'libwine*' 2>/dev/null |
+        grep ' installed$' || true
+    readlink -f "$(command -v wine)"
+}
 wine_prefix() {
     wine_env "$DEPS"
     local stamp key name value
-    # The prefix is made again whenever its settings or this recipe change.
-    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" "$(cat "$FONTCONFIG_FILE")" |
-        sha256sum | cut -c1-12)
+    # The prefix is made again whenever its settings, this recipe or the Wine it was made with
+    # change: a prefix made before the 32-bit Wine came runs nothing after it.
+    stamp=$(printf '%s\n' "${PREFIX_SETTINGS[@]}" "$(declare -f wine_prefix)" "$(cat "$FONTCONFIG_FILE")" \
+        "$(wine_installation)" | sha256sum | cut -c1-12)
     if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$stamp" ]; then
         phase_start wine-prefix
         wineserver -k 2>/dev/null || true # a server left on the old prefix would serve the new one
