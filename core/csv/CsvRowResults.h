@@ -37,8 +37,11 @@ QString packRow(QStringView issue, const DrawDate &date, const Front &front, con
         return problem;
     row.issue = packIssue(issue);
     row.date = packDate(date);
-    std::copy(front.begin(), front.end(), row.front.begin());
-    std::copy(back.begin(), back.end(), row.back.begin());
+    // The rules have checked the counts; the bound says so to the compiler too, which cannot
+    // see it through them and warns of an overflow.
+    std::copy_n(front.begin(), std::min<qsizetype>(front.size(), row.front.size()),
+                row.front.begin());
+    std::copy_n(back.begin(), std::min<qsizetype>(back.size(), row.back.size()), row.back.begin());
     sortNumbers(row);
     return {};
 }

@@ -33,6 +33,8 @@ protected:
 #ifdef Q_OS_UNIX
         if (inChild)
             process->setChildProcessModifier(inChild);
+#else
+        Q_UNUSED(inChild) // only Unix runs code in the child before it starts
 #endif
         process->start(QStringLiteral(VARDELO_CLI), args);
         return process;

@@ -28,8 +28,11 @@ PackedDraw packedDraw(const Draw &d)
     DrawDate date;
     EXPECT_TRUE(drawDateProblem(d.date, &date).isNull()) << d.date.toStdString();
     PackedDraw packed {packIssue(d.issue), packDate(date), {}, {}};
-    std::copy(d.front.begin(), d.front.end(), packed.front.begin());
-    std::copy(d.back.begin(), d.back.end(), packed.back.begin());
+    // Bounded for the compiler, which cannot see that a valid draw fits and warns of an overflow.
+    std::copy_n(d.front.begin(), std::min<qsizetype>(d.front.size(), packed.front.size()),
+                packed.front.begin());
+    std::copy_n(d.back.begin(), std::min<qsizetype>(d.back.size(), packed.back.size()),
+                packed.back.begin());
     return packed;
 }
 
