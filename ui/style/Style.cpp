@@ -42,24 +42,34 @@ QString readPart(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The stack for every widget through the sheet too: Windows sets its own fonts for some classes
+// again once the program runs (item views get the icon-title font, "MS Shell Dlg"), over the
+// application's fonts for those classes.
+QString fontFamilyRule(const QStringList &families)
+{
+    QStringList quoted;
+    for (const QString &family : families)
+        quoted += u'"' + family + u'"';
+    return QStringLiteral("QWidget { font-family: %1; }\n").arg(quoted.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 namespace Style {
 
 QStringList fontFamilies()
 {
-    return {QStringLiteral("Segoe UI"),
-            QStringLiteral("Microsoft YaHei"),
-            QStringLiteral("Noto Sans CJK SC"),
-            QStringLiteral("Noto Sans SC"),
-            QStringLiteral("WenQuanYi Micro Hei"),
+    // Windows's symbol face after the text faces, for the signs neither has (↻).
+    return {QStringLiteral("Segoe UI"),        QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("Segoe UI Symbol"), QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("Noto Sans SC"),    QStringLiteral("WenQuanYi Micro Hei"),
             QStringLiteral("sans-serif")};
 }
 
 QString styleSheet()
 {
     UiResources::registerResources();
-    QString sheet;
+    QString sheet = fontFamilyRule(fontFamilies());
     for (const char *part : kSharedParts) {
         sheet += readPart(kPartFolder + QLatin1String(part) + QStringLiteral(".qss"));
     }

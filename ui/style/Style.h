@@ -35,8 +35,8 @@ QString styleSheet();
 // Sets the role and re-applies the sheet, so a role may change while the widget is shown.
 void setRole(QWidget *widget, const QString &role);
 
-// Font families in order of preference: Segoe UI, Microsoft YaHei, then a sans-serif with
-// Chinese glyphs.
+// Font families in order of preference: Segoe UI, Microsoft YaHei, Segoe UI Symbol, then a
+// sans-serif with Chinese glyphs.
 QStringList fontFamilies();
 
 // Lengths of the layout that a style sheet cannot carry (gaps between widgets, paddings of

@@ -134,3 +134,16 @@ TEST_F(StyleFont, EveryKindOfWidgetGetsTheStylesStack)
         EXPECT_EQ(font.pixelSize(), 14) << name;
     }
 }
+
+// Windows sets its own font for item views again once the program runs, over the application's
+// font for their class: the tables keep the style's stack all the same.
+TEST_F(StyleFont, TablesKeepTheStackWhenThePlatformSetsItsItemViewFont)
+{
+    const QFont styleFont = QApplication::font("QAbstractItemView");
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg")), "QAbstractItemView");
+    QTableView table;
+    table.ensurePolished();
+    QApplication::setFont(styleFont, "QAbstractItemView");
+    EXPECT_EQ(table.font().families().join(u','), Style::fontFamilies().join(u','));
+    EXPECT_EQ(table.font().pixelSize(), 13);
+}
