@@ -5,12 +5,20 @@
 #include "shell/SingleInstance.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
+#include "ui/platform/QuietExit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <exception>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -29,6 +37,17 @@ void bringToFront(QWidget &window)
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
+#ifdef Q_OS_WIN
+    // Windows hands the foreground, and with it the keyboard, only to a thread that shares the
+    // input of the one that has it; otherwise activating only flashes the taskbar button.
+    const DWORD foreground = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    const DWORD own = GetCurrentThreadId();
+    const bool attached =
+        foreground != 0 && foreground != own && AttachThreadInput(foreground, own, TRUE);
+    SetForegroundWindow(reinterpret_cast<HWND>(window.winId()));
+    if (attached)
+        AttachThreadInput(foreground, own, FALSE);
+#endif
     window.activateWindow();
 }
 
@@ -58,16 +77,21 @@ int main(int argc, char *argv[])
         configureApplication(app);
         // Wayland's application id, which ties the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(Identity::identifier());
-        // Declared before the frame so that it outlives it: its destructor lets issued operations
-        // finish. The store is started once, when the worker opens the file.
-        DatabaseWorker worker({}, startStore);
-        HttpSyncService sync(worker);
-        AppFrame frame(worker, sync);
-        configureMainWindow(frame);
-        QObject::connect(&instance, &SingleInstance::activationRequested, &frame,
-                         [&frame] { bringToFront(frame); });
-        frame.show();
-        return app.exec();
+        int status = 0;
+        {
+            // Declared before the frame so that it outlives it: its destructor lets issued
+            // operations finish. The store is started once, when the worker opens the file.
+            DatabaseWorker worker({}, startStore);
+            HttpSyncService sync(worker);
+            AppFrame frame(worker, sync);
+            configureMainWindow(frame);
+            QObject::connect(&instance, &SingleInstance::activationRequested, &frame,
+                             [&frame] { bringToFront(frame); });
+            frame.show();
+            status = app.exec();
+        }
+        settleBeforeExit();
+        return status;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error while running VARDELO: %s\n", e.what());
         return 1;

@@ -1,4 +1,5 @@
 #include "tests/support/TestDataHome.h"
+#include "ui/platform/QuietExit.h"
 
 #include <QApplication>
 
@@ -11,5 +12,7 @@ int main(int argc, char *argv[])
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    settleBeforeExit();
+    return status;
 }
