@@ -1,3 +1,4 @@
+#include "shell/ThreadsAtExit.h"
 #include "tests/support/TestDataHome.h"
 
 #include <QCoreApplication>
@@ -9,5 +10,7 @@ int main(int argc, char *argv[])
     const TestDataHome dataHome;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    waitForThreadsAtExit();
+    return status;
 }

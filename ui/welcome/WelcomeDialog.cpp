@@ -82,6 +82,9 @@ WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &vid
 
 WelcomeDialog::~WelcomeDialog()
 {
+    // The player lets go of the video before it goes: otherwise the media source (Wine's, at
+    // least) reads on from a thread of its own, into the program's end.
+    m_player->setSource(QUrl());
     if (m_backdropSource) {
         m_backdropSource->setEnabled(true);
     }
