@@ -34,6 +34,16 @@ shortcuts | grep -q '/Desktop/' || fail "no desktop shortcut 青岚大乐透助�
 shortcuts | grep -q '/Start Menu/' || fail "no Start-menu shortcut 青岚大乐透助手.lnk"
 seen "shortcuts: $(shortcuts | sed "s|^$WINEPREFIX/drive_c/|C:/|" | paste -sd ';' | sed 's/;/; /g')"
 
+# The entry in the installed apps links to the build setting's address (the 32-bit installer may
+# write it to the 32-bit view of the registry).
+website=$(sed -n 's/^VARDELO_WEBSITE_URL:STRING=//p' "$WIN_BUILD/CMakeCache.txt")
+entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\com.local.vardelo'
+url=$({ wine reg query "HKLM\\$entry" /v URLInfoAbout 2>/dev/null ||
+    wine reg query "HKLM\\Software\\WOW6432Node\\${entry#Software\\}" /v URLInfoAbout 2>/dev/null || true; } |
+    tr -d '\r' | awk '$1 == "URLInfoAbout" { print $3 }')
+[ -n "$website" ] && [ "$url" = "$website" ] || fail "the uninstall entry links to '$url', the build setting is '$website'"
+seen "uninstall entry: $url"
+
 count=$(wine "C:\\Program Files\\vardelo\\bin\\vardelo-cli.exe" count compound 12 5)
 seen "vardelo-cli.exe count compound 12 5: $count"
 case "$count" in *'"betCount":7920'*) ;; *) fail "expected 7920 bets" ;; esac

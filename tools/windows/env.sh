@@ -40,6 +40,16 @@ phase_summary() {
     printf '%s' "$PHASES"
 }
 
+# What the verbs measured, one "name value" a line, the latest of each name: the source of the
+# figures in the README (tools/windows/docs-figures.sh).
+FIGURES=$WIN_BUILD/figures.txt
+figure() {
+    mkdir -p "$WIN_BUILD"
+    { grep -v "^$1 " "$FIGURES" 2>/dev/null || true; echo "$1 $2"; } >"$FIGURES.new"
+    mv "$FIGURES.new" "$FIGURES"
+}
+phase_seconds() { echo $(($(date +%s) - PHASE_T0)); }
+
 MINGW_RUNTIME_DIRS="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
 
 # A private Wine prefix in the build folder, never the user's ~/.wine. Wine hands no QT_* variable

@@ -33,6 +33,8 @@ dependencies() {
     else
         echo "   building into $DEPS (once per machine and recipe; log files in $DEPS.work/)"
         "$WIN_TOOLS/deps.sh" "$DEPS" "$QT_JOBS"
+        figure qt-cache.seconds "$(phase_seconds)"
+        figure qt-cache.jobs "$QT_JOBS"
     fi
     if [ -n "${lock_fd:-}" ]; then
         rm -f "$DEPS.lock.owner"
@@ -60,7 +62,14 @@ build() {
             { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
         echo "${settings[*]}" >"$WIN_BUILD/.settings"
     fi
-    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS"
+    nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS" | tee "$WIN_BUILD/build.log"
+    local steps
+    steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$WIN_BUILD/build.log" | tail -n 1 | sed 's/.*\/\(.*\)]/\1/')
+    if [ -n "$steps" ]; then
+        figure project.steps "$steps"
+        figure project.seconds "$(phase_seconds)"
+        figure project.jobs "$JOBS"
+    fi
     phase_end
     phase_start deploy
     rm -rf "$WIN_BUILD/install"
@@ -125,17 +134,32 @@ run_tests() {
     listed=$(grep -v '^[[:space:]]*\(#\|$\)' "$KNOWN_FAILURES" || true)
     echo "   $(printf '%s' "$listed" | grep -c .) tests not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
     printf '%s\n' "$listed" | sed 's/^/     /'
-    # One server for the whole run, up before the first test program lists its tests.
+    # One server for the whole run, up before the first test program lists its tests, and
+    # Wine's desktop held from the start to the end (tests/windows/WineDesktopHolder.cpp).
     wineserver -p
-    wine cmd /c exit
+    local ready=$WIN_BUILD/wine-desktop.ready
+    rm -f "$ready"
+    wine "$WIN_BUILD/tests/windows/wine-desktop-holder.exe" "$(winepath_of "$ready")" </dev/null >/dev/null 2>&1 &
+    for _ in $(seq 120); do
+        [ -e "$ready" ] && break
+        sleep 0.5
+    done
+    [ -e "$ready" ] || { echo "verbs.sh: no Wine desktop in $WINEPREFIX" >&2; exit 1; }
     local status=0
-    # Now and then, under heavy load, a test's Wine process hangs (seen: one thread left, blocked
-    # on the Wine server, after 0.5 s of work); such a test runs once more after its time-out. A
-    # test that fails or crashes is not run again.
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
-        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 300 --repeat after-timeout:2 \
-        ${excluded:+-E "$excluded"} "$@") || status=$?
+        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 300 ${excluded:+-E "$excluded"} "$@") |
+        tee "$WIN_BUILD/ctest.log" || status=$?
     wineserver -k || true
+    # The whole suite only: a run of some tests (ctest -R …) leaves the figures as they were.
+    local summary
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$WIN_BUILD/ctest.log" || true)
+    if [ $# -eq 0 ] && [ -n "$summary" ]; then
+        figure tests.run "$(echo "$summary" | sed 's/.* out of //')"
+        figure tests.failed "$(echo "$summary" | sed 's/.* passed, \([0-9]*\) tests\{0,1\} failed.*/\1/')"
+        figure tests.listed "$(printf '%s' "$listed" | grep -c .)"
+        figure tests.seconds "$(phase_seconds)"
+        figure tests.jobs "$TEST_JOBS"
+    fi
     phase_end
     return $status
 }
@@ -149,6 +173,8 @@ screenshots() {
     xvfb-run -a -s "-screen 0 1920x1080x24" wine "$WIN_BUILD/vardelo-screenshots.exe" "$(winepath_of "$out")"
     wineserver -k || true
     echo "   $(ls "$out" | wc -l) pictures in $out"
+    figure screenshots.count "$(ls "$out" | wc -l)"
+    figure screenshots.seconds "$(phase_seconds)"
     phase_end
 }
 
@@ -158,9 +184,11 @@ package() {
     local installer
     installer=$(ls "$WIN_BUILD"/vardelo-*-win64.exe)
     echo "   $installer ($(du -h "$installer" | cut -f1))"
+    figure installer.seconds "$(phase_seconds)"
     phase_end
     phase_start installer-check
     "$WIN_TOOLS/check-installer.sh" "$installer" "$WIN_BUILD/wine-installer"
+    figure installer-check.seconds "$(phase_seconds)"
     phase_end
 }
 
