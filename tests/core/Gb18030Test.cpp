@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 namespace {
@@ -15,6 +16,11 @@ struct DecodeCase
     const char *hex;
     QString text;
 };
+
+void PrintTo(const DecodeCase &c, std::ostream *out)
+{
+    *out << c.hex;
+}
 
 class Gb18030Decoding : public ::testing::TestWithParam<DecodeCase>
 {

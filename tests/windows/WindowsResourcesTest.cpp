@@ -7,6 +7,7 @@
 #endif
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct Program
 std::wstring widened(const char *text)
 {
     return QString::fromUtf8(text).toStdWString();
+}
+
+void PrintTo(const Program &program, std::ostream *out)
+{
+    *out << program.fileName;
 }
 
 class WindowsResources : public ::testing::TestWithParam<Program>

@@ -148,12 +148,6 @@ protected:
     std::unique_ptr<QWidget> m_page;
 };
 
-QByteArray gb18030(const QString &text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
-
 // A row of the template's shape for a new issue of 2030.
 QString newRow(int n, const QString &front = QStringLiteral("1,2,3,4,5"))
 {
@@ -169,9 +163,11 @@ TEST_F(SettingsPageTest, ImportsAGb18030FileWithChineseHeaders)
 {
     const QString path =
         write(QStringLiteral("开奖.csv"),
-              gb18030(QStringLiteral("期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2\r\n"
-                                     "27001,2027/1/2,5,4,3,2,1,2,1\r\n"
-                                     "27002,2027-01-04,1,2,3,4,40,1,2\r\n")));
+              // "期号,开奖日期,前区1,前区2,前区3,前区4,前区5,后区1,后区2" in GB18030, as bytes:
+              // a Windows Qt has no GB18030 encoder to make them with.
+              QByteArray::fromHex("c6dabac52cbfaabdb1c8d5c6da2cc7b0c7f8312cc7b0c7f8322cc7b0c7f8"
+                                  "332cc7b0c7f8342cc7b0c7f8352cbaf3c7f8312cbaf3c7f8320d0a") +
+                  "27001,2027/1/2,5,4,3,2,1,2,1\r\n27002,2027-01-04,1,2,3,4,40,1,2\r\n");
     open();
     chooseCsv(path);
     EXPECT_EQ(find<QLabel>("file-name")->text(), QStringLiteral("开奖.csv"));
