@@ -7,8 +7,8 @@
 #include "core/csv/Snapshot.h"
 #include "core/sync/OfficialSync.h"
 
-#include <barrier>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -20,17 +20,42 @@ constexpr int kDrawsPerFile = 30;
 
 using Writer = std::function<void(SqlConnection &db, int round)>;
 
+// Releases two threads together, round after round. Not std::barrier: libstdc++ 12's can miss a
+// wake-up where the system offers no futex (Windows), and both threads then wait for good.
+class StartTogether
+{
+public:
+    void arriveAndWait()
+    {
+        std::unique_lock lock(m_mutex);
+        const int round = m_round;
+        if (++m_arrived == 2) {
+            m_arrived = 0;
+            ++m_round;
+            m_released.notify_all();
+            return;
+        }
+        m_released.wait(lock, [&] { return m_round != round; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    int m_arrived = 0;
+    int m_round = 0;
+};
+
 // Runs a and b for every round, each on its own connection to path and its own thread, both
 // released together each round. Failures of either are returned as texts.
 QStringList runTogether(const QString &path, int rounds, const Writer &a, const Writer &b)
 {
-    std::barrier start(2);
+    StartTogether start;
     QStringList failures;
     std::mutex failuresMutex;
     const auto writer = [&](const Writer &write) {
         Database db(path);
         for (int round = 0; round < rounds; ++round) {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             try {
                 write(db, round);
             } catch (const std::exception &error) {
@@ -206,11 +231,11 @@ TEST_F(StoreTest, TwoFirstLoadsOfANewFileSeedItOnce)
     const qsizetype snapshot = loadSnapshotDraws().size();
     for (int round = 0; round < 10; ++round) {
         const QString file = m_dir.filePath(QStringLiteral("new-%1.db").arg(round));
-        std::barrier start(2);
+        StartTogether start;
         qsizetype loaded[2] = {0, 0};
         QString failure[2];
         const auto firstStart = [&](int which) {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             try {
                 Database connection(file);
                 startStore(connection);
