@@ -8,9 +8,10 @@ set -euo pipefail
 runs=${1:-5}
 DEPS=$(ls -d "$CACHE_ROOT"/qt-*/ | head -n 1)
 wine_env "${DEPS%/}"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-export VARDELO_CONFIG_HOME=$(winepath_of "$data")
+data=${MEASURE_DATA:-$(mktemp -d)}
+[ -n "${MEASURE_INSIDE:-}" ] || trap 'rm -rf "$data"' EXIT
+VARDELO_CONFIG_HOME=$(winepath_of "$data")
+export VARDELO_CONFIG_HOME
 
 # Seconds from the start of `wine PROGRAM` to a mapped window named TITLE; the program is then
 # ended. Runs inside the X server's session (DISPLAY set).
@@ -27,19 +28,25 @@ measure() {
     wait "$pid" 2>/dev/null || true
     awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
-export -f measure
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'; }
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+if [ "${MEASURE_INSIDE:-}" = 1 ]; then
     wineserver -p
     wine cmd /c exit
     for name in floor program; do
-        if [ $name = floor ]; then title=startup-floor; exe=$1; else title=青岚大乐透助手; exe=$2; fi
+        if [ $name = floor ]; then
+            title=startup-floor exe=$WIN_BUILD/tests/windows/wine-startup-floor.exe
+        else
+            title=青岚大乐透助手 exe=$WIN_BUILD/vardelo.exe
+        fi
         measure "$title" "$exe" >/dev/null # the first start after the server fills its caches
-        for i in $(seq "$3"); do measure "$title" "$exe"; done >"$4/$name"
+        for _ in $(seq "$runs"); do measure "$title" "$exe"; done >"$MEASURE_DATA/$name"
     done
-    wineserver -k' _ "$WIN_BUILD/tests/windows/wine-startup-floor.exe" "$WIN_BUILD/vardelo.exe" "$runs" "$data"
+    wineserver -k
+    exit 0
+fi
+MEASURE_INSIDE=1 MEASURE_DATA=$data xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$runs"
 floor=$(median <"$data/floor")
 program=$(median <"$data/program")
 figure startup.floor "$floor"

@@ -64,7 +64,7 @@ build() {
     fi
     nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS" | tee "$WIN_BUILD/build.log"
     local steps
-    steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$WIN_BUILD/build.log" | tail -n 1 | sed 's/.*\/\(.*\)]/\1/')
+    steps=$({ grep -o '^\[[0-9]*/[0-9]*\]' "$WIN_BUILD/build.log" || true; } | tail -n 1 | sed 's/.*\/\(.*\)]/\1/')
     if [ -n "$steps" ]; then
         figure project.steps "$steps"
         figure project.seconds "$(phase_seconds)"
