@@ -21,7 +21,9 @@ table=$(
     echo "| \`./dev windows-test\` | $(value tests.run) tests run, $(value tests.failed) failed, $(value tests.listed) listed as known failures; $(minutes "$(value tests.seconds)") at $(value tests.jobs) at a time |"
     echo "| \`./dev windows-screenshots\` | $(value screenshots.count) pictures in $(minutes "$(value screenshots.seconds)") |"
     echo "| \`./dev windows-package\` | the installer in $(minutes "$(value installer.seconds)"), its check in $(minutes "$(value installer-check.seconds)") |"
-    echo "| start-up to the mapped window (\`tools/windows/startup.sh\`, median of $(value startup.runs)) | vardelo.exe $(value startup.program) s; the least Qt Widgets program $(value startup.floor) s |"
+    if [ -n "$(value startup.runs)" ]; then
+        echo "| start-up to the mapped window (\`tools/windows/startup.sh\`, median of $(value startup.runs)) | vardelo.exe $(value startup.program) s; the least Qt Widgets program $(value startup.floor) s |"
+    fi
     echo
     echo "Listed in \`tests/windows/wine-known-failures.txt\`: $reasons."
 )
@@ -30,8 +32,8 @@ for doc in README.md docs/windows.md; do
 import re, sys
 path, block = sys.argv[1], sys.argv[2]
 text = open(path, encoding='utf-8').read()
-new, count = re.subn(r'(<!-- windows-figures -->\n).*?(\n<!-- /windows-figures -->)',
-                     lambda m: m.group(1) + block + m.group(2), text, flags=re.S)
+new, count = re.subn(r'(<!-- windows-figures -->\n)(?:.*?\n)?(<!-- /windows-figures -->)',
+                     lambda m: m.group(1) + block + '\n' + m.group(2), text, flags=re.S)
 if count != 1:
     sys.exit(f'docs-figures.sh: no windows-figures block in {path}')
 open(path, 'w', encoding='utf-8').write(new)
