@@ -6,6 +6,7 @@
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "ui/pages/common/PageContext.h"
+#include "ui/pages/common/SyncRuns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,7 +37,7 @@ public:
             return QDateTime(QDate(2026, 12, 20), QTime(9, 30));
         };
         context =
-            std::make_unique<PageContext>(PageContext {lists, worker, sync, shell, [](Changes) {
+            std::make_unique<PageContext>(PageContext {lists, worker, runs, shell, [](Changes) {
                                                        }});
     }
 
@@ -44,6 +45,8 @@ public:
     DatabaseWorker worker {dir.filePath(QStringLiteral("vardelo.db")), startStore};
     HttpSyncService sync {worker};
     FrameLists lists;
+    SyncRuns runs {sync, lists, [](Changes) {
+                   }};
     std::unique_ptr<PageContext> context;
 };
 

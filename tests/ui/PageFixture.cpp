@@ -69,6 +69,8 @@ void FakeSyncService::failRefresh(const QString &message)
 
 PageFixture::PageFixture()
     : worker(std::make_unique<DatabaseWorker>(databasePath(), startStore))
+    , m_runs(
+          std::make_unique<SyncRuns>(sync, lists, [this](Changes changes) { reloaded(changes); }))
 {
     lists.setStorageMode(QStringLiteral("sqlite"));
     ShellServices shell;
@@ -93,11 +95,16 @@ PageFixture::PageFixture()
     shell.now = [this] {
         return now;
     };
-    m_context.reset(new PageContext {lists, *worker, sync, shell, [this](Changes changes) {
-                                         reloads.append(changes);
-                                         if (changes.testFlag(Change::Logs))
-                                             readLogs();
+    m_context.reset(new PageContext {lists, *worker, *m_runs, shell, [this](Changes changes) {
+                                         reloaded(changes);
                                      }});
+}
+
+void PageFixture::reloaded(Changes changes)
+{
+    reloads.append(changes);
+    if (changes.testFlag(Change::Logs))
+        readLogs();
 }
 
 PageFixture::~PageFixture()

@@ -4,6 +4,7 @@
 #include "shell/SyncService.h"
 #include "ui/pages/common/FrameLists.h"
 #include "ui/pages/common/PageContext.h"
+#include "ui/pages/common/SyncRuns.h"
 
 #include <QDateTime>
 #include <QList>
@@ -44,10 +45,11 @@ private:
 };
 
 // What a page test needs: a real database file in a temporary folder with its worker (the store
-// started), the frame's lists, a fake sync service and shell services that answer as the test says
-// and record what they were asked. The context records every reload a page asks for; of the
-// lists, it reads only the import log and the audits again, as the frame does for the page it
-// shows (the tests set the draws and plans themselves). The context lives as long as the fixture.
+// started), the frame's lists, a fake sync service (with the runs over it that the frame keeps)
+// and shell services that answer as the test says and record what they were asked. The context
+// records every reload a page asks for; of the lists, it reads only the import log and the audits
+// again, as the frame does for the page it shows (the tests set the draws and plans themselves).
+// The context lives as long as the fixture.
 class PageFixture
 {
 public:
@@ -92,7 +94,9 @@ public:
     }
 
 private:
+    void reloaded(Changes changes);
     void readLogs();
 
+    std::unique_ptr<SyncRuns> m_runs;
     std::unique_ptr<PageContext> m_context;
 };

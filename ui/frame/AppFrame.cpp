@@ -9,6 +9,7 @@
 #include "ui/frame/Sidebar.h"
 #include "ui/frame/StoreWatch.h"
 #include "ui/pages/common/FailureText.h"
+#include "ui/pages/common/SyncRuns.h"
 #include "ui/platform/FreedMemory.h"
 #include "ui/style/Style.h"
 #include "ui/welcome/WelcomeDialog.h"
@@ -53,7 +54,9 @@ AppFrame::AppFrame(DatabaseWorker &worker, SyncService &sync, std::optional<Shel
                    QWidget *parent)
     : QWidget(parent)
     , m_worker(worker)
-    , m_context {m_lists, worker, sync, shell ? *shell : systemShellServices(this),
+    , m_syncRuns(new SyncRuns(
+          sync, m_lists, [this](Changes changes) { reloadLists(changes); }, this))
+    , m_context {m_lists, worker, *m_syncRuns, shell ? *shell : systemShellServices(this),
                  [this](Changes changes) {
                      reloadLists(changes);
                  }}

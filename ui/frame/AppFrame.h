@@ -16,13 +16,15 @@ class SyncService;
 class QScrollArea;
 class Sidebar;
 class StoreWatch;
+class SyncRuns;
 class WelcomeDialog;
 
 // The root of the interface: the sidebar, the content area with the current page (or the loading
 // or error screen) and the welcome dialog. It owns the draw and plan lists (and the import log and
-// audits while a page shows them), loads them through the store at start and reloads what a
-// page's action changed, or everything when another program has changed the database: each
-// reload one operation on the worker. Ctrl+1 … Ctrl+8 open the pages in sidebar order.
+// audits while a page shows them) and the official synchronisations, loads the lists through the
+// store at start and reloads what a page's action or a synchronisation changed, or everything when
+// another program has changed the database: each reload one operation on the worker. Ctrl+1 …
+// Ctrl+8 open the pages in sidebar order.
 class AppFrame : public QWidget
 {
     Q_OBJECT
@@ -76,6 +78,7 @@ private:
 
     DatabaseWorker &m_worker;
     FrameLists m_lists;
+    SyncRuns *m_syncRuns;
     PageContext m_context;
     QWidget *m_body;
     Sidebar *m_sidebar;

@@ -4,6 +4,12 @@
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 
+QString newDrawsLine(const QList<Plan> &plans, const QList<Draw> &written)
+{
+    const PlansSinceSummary summary = summarize(checkPlansSince(plans, written));
+    return summary.plans > 0 ? summaryText(summary) : QString();
+}
+
 NewDrawsCheck::NewDrawsCheck(const PageContext &context, QObject *page)
     : QObject(page)
     , m_context(context)
@@ -16,10 +22,7 @@ void NewDrawsCheck::check(const QList<Draw> &written, std::function<void(const Q
     if (written.isEmpty())
         return;
     const QList<Plan> plans = m_context.lists.plans();
-    m_check->run(runOffThread([written, plans] {
-                     const PlansSinceSummary summary = summarize(checkPlansSince(plans, written));
-                     return summary.plans > 0 ? summaryText(summary) : QString();
-                 }),
+    m_check->run(runOffThread([written, plans] { return newDrawsLine(plans, written); }),
                  [show = std::move(show)](const QString &line) {
                      if (!line.isEmpty())
                          show(line);

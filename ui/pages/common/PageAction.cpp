@@ -14,6 +14,27 @@ ErrorSink errorLine(QLabel *label)
     };
 }
 
+namespace {
+
+class DoubleClickFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void pressOnceOnDoubleClick(QAbstractButton *button)
+{
+    button->installEventFilter(new DoubleClickFilter(button));
+}
+
 PageAction::PageAction(QAbstractButton *button, const QString &busyText, ErrorSink errors,
                        QObject *page)
     : QObject(page)
@@ -22,15 +43,7 @@ PageAction::PageAction(QAbstractButton *button, const QString &busyText, ErrorSi
     , m_errors(std::move(errors))
 {
     if (button)
-        button->installEventFilter(this);
-}
-
-bool PageAction::eventFilter(QObject *watched, QEvent *event)
-{
-    // A quick operation ends between the two presses of a double click, which would run it twice.
-    if (watched == m_button && event->type() == QEvent::MouseButtonDblClick)
-        return true;
-    return QObject::eventFilter(watched, event);
+        pressOnceOnDoubleClick(button);
 }
 
 void PageAction::setError(const QString &message) const

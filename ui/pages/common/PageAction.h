@@ -21,6 +21,10 @@ using ErrorSink = std::function<void(const QString &message)>;
 // The page's error line: a label shown with the message, hidden when there is none.
 ErrorSink errorLine(QLabel *label);
 
+// A double click on button presses it once: a quick operation ends between the two presses,
+// which would run it twice.
+void pressOnceOnDoubleClick(QAbstractButton *button);
+
 // One action of a page, the shape every store, sync and file action has: while its operation
 // runs, its button (if any) is disabled and shows the busy text; then the result goes to the
 // page, or the failure's message to the page's error sink. The second press of a double click
@@ -72,9 +76,6 @@ public:
                             Qt::QueuedConnection);
                     });
     }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // The action started (busy) or ended (no longer busy: its button has its caption back).

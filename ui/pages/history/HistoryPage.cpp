@@ -1,9 +1,8 @@
 #include "ui/pages/history/HistoryPage.h"
 
-#include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"
-#include "ui/pages/common/NewDrawsCheck.h"
 #include "ui/pages/common/PageAction.h"
+#include "ui/pages/common/SyncRuns.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"
@@ -89,16 +88,7 @@ HistoryPage::HistoryPage(const PageContext &context, QWidget *parent)
 {
     m_refreshButton->setObjectName(QStringLiteral("history-refresh"));
     Style::setRole(m_refreshButton, QStringLiteral("primary"));
-    // A failure ends in the error status; the empty text that clears errors is no status.
-    m_refresh = new PageAction(
-        m_refreshButton, kRefreshBusy,
-        [this](const QString &message) {
-            if (!message.isEmpty()) {
-                showStatus(refreshFailedStatus(message));
-            }
-        },
-        this);
-    m_newDraws = new NewDrawsCheck(context, this);
+    pressOnceOnDoubleClick(m_refreshButton);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -127,18 +117,32 @@ HistoryPage::HistoryPage(const PageContext &context, QWidget *parent)
     connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page.page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page.page + 1); });
     connect(&context.lists, &FrameLists::drawsChanged, this, [this] { takeWindow(m_page.page); });
-    // The fetch reports each page it asks for; only this page's refresh shows them.
-    connect(&context.sync, &SyncService::pageRequested, this, [this](int page) {
+    // A refresh started on an earlier visit of the page may still be running.
+    connect(&context.sync, &SyncRuns::started, this, &HistoryPage::updateRefreshButton);
+    // The fetch reports each page it asks for; only the refresh shows them.
+    connect(&context.sync, &SyncRuns::pageRequested, this, [this](int page) {
         if (isRefreshing()) {
             showStatus(refreshRunningStatus(page));
         }
     });
+    connect(&context.sync, &SyncRuns::ended, this, [this](SyncKind kind) {
+        updateRefreshButton();
+        if (kind == SyncKind::FiveYears && showRefreshEnd()) {
+            Q_EMIT dataChanged();
+        }
+    });
     showWindow(1);
+    updateRefreshButton();
+    if (isRefreshing()) {
+        showStatus(refreshRunningStatus(context.sync.fetchingPage()));
+    } else {
+        showRefreshEnd();
+    }
 }
 
 bool HistoryPage::isRefreshing() const
 {
-    return m_refresh->isBusy();
+    return m_context.sync.isRunning(SyncKind::FiveYears);
 }
 
 QWidget *HistoryPage::buildCards()
@@ -250,25 +254,38 @@ QWidget *HistoryPage::buildTable()
 
 void HistoryPage::refresh()
 {
-    if (isRefreshing()) {
+    const QDateTime reference = m_context.shell.now();
+    if (!m_context.sync.refreshFiveYears(reference)) {
         return;
     }
-    m_reference = m_context.shell.now();
+    m_reference = reference;
     takeWindow(1);
-    // The refresh writes the import log and an audit too, which this page does not show.
-    m_refresh->run(m_context.sync.refreshFiveYears(m_reference),
-                   [this](const RefreshOutcome &outcome) {
-                       const HistoryStatus done = refreshDoneStatus(outcome.result);
-                       // The plans' check adds its line while the status is still this one.
-                       m_newDraws->check(outcome.written, [this, done](const QString &line) {
-                           if (m_status == done)
-                               showStatus({done.kind, done.text + u'\n' + line});
-                       });
-                       Q_EMIT dataChanged();
-                       showStatus(done);
-                   },
-                   {&m_context, Change::Draws | Change::Logs});
     showStatus(refreshRunningStatus());
+}
+
+bool HistoryPage::showRefreshEnd()
+{
+    const std::optional<RefreshEnd> end = m_context.sync.takeRefreshEnd();
+    if (!end) {
+        return false;
+    }
+    if (!end->result) {
+        showStatus(refreshFailedStatus(end->failure));
+        return false;
+    }
+    HistoryStatus done = refreshDoneStatus(end->result->result);
+    if (!end->plansLine.isEmpty()) {
+        done.text += u'\n' + end->plansLine;
+    }
+    showStatus(done);
+    return true;
+}
+
+void HistoryPage::updateRefreshButton()
+{
+    m_refreshButton->setText(isRefreshing() ? kRefreshBusy : kRefreshCaption);
+    // One synchronisation at a time, the settings page's too.
+    m_refreshButton->setEnabled(!m_context.sync.running());
 }
 
 void HistoryPage::showStatus(const HistoryStatus &status)

@@ -10,8 +10,6 @@
 #include <optional>
 
 class MetricCard;
-class NewDrawsCheck;
-class PageAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +19,8 @@ class RecordTableModel;
 
 // The draw database ("开奖数据库"): the stored draws inside the five-year window of the page's
 // reference date, searchable and in pages of 30, the issue gaps of the window, and the official
-// five-year refresh. The reference date is fixed when the page opens and moves only on refresh.
+// five-year refresh: running, or how it ended, also when it was started on an earlier visit. The
+// reference date is fixed when the page opens and moves only on refresh.
 class HistoryPage : public QWidget
 {
     Q_OBJECT
@@ -46,6 +45,10 @@ private:
     QWidget *buildTable();
 
     void refresh();
+    // How the last refresh ended, unless a page has shown it already: the done status (with the
+    // plans' check) or the failed one. True when it succeeded.
+    bool showRefreshEnd();
+    void updateRefreshButton();
     void showStatus(const HistoryStatus &status);
     // The window of the reference date over the frame's draws, then its cards, the search and
     // the page.
@@ -62,8 +65,6 @@ private:
     std::optional<HistoryStatus> m_status;
 
     QPushButton *m_refreshButton;
-    PageAction *m_refresh;
-    NewDrawsCheck *m_newDraws;
     QList<MetricCard *> m_cards;
     QLabel *m_statusLine = nullptr;
     QWidget *m_gapDetail = nullptr;

@@ -3,14 +3,13 @@
 #include "core/DateTimeText.h"
 #include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
-#include "shell/SyncService.h"
 #include "ui/models/RecordTableModel.h"
 #include "ui/pages/common/FailureText.h"
 #include "ui/pages/common/NewDrawsCheck.h"
 #include "ui/pages/common/PageAction.h"
+#include "ui/pages/common/SyncRuns.h"
 #include "ui/pages/settings/SettingsAuditList.h"
 #include "ui/pages/settings/SettingsBackupSection.h"
-#include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/pages/settings/SettingsImportSection.h"
 #include "ui/style/Style.h"
@@ -95,7 +94,7 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     m_databaseLine->setObjectName(QStringLiteral("database-line"));
     m_syncButton->setObjectName(QStringLiteral("sync-now"));
     Style::setRole(m_syncButton, QStringLiteral("primary"));
-    m_sync = new PageAction(m_syncButton, QStringLiteral("正在同步…"), m_import->errors(), this);
+    pressOnceOnDoubleClick(m_syncButton);
     m_newDraws = new NewDrawsCheck(context, this);
 
     auto *column = new QVBoxLayout(this);
@@ -116,7 +115,13 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     column->addStretch(1);
 
     connect(m_syncButton, &QPushButton::clicked, this, &SettingsPage::synchronise);
-    connect(m_sync, &PageAction::busyChanged, this, &SettingsPage::updateSyncButton);
+    // A synchronisation started on an earlier visit of the page may still be running.
+    connect(&context.sync, &SyncRuns::started, this, &SettingsPage::updateSyncButton);
+    connect(&context.sync, &SyncRuns::ended, this, [this](SyncKind kind) {
+        updateSyncButton();
+        if (kind == SyncKind::Recent && showSyncEnd())
+            Q_EMIT dataChanged();
+    });
     connect(m_import, &SettingsImportSection::busyChanged, this, &SettingsPage::updateSyncButton);
     connect(m_import, &SettingsImportSection::drawsImported, this,
             [this](const QList<Draw> &written) {
@@ -132,6 +137,8 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
 
     showDraws();
     showLogs();
+    updateSyncButton();
+    showSyncEnd();
     context.reload(Change::Logs);
 }
 
@@ -321,22 +328,29 @@ void SettingsPage::showDraws()
 
 void SettingsPage::synchronise()
 {
-    m_import->clearLines();
-    m_sync->run(m_context.sync.syncRecent(),
-                [this](const ImportResult &imported) {
-                    const ImportCounters &counters = imported.counters;
-                    // Imported without overwriting: the skipped draws are the same ones and the
-                    // conflicts.
-                    m_import->showNotice(
-                        QStringLiteral(
-                            "官方同步完成：新增 %1 期，相同跳过 %2 期，冲突 %3 期（冲突未覆盖）。")
-                            .arg(text(counters.inserted),
-                                 text(counters.skipped - counters.conflicts),
-                                 text(counters.conflicts)));
-                    checkNewDraws(imported.written);
-                    Q_EMIT dataChanged();
-                },
-                {&m_context, kLoggedChanges});
+    if (m_context.sync.syncRecent())
+        m_import->clearLines();
+}
+
+bool SettingsPage::showSyncEnd()
+{
+    const std::optional<RecentSyncEnd> end = m_context.sync.takeRecentEnd();
+    if (!end)
+        return false;
+    if (!end->result) {
+        m_import->errors()(end->failure);
+        return false;
+    }
+    const ImportCounters &counters = end->result->counters;
+    // Imported without overwriting: the skipped draws are the same ones and the conflicts.
+    QString notice =
+        QStringLiteral("官方同步完成：新增 %1 期，相同跳过 %2 期，冲突 %3 期（冲突未覆盖）。")
+            .arg(text(counters.inserted), text(counters.skipped - counters.conflicts),
+                 text(counters.conflicts));
+    if (!end->plansLine.isEmpty())
+        notice += u'\n' + end->plansLine;
+    m_import->showNotice(notice);
+    return true;
 }
 
 void SettingsPage::checkNewDraws(const QList<Draw> &written)
@@ -350,7 +364,11 @@ void SettingsPage::checkNewDraws(const QList<Draw> &written)
 
 void SettingsPage::updateSyncButton()
 {
-    m_syncButton->setEnabled(!m_sync->isBusy() && !m_import->isBusy());
+    const SyncRuns &runs = m_context.sync;
+    m_syncButton->setText(runs.isRunning(SyncKind::Recent) ? QStringLiteral("正在同步…")
+                                                           : QStringLiteral("立即同步"));
+    // One synchronisation at a time, the five-year refresh too.
+    m_syncButton->setEnabled(!runs.running() && !m_import->isBusy());
 }
 
 void SettingsPage::saveRaw(const SyncAudit &audit)

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class NewDrawsCheck;
-class PageAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -50,8 +49,11 @@ private:
     QWidget *disclaimer();
     void showDraws();
     void synchronise();
-    // The check of the plans against the written draws, its line after the data section's
-    // notice.
+    // How the last synchronisation ended, unless a page has shown it already: the notice (with
+    // the plans' check) or the error. True when it succeeded.
+    bool showSyncEnd();
+    // The check of the plans against the draws an import wrote, its line after the data
+    // section's notice.
     void checkNewDraws(const QList<Draw> &written);
     void updateSyncButton();
     void saveRaw(const SyncAudit &audit);
@@ -62,7 +64,6 @@ private:
     QLabel *m_completePill;
     QLabel *m_databaseLine;
     QPushButton *m_syncButton;
-    PageAction *m_sync;
     NewDrawsCheck *m_newDraws;
     SettingsImportSection *m_import;
     SettingsBackupSection *m_backup;

@@ -316,7 +316,7 @@ TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks
     ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
     EXPECT_EQ(refreshButton()->text(), "↻ 刷新近五年数据");
     EXPECT_TRUE(refreshButton()->isEnabled());
-    Q_EMIT m_fixture.sync.pageRequested(4); // another page's run: not this refresh
+    Q_EMIT m_fixture.sync.pageRequested(4); // no run going on: nobody's page
     settle();
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
 }
@@ -397,16 +397,19 @@ protected:
         settings.host = m_server.host();
         settings.extraTrusted = {HttpsTestServer::certificate()};
         m_service = std::make_unique<HttpSyncService>(*m_fixture.worker, settings);
-        m_context = std::make_unique<PageContext>(
-            PageContext {m_fixture.lists, *m_fixture.worker, *m_service, m_fixture.context().shell,
-                         [this](Changes changes) {
-                             m_fixture.reloads.append(changes);
-                         }});
+        const auto reload = [this](Changes changes) {
+            m_fixture.reloads.append(changes);
+        };
+        m_runs = std::make_unique<SyncRuns>(*m_service, m_fixture.lists, reload);
+        m_context = std::make_unique<PageContext>(PageContext {
+            m_fixture.lists, *m_fixture.worker, *m_runs, m_fixture.context().shell, reload});
     }
 
     ~HistoryRefreshTest() override
     {
         m_page.reset();
+        m_context.reset();
+        m_runs.reset();
         m_service.reset(); // before the worker it uses
     }
 
@@ -451,6 +454,7 @@ protected:
     QList<Draw> m_history = syntheticHistory(900, kToday.addDays(-1));
     HttpsTestServer m_server;
     std::unique_ptr<HttpSyncService> m_service;
+    std::unique_ptr<SyncRuns> m_runs;
     std::unique_ptr<PageContext> m_context;
 };
 
@@ -546,7 +550,7 @@ TEST_F(HistoryRefreshTest, TheStatusNamesThePageBeingFetched)
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
 }
 
-TEST_F(HistoryRefreshTest, LeavingThePageMidRefreshStoresTheDrawsAndTheFrameReloads)
+TEST_F(HistoryRefreshTest, LeavingThePageMidRefreshStoresTheDrawsAndThePageOpenedNextShowsTheEnd)
 {
     QSemaphore release;
     const HttpsTestServer::Handler pages = officialHistory(m_history);
@@ -568,10 +572,25 @@ TEST_F(HistoryRefreshTest, LeavingThePageMidRefreshStoresTheDrawsAndTheFrameRelo
     QSignalSpy reloaded(frame.get(), &AppFrame::drawsReloaded);
     frame->navigate(PageId::Dashboard);
     ASSERT_TRUE(waitUntil([&] { return page.isNull(); }));
-    release.release(); // the server answers only once the page is gone
+
+    // A page opened meanwhile shows the run going on.
+    frame->navigate(PageId::History);
+    const auto *refresh = frame->content()->findChild<QPushButton *>("history-refresh");
+    EXPECT_EQ(refresh->text(), "正在刷新…");
+    EXPECT_FALSE(refresh->isEnabled());
+    frame->navigate(PageId::Dashboard);
+    release.release(); // the server answers only once the pages are gone
 
     ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }, 30000));
     EXPECT_EQ(frame->draws().size(), before + expected().inWindow);
     EXPECT_EQ(stored().size(), frame->draws().size());
+
+    // The page opened next shows how it ended.
+    frame->navigate(PageId::History);
+    const auto *status = frame->content()->findChild<QLabel *>("history-status");
+    EXPECT_TRUE(status->isVisibleTo(frame.get()));
+    EXPECT_TRUE(status->text().startsWith(
+        QStringLiteral("刷新完成：官方共返回 %1 期").arg(expected().inWindow)))
+        << status->text().toStdString();
     frame.reset();
 }
