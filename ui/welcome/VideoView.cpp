@@ -28,6 +28,9 @@ void VideoView::showFrame(const QVideoFrame &frame)
         return;
     }
     m_frame = frameImage(frame, std::move(m_frame));
+    // The poster stands in only until the first frame.
+    if (!m_frame.isNull())
+        m_poster = QImage();
     update();
 }
 
