@@ -2,10 +2,11 @@
 // bench_app (times in ms since this process's main() began):
 //   vardelo-app-probe startup <database>  "first-paint <ms>", then "dashboard <ms>" once the
 //                                         dashboard has painted; then it exits
-//   vardelo-app-probe memory <database>   lets the welcome video play to its end, opens every page
-//                                         once, then prints its memory: "anon-kib <n>" (heap and
-//                                         other private memory), "file-kib <n>" (mapped libraries
-//                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
+//   vardelo-app-probe memory <database>   lets the welcome video play to its end and prints
+//                                         "video-end-rss-kib <n>", opens every page once, then
+//                                         prints its memory: "anon-kib <n>" (heap and other
+//                                         private memory), "file-kib <n>" (mapped libraries and
+//                                         fonts), "peak-kib <n>" and last "rss-kib <n>"
 #include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
@@ -127,7 +128,13 @@ int main(int argc, char *argv[])
             poll->start(1);
         });
     } else {
-        QObject::connect(&frame, &AppFrame::welcomeClosed, &frame, [&] { visitEveryPage(frame); });
+        QObject::connect(&frame, &AppFrame::welcomeClosed, &frame, [&] {
+            // Once the player's memory has gone back.
+            QTimer::singleShot(250, &frame, [&frame] {
+                report("video-end-rss-kib", statusKib(processStatus(), "VmRSS"));
+                visitEveryPage(frame);
+            });
+        });
         QTimer::singleShot(60000, &app, [] {
             std::fprintf(stderr, "the welcome video did not end\n");
             QApplication::exit(1);
