@@ -2,6 +2,8 @@
 
 #include "core/rules/Text.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr qsizetype kFullYearDigits = 7;
@@ -23,14 +25,13 @@ GameIssue gameIssue(QStringView issue, int year)
     if (issue.size() != kFullYearDigits || !isAsciiDigits(issue))
         return {issue, {}, false};
     switch (fullYearOf(issue.toInt(), year)) {
+    // Joined in one allocation: a file may hold a million such rows.
     case FullYear::OtherYear:
         return {issue,
-                QStringLiteral("7 位期号 %1 与开奖日期的年份 %2 不一致").arg(issue).arg(year),
+                u"7 位期号 " % issue % u" 与开奖日期的年份 " % QString::number(year) % u" 不一致",
                 false};
     case FullYear::OutsideCentury:
-        return {issue,
-                QStringLiteral("7 位期号 %1 无法转为 5 位：只有 2000 至 2099 年的期号可以转换")
-                    .arg(issue),
+        return {issue, u"7 位期号 " % issue % u" 无法转为 5 位：只有 2000 至 2099 年的期号可以转换",
                 false};
     case FullYear::FiveDigits:
         break;
