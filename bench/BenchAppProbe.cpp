@@ -91,7 +91,9 @@ void visitEveryPage(AppFrame &frame, int index = 0)
         report("file-kib", statusKib(status, "RssFile"));
         report("peak-kib", statusKib(status, "VmHWM"));
         report("rss-kib", statusKib(status, "VmRSS"));
-        QApplication::quit();
+        // exit, not quit: Qt 6.4 can leave a quit unanswered while the window waits for its first
+        // expose, and the probe would run on.
+        QCoreApplication::exit(0);
         return;
     }
     frame.navigate(items[index].id);
@@ -122,7 +124,8 @@ int main(int argc, char *argv[])
             auto *poll = new QTimer(&frame);
             QObject::connect(poll, &QTimer::timeout, &frame, [&] {
                 if (watch.dashboardPainted()) {
-                    QApplication::quit();
+                    // As above: the window may not have been exposed yet.
+                    QCoreApplication::exit(0);
                 }
             });
             poll->start(1);
