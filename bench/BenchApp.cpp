@@ -1,5 +1,6 @@
 // Start-up time and memory of the program, measured on vardelo-app-probe, which starts the window
 // exactly as the program does (see BenchAppProbe.cpp).
+#include "bench/FiftyBigPlans.h"
 #include "bench/TenThousandDraws.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
@@ -21,11 +22,14 @@ struct ProbeRun
     QMap<QString, double> values;
 };
 
+// Offscreen unless QT_QPA_PLATFORM says otherwise: under an X server (xvfb-run with
+// QT_QPA_PLATFORM=xcb) the memory is that of a desktop, where a graphics context costs its share.
 ProbeRun runProbe(const QString &mode, const QString &database, const QString &awaited)
 {
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(env);
     probe.setStandardErrorFile(QProcess::nullDevice());
     ProbeRun run;
@@ -88,6 +92,29 @@ BENCHMARK(BM_StartToDashboardSecondStart)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// A later start on the built-in history with 50 plans of 5000 tickets, which the dashboard
+// checks against the draws since they were made.
+void BM_StartToDashboardFiftyBigPlans(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("vardelo.db"));
+    {
+        Database db(database);
+        loadDraws(db);
+        for (const Plan &plan : fiftyBigPlans())
+            addPlan(db, plan);
+    }
+    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard"));
+    for (auto _ : state) {
+        reportStart(state,
+                    runProbe(QStringLiteral("startup"), database, QStringLiteral("dashboard")));
+    }
+}
+BENCHMARK(BM_StartToDashboardFiftyBigPlans)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 // A database holding the snapshot and 10 000 more draws.
 QString databaseWithTenThousandDraws(QTemporaryDir &dir)
 {
@@ -126,7 +153,8 @@ void BM_QuickCheckTenThousandDraws(benchmark::State &state)
 }
 BENCHMARK(BM_QuickCheckTenThousandDraws)->Unit(benchmark::kMillisecond);
 
-// Resident memory once the welcome video has played to its end and every page was opened once.
+// Resident memory once the welcome video has played to its end, then once every page was opened
+// once, and the most it took (while the video played).
 void BM_MemoryAfterVideoAndEveryPage(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -139,6 +167,8 @@ void BM_MemoryAfterVideoAndEveryPage(benchmark::State &state)
             return;
         }
         state.SetIterationTime(run.untilMs / 1000.0);
+        state.counters["after_video_MiB"] =
+            run.values.value(QStringLiteral("video-end-rss-kib")) / 1024.0;
         state.counters["rss_MiB"] = run.values.value(QStringLiteral("rss-kib")) / 1024.0;
         state.counters["peak_MiB"] = run.values.value(QStringLiteral("peak-kib")) / 1024.0;
         state.counters["anon_MiB"] = run.values.value(QStringLiteral("anon-kib")) / 1024.0;

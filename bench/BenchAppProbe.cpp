@@ -2,10 +2,11 @@
 // bench_app (times in ms since this process's main() began):
 //   vardelo-app-probe startup <database>  "first-paint <ms>", then "dashboard <ms>" once the
 //                                         dashboard has painted; then it exits
-//   vardelo-app-probe memory <database>   lets the welcome video play to its end, opens every page
-//                                         once, then prints its memory: "anon-kib <n>" (heap and
-//                                         other private memory), "file-kib <n>" (mapped libraries
-//                                         and fonts), "peak-kib <n>" and last "rss-kib <n>"
+//   vardelo-app-probe memory <database>   lets the welcome video play to its end and prints
+//                                         "video-end-rss-kib <n>", opens every page once, then
+//                                         prints its memory: "anon-kib <n>" (heap and other
+//                                         private memory), "file-kib <n>" (mapped libraries and
+//                                         fonts), "peak-kib <n>" and last "rss-kib <n>"
 #include "core/store/Store.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
@@ -90,7 +91,9 @@ void visitEveryPage(AppFrame &frame, int index = 0)
         report("file-kib", statusKib(status, "RssFile"));
         report("peak-kib", statusKib(status, "VmHWM"));
         report("rss-kib", statusKib(status, "VmRSS"));
-        QApplication::quit();
+        // exit, not quit: Qt 6.4 can leave a quit unanswered while the window waits for its first
+        // expose, and the probe would run on.
+        QCoreApplication::exit(0);
         return;
     }
     frame.navigate(items[index].id);
@@ -121,13 +124,20 @@ int main(int argc, char *argv[])
             auto *poll = new QTimer(&frame);
             QObject::connect(poll, &QTimer::timeout, &frame, [&] {
                 if (watch.dashboardPainted()) {
-                    QApplication::quit();
+                    // As above: the window may not have been exposed yet.
+                    QCoreApplication::exit(0);
                 }
             });
             poll->start(1);
         });
     } else {
-        QObject::connect(&frame, &AppFrame::welcomeClosed, &frame, [&] { visitEveryPage(frame); });
+        QObject::connect(&frame, &AppFrame::welcomeClosed, &frame, [&] {
+            // Once the player's memory has gone back.
+            QTimer::singleShot(250, &frame, [&frame] {
+                report("video-end-rss-kib", statusKib(processStatus(), "VmRSS"));
+                visitEveryPage(frame);
+            });
+        });
         QTimer::singleShot(60000, &app, [] {
             std::fprintf(stderr, "the welcome video did not end\n");
             QApplication::exit(1);

@@ -1,7 +1,9 @@
 // vardelo-cli at scale, run as a user runs it: time and peak memory (the child's largest resident
 // size) of `draws` over 1.9 million stored draws and of `validate-backup` on backups of about
-// 314 MB, each against the size of the data's text (the printed draws, the backup file).
+// 314 MB and on a backup of about 97 MB as the program writes it (100 000 draws, 10 360 plans),
+// each against the size of the data's text (the printed draws, the backup file).
 // Target: peak memory under three times that size.
+#include "core/backup/Backup.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
 
@@ -151,6 +153,70 @@ QString bigBackup(const char *name, int audits)
     return path;
 }
 
+// A backup as the program writes it, indented, of about 97 MB: 100 000 draws and 10 360 plans of
+// 30 tickets. Its data are written here as compact text, restored and backed up again by
+// vardelo-cli: made in this process, they would count in the measured child's peak, which
+// starts from this process's own (posix_spawn, exec).
+QString writtenBackup()
+{
+    const QString path = Folder::get().path("written.json");
+    if (QFileInfo::exists(path))
+        return path;
+    const QString compact = Folder::get().path("compact.json");
+    {
+        QFile file(compact);
+        file.open(QIODevice::WriteOnly);
+        file.write(R"({"format":"VARDELO_BACKUP","version":1,"data":{"draws":[)");
+        const QDate start(2030, 1, 1);
+        for (int i = 0; i < 100000; ++i) {
+            const int s = i % 30;
+            file.write(QStringLiteral(R"(%1{"issue":"%2","date":"%3","front":[%4,%5,%6,%7,%8],)"
+                                      R"("back":[%9,12],"source":"bench.csv"})")
+                           .arg(i ? QStringLiteral(",") : QString(), QString::number(3000000 + i),
+                                start.addDays(i % 20000).toString(Qt::ISODate))
+                           .arg(1 + s)
+                           .arg(2 + s)
+                           .arg(3 + s)
+                           .arg(4 + s)
+                           .arg(5 + s)
+                           .arg(1 + i % 11)
+                           .toUtf8());
+        }
+        file.write(R"(],"plans":[)");
+        for (int i = 0; i < 10360; ++i) {
+            QByteArray tickets;
+            for (int t = 0; t < 30; ++t) {
+                const int s = (i + t) % 30;
+                tickets += QStringLiteral(R"(%1{"front":[%2,%3,%4,%5,%6],"back":[%7,12]})")
+                               .arg(t ? QStringLiteral(",") : QString())
+                               .arg(1 + s)
+                               .arg(2 + s)
+                               .arg(3 + s)
+                               .arg(4 + s)
+                               .arg(5 + s)
+                               .arg(1 + t % 11)
+                               .toUtf8();
+            }
+            file.write((i ? "," : "") +
+                       QStringLiteral(R"({"id":%1,"name":"方案 %2","type":"随机",)")
+                           .arg(i + 1)
+                           .arg(i)
+                           .toUtf8() +
+                       R"("tickets":[)" + tickets +
+                       R"(],"betCount":30,"cost":60,"note":"备注",)"
+                       R"("createdAt":"2026-12-19T13:45:12.345Z"})");
+        }
+        file.write(R"(],"strategies":[],"importLogs":[],"officialSyncAudits":[]}})");
+    }
+    const QString db = Folder::get().path("written.db");
+    const QString out = Folder::get().path("written.out");
+    runCli({QStringLiteral("--db"), db, QStringLiteral("restore"), compact,
+            QStringLiteral("--confirm"), restorePhrase()},
+           out);
+    runCli({QStringLiteral("--db"), db, QStringLiteral("backup"), path}, out);
+    return path;
+}
+
 void BM_DrawsCommand(benchmark::State &state)
 {
     const QString db = bigStore();
@@ -164,6 +230,15 @@ void validate(benchmark::State &state, const QString &backup)
     measure(state, {QStringLiteral("validate-backup"), backup}, Folder::get().path("counts.json"),
             double(QFileInfo(backup).size()));
 }
+
+void BM_ValidateBackupAsWritten(benchmark::State &state)
+{
+    validate(state, writtenBackup());
+}
+BENCHMARK(BM_ValidateBackupAsWritten)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_ValidateBackupOfManyLargeTexts(benchmark::State &state)
 {

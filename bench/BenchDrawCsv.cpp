@@ -5,6 +5,7 @@
 #include "bench/CountingAllocator.h"
 #include "core/csv/CompatibleDrawCsv.h"
 #include "core/csv/DrawCsv.h"
+#include "core/csv/DrawFileReading.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -35,17 +36,19 @@ QByteArray header()
     return "issue,date,front1,front2,front3,front4,front5,back1,back2\n";
 }
 
-// About 50 MB of valid draws after the header, with distinct issues and dates, numbers random;
-// row(issue, date, front, back) writes one, with the back numbers back and back + 1.
+// About 50 MB of valid draws after the header, with distinct issues from firstIssue on and
+// distinct dates, numbers random; row(issue, date, front, back) writes one, with the back
+// numbers back and back + 1.
 template<typename Row>
-CsvFile validRows(const QByteArray &header, Row row)
+CsvFile validRows(const QByteArray &header, Row row, qint64 firstIssue = 100000)
 {
     CsvFile csv;
     csv.bytes = header;
     csv.bytes.reserve(kFileBytes + 200);
     std::mt19937 random(7);
     QDate date(1000, 1, 1);
-    for (qint64 issue = 100000; csv.bytes.size() < kFileBytes; ++issue, date = date.addDays(1)) {
+    for (qint64 issue = firstIssue; csv.bytes.size() < kFileBytes;
+         ++issue, date = date.addDays(1)) {
         int front[35];
         for (int n = 0; n < 35; ++n)
             front[n] = n + 1;
@@ -74,16 +77,25 @@ CsvFile failingRows(const QByteArray &headerAndAccepted, const std::array<const 
     return csv;
 }
 
+QByteArray templateRow(qint64 issue, QDate date, const int *front, int back)
+{
+    QByteArray row = QByteArray::number(issue) + ',' + date.toString(Qt::ISODate).toLatin1();
+    for (int k = 0; k < 5; ++k)
+        row += ',' + QByteArray::number(front[k]);
+    return row + ',' + QByteArray::number(back) + ',' + QByteArray::number(back + 1) + '\n';
+}
+
 const CsvFile &validFile()
 {
-    static const CsvFile file =
-        validRows(header(), [](qint64 issue, QDate date, const int *front, int back) {
-            QByteArray row =
-                QByteArray::number(issue) + ',' + date.toString(Qt::ISODate).toLatin1();
-            for (int k = 0; k < 5; ++k)
-                row += ',' + QByteArray::number(front[k]);
-            return row + ',' + QByteArray::number(back) + ',' + QByteArray::number(back + 1) + '\n';
-        });
+    static const CsvFile file = validRows(header(), templateRow);
+    return file;
+}
+
+// Every issue of seven digits (1000000 on), none of them the year of its draw: the template's
+// reader keeps them and looks at each for a full-year issue.
+const CsvFile &sevenDigitFile()
+{
+    static const CsvFile file = validRows(header(), templateRow, 1000000);
     return file;
 }
 
@@ -219,6 +231,16 @@ void BM_ParseInvalidRows(benchmark::State &state)
 }
 BENCHMARK(BM_ParseInvalidRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A user's file as the import and parse-csv read it: the template's reader, then the count of
+// full-year issues.
+void BM_ReadSevenDigitIssues(benchmark::State &state)
+{
+    parse(state, sevenDigitFile(), [](const QString &text) {
+        return std::optional(readDrawFile(text, QStringLiteral("bench.csv")).result);
+    });
+}
+BENCHMARK(BM_ReadSevenDigitIssues)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_ParseCompatibleValidRows(benchmark::State &state)
 {
     parse(state, compatibleValidFile(), readCompatible);
@@ -267,6 +289,15 @@ void BM_ParseCsvCommand(benchmark::State &state)
     parseCsvCommand(state, validFile());
 }
 BENCHMARK(BM_ParseCsvCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ParseSevenDigitCsvCommand(benchmark::State &state)
+{
+    parseCsvCommand(state, sevenDigitFile());
+}
+BENCHMARK(BM_ParseSevenDigitCsvCommand)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_ParseCompatibleCsvCommand(benchmark::State &state)
 {

@@ -76,6 +76,42 @@ void writeDraw(JsonWriter &out, const Draw &draw)
     out.raw("}");
 }
 
+// A read draw as writeDraw writes it, from its packed form: a file of a million rows makes no
+// texts or lists for them.
+void writePackedDraw(JsonWriter &out, const PackedDraw &draw, const QString &source)
+{
+    const auto numbers = [&out](const auto &list) {
+        out.raw("[");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i > 0)
+                out.raw(",");
+            out.integer(list[i]);
+        }
+        out.raw("]");
+    };
+    char issue[8];
+    quint32 value = quint32(issueNumber(draw.issue));
+    const int digits = issueDigits(draw.issue);
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        issue[i] = char('0' + value % 10);
+    out.raw("{\"issue\":\"");
+    out.raw(std::string_view(issue, std::size_t(digits)));
+    out.raw("\",\"date\":\"");
+    const DrawDate date = unpackDate(draw.date);
+    out.integer(date.year);
+    const char monthDay[] = {'-', char('0' + date.month / 10), char('0' + date.month % 10),
+                             '-', char('0' + date.day / 10),   char('0' + date.day % 10),
+                             '"'};
+    out.raw(std::string_view(monthDay, sizeof monthDay));
+    out.raw(",\"front\":");
+    numbers(draw.front);
+    out.raw(",\"back\":");
+    numbers(draw.back);
+    out.raw(",\"source\":");
+    out.text(source);
+    out.raw("}");
+}
+
 // Written as the rows are read: a store holds millions of draws.
 int drawsCommand(const Context &context, const QStringList &args)
 {
@@ -109,7 +145,7 @@ int parseCsvCommand(const Context &, QStringList args)
     for (qsizetype i = 0; i < parsed.draws.size(); ++i) {
         if (i > 0)
             out.raw(",");
-        writeDraw(out, parsed.draws.at(i));
+        writePackedDraw(out, parsed.draws.packedAt(i), source);
     }
     out.raw("],\"errors\":");
     out.list(parsed.errors, utf8);

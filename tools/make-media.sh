@@ -36,6 +36,9 @@ $FF -framerate $LOGO_FPS -i "$WORK/logo/frame-%03d.png" -i "$WORK/palette.png" \
 # Welcome video: 15 seconds of the title card, 720 x 1280 H.264 (tagged BT.709 so that players
 # convert its colours back the way they went in), with a soft AAC sound bed:
 # a slowly breathing A-major chord and a chime for each number ball that appears.
+# One reference frame and no B-frames: a decoder working on many frames at once holds each of
+# them with its references, and on a machine of many cores the decoded pictures of nine
+# references and B-frames took 100 MB while the video played.
 W=720 H=1280 FPS=30 SECONDS=15
 PAD="0.05*sin(2*PI*220*t)*(0.6+0.4*sin(2*PI*0.25*t))"
 PAD="$PAD+0.04*sin(2*PI*277.18*t)*(0.6+0.4*sin(2*PI*0.2*t+1))"
@@ -54,7 +57,7 @@ done
         -vf "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p" \
         -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv \
         -c:v libx264 -preset veryslow -crf 20 -profile:v high -level 4.0 \
-        -g 60 -c:a aac -b:a 96k -movflags +faststart -shortest "$OUT/qinglan-welcome.mp4"
+        -refs 1 -bf 0 -g 60 -c:a aac -b:a 96k -movflags +faststart -shortest "$OUT/qinglan-welcome.mp4"
 
 # Its poster: the finished title card, shown until the video's first frame, and in its place
 # where no frame can be decoded.

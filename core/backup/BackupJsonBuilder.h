@@ -35,6 +35,7 @@ public:
 
     int depth() const { return int(m_open.size()); }
     void reserveWords(std::size_t words) { m_json.m_words.reserve(words); }
+    void reserveTexts(std::size_t bytes) { m_json.m_texts.reserve(bytes); }
     // The finished value; every container must have been ended.
     BackupJson finish();
 

@@ -10,6 +10,8 @@
 
 #include <simdjson.h>
 
+#include <cstring>
+
 namespace {
 
 // Fills a builder from the JSON library reader's events.
@@ -131,6 +133,61 @@ void append(BackupJson::Builder &builder, simdjson::dom::element value)
     }
 }
 
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// A byte that ends a token on its own side: white space beside it separates nothing.
+bool isDelimiter(char c)
+{
+    return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+
+// The white space outside the texts taken out, in place, except a space between two bytes of
+// which neither is a delimiter (as in "1 2"), which keeps the two tokens apart. JSON reads any
+// white space between tokens as none, so the value is the same, and a text that is not JSON
+// stays not JSON. A backup as written is three quarters indentation, and simdjson holds the text
+// while it reads it into its own document.
+void squeezeWhiteSpace(QByteArray &utf8)
+{
+    const qsizetype size = utf8.size();
+    char *text = utf8.data();
+    qsizetype out = 0;
+    for (qsizetype at = 0; at < size;) {
+        const char c = text[at];
+        if (isJsonSpace(c)) {
+            while (++at < size && isJsonSpace(text[at])) {
+            }
+            if (out > 0 && at < size && !isDelimiter(text[out - 1]) && !isDelimiter(text[at]))
+                text[out++] = ' ';
+            continue;
+        }
+        text[out++] = c;
+        ++at;
+        if (c != '"')
+            continue;
+        // A text, copied up to its closing quote; an escape takes the byte after it along.
+        while (at < size) {
+            qsizetype end = at;
+            while (end < size && text[end] != '"' && text[end] != '\\')
+                ++end;
+            std::memmove(text + out, text + at, size_t(end - at));
+            out += end - at;
+            at = end;
+            if (at == size)
+                break;
+            text[out++] = text[at++];
+            if (text[out - 1] == '"')
+                break;
+            if (at < size)
+                text[out++] = text[at++];
+        }
+    }
+    utf8.truncate(out);
+    utf8.squeeze();
+}
+
 // The JSON library's reader, for a text holding an integer beyond 64 bits.
 std::optional<BackupJson> parseWithTheJsonLibrary(QByteArrayView utf8)
 {
@@ -151,6 +208,8 @@ std::optional<BackupJson> parseWithTheJsonLibrary(QByteArrayView utf8)
 
 std::optional<BackupJson> BackupJson::parse(QByteArray utf8)
 {
+    const std::size_t written = std::size_t(utf8.size());
+    squeezeWhiteSpace(utf8);
     // simdjson reads a little past the text's end; room for that, without a copy where the bytes
     // are held only here.
     utf8.reserve(utf8.size() + qsizetype(simdjson::SIMDJSON_PADDING));
@@ -176,8 +235,10 @@ std::optional<BackupJson> BackupJson::parse(QByteArray utf8)
     // The document holds everything now: the text is let go before its copy is built.
     utf8 = QByteArray();
     Builder builder;
-    // A backup as written holds about one word per 14 bytes of text.
-    builder.reserveWords(size / 12 + 16);
+    // A backup as written holds about one word per 14 bytes of text, and fewer bytes of texts
+    // than its text without white space: nothing is copied as they grow.
+    builder.reserveWords(written / 12 + 16);
+    builder.reserveTexts(size);
     append(builder, root);
     return builder.finish();
 }

@@ -21,16 +21,13 @@ FullYearIssues findFullYearIssues(const PackedDraws &draws)
     FullYearIssues found;
     for (qsizetype i = 0; i < draws.size(); ++i) {
         const PackedDraw &draw = draws.packedAt(i);
-        // Only seven-digit issues are written out to be looked at.
-        if (issueDigits(draw.issue) != 7)
-            continue;
-        const QString issue = issueText(draw.issue);
-        const GameIssue game = gameIssue(issue, unpackDate(draw.date).year);
-        if (!game.shortened)
+        // Read from the packed number: only the first is written out.
+        if (issueDigits(draw.issue) != 7 ||
+            fullYearOf(issueNumber(draw.issue), unpackDate(draw.date).year) != FullYear::FiveDigits)
             continue;
         if (++found.rows == 1) {
-            found.example = issue;
-            found.fiveDigits = game.issue.toString();
+            found.example = issueText(draw.issue);
+            found.fiveDigits = found.example.sliced(2);
         }
     }
     return found;

@@ -35,7 +35,7 @@ quint32 packIssue(QStringView issue)
 QString issueText(quint32 packed)
 {
     QString text(issueDigits(packed), Qt::Uninitialized);
-    quint32 value = packed & 0xFFFFFF;
+    quint32 value = quint32(issueNumber(packed));
     for (qsizetype i = text.size() - 1; i >= 0; --i, value /= 10)
         text[i] = QChar(u'0' + value % 10);
     return text;

@@ -28,6 +28,10 @@ inline int issueDigits(quint32 packed)
 {
     return int(packed >> 24);
 }
+inline int issueNumber(quint32 packed)
+{
+    return int(packed & 0xFFFFFF);
+}
 QString issueText(quint32 packed);
 quint32 packDate(const DrawDate &date);
 DrawDate unpackDate(quint32 packed);

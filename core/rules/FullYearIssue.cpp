@@ -2,28 +2,39 @@
 
 #include "core/rules/Text.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr qsizetype kFullYearDigits = 7;
-constexpr qsizetype kYearDigits = 4;
+constexpr int kSequenceDigits = 1000;
 
 } // namespace
+
+FullYear fullYearOf(int sevenDigits, int year)
+{
+    if (sevenDigits / kSequenceDigits != year)
+        return FullYear::OtherYear;
+    if (year < 2000 || year > 2099)
+        return FullYear::OutsideCentury;
+    return FullYear::FiveDigits;
+}
 
 GameIssue gameIssue(QStringView issue, int year)
 {
     if (issue.size() != kFullYearDigits || !isAsciiDigits(issue))
         return {issue, {}, false};
-    const int written = issue.first(kYearDigits).toInt();
-    if (written != year) {
+    switch (fullYearOf(issue.toInt(), year)) {
+    // Joined in one allocation: a file may hold a million such rows.
+    case FullYear::OtherYear:
         return {issue,
-                QStringLiteral("7 位期号 %1 与开奖日期的年份 %2 不一致").arg(issue).arg(year),
+                u"7 位期号 " % issue % u" 与开奖日期的年份 " % QString::number(year) % u" 不一致",
                 false};
-    }
-    if (year < 2000 || year > 2099) {
-        return {issue,
-                QStringLiteral("7 位期号 %1 无法转为 5 位：只有 2000 至 2099 年的期号可以转换")
-                    .arg(issue),
+    case FullYear::OutsideCentury:
+        return {issue, u"7 位期号 " % issue % u" 无法转为 5 位：只有 2000 至 2099 年的期号可以转换",
                 false};
+    case FullYear::FiveDigits:
+        break;
     }
     return {issue.sliced(2), {}, true};
 }

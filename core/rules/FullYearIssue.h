@@ -14,6 +14,12 @@ struct GameIssue
     bool shortened = false;
 };
 
+// How a seven-digit issue stands against its draw's year: 20YYNNN of a draw of the year 20YY has
+// five digits (YYNNN); any other is a problem. Found from the number alone, so that a file of a
+// million such rows formats no text for them.
+enum class FullYear { FiveDigits, OtherYear, OutsideCentury };
+FullYear fullYearOf(int sevenDigits, int year);
+
 // The issue of a draw of `year`: 20YYNNN of a draw of the year 20YY as YYNNN; any other seven
 // digits (another year, or a year outside 2000 to 2099) a problem; any other text as it is.
 // The issue is expected trimmed.

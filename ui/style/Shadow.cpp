@@ -16,6 +16,12 @@ void boxPassRows(QImage &image, int r)
     const int h = image.height();
     QList<QRgb> row(w);
     const int span = 2 * r + 1;
+    // sum / span as a multiplication, exact for every sum of span bytes: the division was most
+    // of the blur's time, and shadows are blurred on every paint.
+    const quint64 reciprocal = ((quint64(1) << 32) + quint64(span) - 1) / quint64(span);
+    const auto mean = [reciprocal](int sum) {
+        return int((quint64(sum) * reciprocal) >> 32);
+    };
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         std::copy(line, line + w, row.begin());
@@ -28,7 +34,7 @@ void boxPassRows(QImage &image, int r)
             b += qBlue(px);
         }
         for (int x = 0; x < w; ++x) {
-            line[x] = qRgba(red / span, g / span, b / span, a / span);
+            line[x] = qRgba(mean(red), mean(g), mean(b), mean(a));
             const int out = x - r;
             const int in = x + r + 1;
             const QRgb pOut = (out >= 0) ? row[out] : 0;

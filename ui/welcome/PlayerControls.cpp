@@ -1,8 +1,8 @@
 #include "ui/welcome/PlayerControls.h"
 
-#include "ui/widgets/PageParts.h"
-#include "ui/welcome/PlayerButton.h"
 #include "ui/style/Style.h"
+#include "ui/welcome/PlayerButton.h"
+#include "ui/widgets/PageParts.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
@@ -20,10 +20,8 @@ QString clock(qint64 ms)
 
 } // namespace
 
-PlayerControls::PlayerControls(QMediaPlayer *player, QAudioOutput *audio, QWidget *parent)
+PlayerControls::PlayerControls(QWidget *parent)
     : QFrame(parent)
-    , m_player(player)
-    , m_audio(audio)
     , m_play(new PlayerButton(PlayerButton::Glyph::Play))
     , m_sound(new PlayerButton(PlayerButton::Glyph::SoundOff))
     , m_position(new QSlider(Qt::Horizontal))
@@ -43,7 +41,12 @@ PlayerControls::PlayerControls(QMediaPlayer *player, QAudioOutput *audio, QWidge
     row->addWidget(m_time);
     row->addWidget(m_position, 1);
     row->addWidget(m_sound);
+}
 
+void PlayerControls::attach(QMediaPlayer *player, QAudioOutput *audio)
+{
+    m_player = player;
+    m_audio = audio;
     connect(m_play, &PlayerButton::clicked, this, [this] {
         if (m_player->playbackState() == QMediaPlayer::PlayingState) {
             m_player->pause();

@@ -9,18 +9,21 @@ class QSlider;
 class PlayerButton;
 
 // The player's own controls under the picture: play/pause, position, time and sound on/off.
+// They are laid out at once and act once a player is attached.
 class PlayerControls : public QFrame
 {
     Q_OBJECT
 
 public:
-    PlayerControls(QMediaPlayer *player, QAudioOutput *audio, QWidget *parent = nullptr);
+    explicit PlayerControls(QWidget *parent = nullptr);
+
+    void attach(QMediaPlayer *player, QAudioOutput *audio);
 
 private:
     void showPosition();
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_audio;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
     PlayerButton *m_play;
     PlayerButton *m_sound;
     QSlider *m_position;

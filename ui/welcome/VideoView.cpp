@@ -1,6 +1,7 @@
 #include "ui/welcome/VideoView.h"
 
 #include "ui/style/Palette.h"
+#include "ui/welcome/FrameImage.h"
 
 #include <QPainter>
 #include <QVideoFrame>
@@ -26,7 +27,10 @@ void VideoView::showFrame(const QVideoFrame &frame)
     if (!frame.isValid()) {
         return;
     }
-    m_frame = frame.toImage();
+    m_frame = frameImage(frame, std::move(m_frame));
+    // The poster stands in only until the first frame.
+    if (!m_frame.isNull())
+        m_poster = QImage();
     update();
 }
 

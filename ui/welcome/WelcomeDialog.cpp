@@ -41,8 +41,7 @@ constexpr int kShadowScale = 4;
 WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &video)
     : QWidget(parent)
     , m_backdropSource(backdrop)
-    , m_player(new QMediaPlayer(this))
-    , m_audio(new QAudioOutput(this))
+    , m_source(video)
     , m_dialog(new QFrame(this))
 {
     setObjectName(QStringLiteral("welcome-backdrop"));
@@ -61,6 +60,34 @@ WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &vid
     column->addWidget(m_playerBox = makePlayer());
     column->addWidget(m_footer = makeFooter());
 
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
+    UiResources::registerResources();
+    m_video->setPoster(QImage(UiResources::welcomePoster));
+}
+
+WelcomeDialog::~WelcomeDialog()
+{
+    // The player lets go of the video before it goes: otherwise the media source (Wine's, at
+    // least) reads on from a thread of its own, into the program's end.
+    if (m_player) {
+        m_player->setSource(QUrl());
+    }
+    if (m_backdropSource) {
+        m_backdropSource->setEnabled(true);
+    }
+}
+
+void WelcomeDialog::startPlayer()
+{
+    m_startPending = false;
+    if (m_player || m_closed) {
+        return;
+    }
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
     m_audio->setMuted(true);
     m_player->setAudioOutput(m_audio);
     m_player->setVideoSink(m_video->sink());
@@ -70,24 +97,9 @@ WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &vid
                     closeDialog();
                 }
             });
-    if (parent) {
-        parent->installEventFilter(this);
-        setGeometry(parent->rect());
-    }
-    UiResources::registerResources();
-    m_video->setPoster(QImage(UiResources::welcomePoster));
-    m_player->setSource(video);
+    m_controls->attach(m_player, m_audio);
+    m_player->setSource(m_source);
     m_player->play();
-}
-
-WelcomeDialog::~WelcomeDialog()
-{
-    // The player lets go of the video before it goes: otherwise the media source (Wine's, at
-    // least) reads on from a thread of its own, into the program's end.
-    m_player->setSource(QUrl());
-    if (m_backdropSource) {
-        m_backdropSource->setEnabled(true);
-    }
 }
 
 QUrl WelcomeDialog::defaultVideo()
@@ -128,7 +140,8 @@ QWidget *WelcomeDialog::makePlayer()
     column->setSpacing(0);
     m_video = new VideoView;
     column->addWidget(m_video, 1);
-    column->addWidget(new PlayerControls(m_player, m_audio));
+    m_controls = new PlayerControls;
+    column->addWidget(m_controls);
     return box;
 }
 
@@ -149,7 +162,12 @@ QWidget *WelcomeDialog::makeFooter()
     Style::setRole(unmute, QStringLiteral("welcome-unmute"));
     unmute->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Unmutes only: the video neither restarts nor resumes.
-    connect(unmute, &QPushButton::clicked, this, [this] { m_audio->setMuted(false); });
+    connect(unmute, &QPushButton::clicked, this, [this] {
+        startPlayer();
+        if (m_audio) {
+            m_audio->setMuted(false);
+        }
+    });
     row->addWidget(unmute);
     return footer;
 }
@@ -160,7 +178,9 @@ void WelcomeDialog::closeDialog()
         return;
     }
     m_closed = true;
-    m_player->stop();
+    if (m_player) {
+        m_player->stop();
+    }
     hideDroppingFocus(this);
     if (m_backdropSource) {
         m_backdropSource->setEnabled(true);
@@ -225,6 +245,11 @@ void WelcomeDialog::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), QColor::fromRgba(Palette::backdrop));
     if (!m_shadow.isNull()) {
         painter.drawImage(QRectF(QPointF(), QSizeF(m_shadow.size() * kShadowScale)), m_shadow);
+    }
+    // Queued behind the rest of this paint, which shows the page and the dialog first.
+    if (!m_player && !m_startPending) {
+        m_startPending = true;
+        QMetaObject::invokeMethod(this, &WelcomeDialog::startPlayer, Qt::QueuedConnection);
     }
 }
 

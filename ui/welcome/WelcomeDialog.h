@@ -8,13 +8,16 @@
 class QAudioOutput;
 class QFrame;
 class QMediaPlayer;
+class PlayerControls;
 class QPushButton;
 class VideoView;
 
 // The welcome video in a modal dialog over the whole window: the window's content shows
 // dimmed and blurred behind it. The video starts by itself, muted, with the player's controls.
 // The dialog closes on "×", on a click on the backdrop (not on the dialog) and when the video
-// has played to its end; a video that cannot play leaves it open.
+// has played to its end; a video that cannot play leaves it open. The player is made once the
+// dialog has first been painted: setting up the media framework takes longer than building the
+// page behind, which is shown first.
 class WelcomeDialog : public QWidget
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
 
     static QUrl defaultVideo();
 
+    // Null until the dialog has first been painted.
     QMediaPlayer *player() const { return m_player; }
     QAudioOutput *audio() const { return m_audio; }
     QFrame *dialog() const { return m_dialog; }
@@ -50,13 +54,16 @@ private:
     QWidget *makeHeader();
     QWidget *makePlayer();
     QWidget *makeFooter();
+    void startPlayer();
     void placeDialog();
     void scheduleCapture();
     void captureBackdrop();
 
     QPointer<QWidget> m_backdropSource; // may go before the dialog
-    QMediaPlayer *m_player;
-    QAudioOutput *m_audio;
+    QUrl m_source;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
+    PlayerControls *m_controls = nullptr;
     QFrame *m_dialog;
     QWidget *m_header = nullptr;
     QWidget *m_playerBox = nullptr;
@@ -68,4 +75,5 @@ private:
     bool m_pressedOnBackdrop = false;
     bool m_closed = false;
     bool m_capturePending = false;
+    bool m_startPending = false;
 };

@@ -76,37 +76,52 @@ int twoLineWidth(const QFontMetrics &metrics, const QString &text)
     return best;
 }
 
-void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
-                       int elastic, int elasticLeast)
+const QList<HeaderFit::Measured> &HeaderFit::measure(QHeaderView *header, int columns)
 {
     const QAbstractItemModel *model = header->model();
-    if (!model)
-        return;
-    header->ensurePolished();
-    const QFontMetrics metrics(header->font());
-    QList<ColumnNeed> needs;
-    QList<int> oneLine; // the section's width with its text on one line
-    for (int c = 0; c < contentWidths.size(); ++c) {
+    bool same = header->font() == m_font && m_sections.size() == columns;
+    for (int c = 0; same && c < columns; ++c)
+        same = model->headerData(c, Qt::Horizontal).toString() == m_sections[c].text;
+    if (same)
+        return m_sections;
+    m_font = header->font();
+    m_sections.clear();
+    const QFontMetrics metrics(m_font);
+    for (int c = 0; c < columns; ++c) {
         const QString text = model->headerData(c, Qt::Horizontal).toString();
         const int section = header->sectionSizeHint(c);
         // The section without its text, then the text broken in two.
         const int twoLines =
             section - metrics.horizontalAdvance(text) + twoLineWidth(metrics, text);
+        m_sections.append({text, section, twoLines});
+    }
+    return m_sections;
+}
+
+void HeaderFit::fit(QHeaderView *header, const QList<int> &contentWidths, int available,
+                    int elastic, int elasticLeast)
+{
+    if (!header->model())
+        return;
+    header->ensurePolished();
+    const QList<Measured> &sections = measure(header, int(contentWidths.size()));
+    QList<ColumnNeed> needs;
+    for (int c = 0; c < contentWidths.size(); ++c) {
+        const int section = sections[c].oneLine;
         const int natural = std::max(section, contentWidths[c]);
-        const int least = c == elastic
-                              ? std::min(natural, std::max(section, elasticLeast))
-                              : std::min(natural, std::max(contentWidths[c], twoLines + 1));
+        const int least =
+            c == elastic ? std::min(natural, std::max(section, elasticLeast))
+                         : std::min(natural, std::max(contentWidths[c], sections[c].twoLines + 1));
         needs.append({natural, least, c == elastic});
-        oneLine.append(section);
     }
     const QList<int> widths = fitColumnWidths(needs, available);
     bool wraps = false;
     for (int c = 0; c < widths.size(); ++c) {
         header->resizeSection(c, widths[c]);
-        wraps |= widths[c] < oneLine[c];
+        wraps |= widths[c] < sections[c].oneLine;
     }
     if (wraps) {
-        header->setFixedHeight(header->sizeHint().height() + metrics.lineSpacing());
+        header->setFixedHeight(header->sizeHint().height() + QFontMetrics(m_font).lineSpacing());
     } else {
         header->setMinimumHeight(0);
         header->setMaximumHeight(QWIDGETSIZE_MAX);

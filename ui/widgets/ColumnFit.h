@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QString>
 
 class QFontMetrics;
 class QHeaderView;
-class QString;
 
 // How wide a table's column wants to be and how narrow it may become: a column whose header is
 // wider than its cells lets the header wrap onto a second line; an elastic column elides its
@@ -31,5 +32,23 @@ int twoLineWidth(const QFontMetrics &metrics, const QString &text);
 // Fits the sections of a horizontal header over cells contentWidths[c] wide into available px;
 // the elastic column (-1: none) may shrink to elasticLeast. The header's texts wrap
 // (Qt::TextWordWrap in their alignment); while one does, the header is tall enough for two lines.
-void fitHeaderSections(QHeaderView *header, const QList<int> &contentWidths, int available,
-                       int elastic = -1, int elasticLeast = 0);
+// The texts are measured again only when they or the header's font change: a table is fitted on
+// every resize, and measuring its header costs more than laying it out.
+class HeaderFit
+{
+public:
+    void fit(QHeaderView *header, const QList<int> &contentWidths, int available, int elastic = -1,
+             int elasticLeast = 0);
+
+private:
+    struct Measured
+    {
+        QString text;
+        int oneLine = 0; // the section's width with its text on one line
+        int twoLines = 0; // with its text broken in two
+    };
+    const QList<Measured> &measure(QHeaderView *header, int columns);
+
+    QFont m_font;
+    QList<Measured> m_sections;
+};

@@ -1,7 +1,6 @@
 #include "ui/widgets/RecordTable.h"
 
 #include "ui/models/CellDelegate.h"
-#include "ui/widgets/ColumnFit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -117,8 +116,8 @@ void RecordTable::fitColumns()
     if (!model()) {
         return;
     }
-    fitHeaderSections(horizontalHeader(), m_contentWidths, viewport()->width(), m_elastic,
-                      kElasticLeast);
+    m_headerFit.fit(horizontalHeader(), m_contentWidths, viewport()->width(), m_elastic,
+                    kElasticLeast);
     // The scroll bars follow the columns now, so that the height below counts the sideways one.
     updateGeometries();
     fitHeight();

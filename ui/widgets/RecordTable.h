@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ColumnFit.h"
+
 #include <QPointer>
 #include <QTableView>
 
@@ -56,6 +58,7 @@ private:
     int m_maxHeight = 0; // Within
     int m_elastic = -1;
     QList<int> m_contentWidths; // of the columns' cells, measured when the records change
+    HeaderFit m_headerFit;
     QPointer<QWidget> m_window; // watched for its height (WithinWindow)
 };
 

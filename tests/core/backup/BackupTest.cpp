@@ -255,6 +255,24 @@ TEST(BackupJsonTest, ReadsIntegersBeyondSixtyFourBitsAsDoubles)
         EXPECT_FALSE(BackupJson::parse(text)) << text.toHex().toStdString();
 }
 
+// The reader drops the white space between tokens before simdjson reads the text: what was JSON
+// reads the same, texts keep theirs, and two tokens apart stay apart.
+TEST(BackupJsonTest, WhiteSpaceBetweenTokensChangesNothing)
+{
+    const QByteArray spaced =
+        " {\n  \"a\" : [ 1 ,\t2 ,\r\n -3.5e2 , true , null ] ,\"t\": \"x  \\\"  y\\\\\" ,"
+        "\"u\":\"\\u4e2d \" , \"e\" : { } , \"z\" : [ ] }\n";
+    const auto json = BackupJson::parse(spaced);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->root().toTree().dump(), Json::parse(spaced.toStdString()).dump());
+    EXPECT_EQ(json->root().member("t").text(), "x  \"  y\\");
+    EXPECT_EQ(json->root().member("u").toQString(), QStringLiteral("中 "));
+    for (const char *text : {"[1 2]", "[tr ue]", "[nu\nll]", "[- 1]", "[1 .5]", "[1 e5]",
+                             "[\"a\" \"b\"]", "{\"a\":1 \"b\":2}", "[null\tnull]", "[1\r\n2]",
+                             "{\"a\" 1}", "[\"a\"\n\"b\"]", "[\"unclosed  ]"})
+        EXPECT_FALSE(BackupJson::parse(QByteArray(text))) << text;
+}
+
 TEST(BackupJsonTest, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack)
 {
     const auto nested = [](int depth) {

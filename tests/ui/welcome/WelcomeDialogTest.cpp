@@ -50,7 +50,8 @@ protected:
         m_dialog = new WelcomeDialog(m_content, m_window.get(), video);
         m_closed = std::make_unique<QSignalSpy>(m_dialog, &WelcomeDialog::closed);
         m_dialog->show();
-        settle();
+        // The player is made once the dialog has been painted.
+        ASSERT_TRUE(waitUntil([&] { return m_dialog->player() != nullptr; }));
     }
 
     QUrl shortClip() const
@@ -84,6 +85,24 @@ TEST_F(WelcomeDialogTest, StartsPlayingMutedOverTheDisabledContent)
     EXPECT_NEAR(m_dialog->player()->duration(), 15000, 500);
     m_dialog->closeDialog();
     EXPECT_TRUE(m_content->isEnabled());
+}
+
+// The page behind is painted before the media framework is set up, which takes longer.
+TEST_F(WelcomeDialogTest, ThePlayerIsMadeAfterTheFirstPaint)
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1360, 860);
+    m_window->show();
+    m_dialog = new WelcomeDialog(m_window.get(), m_window.get(), shortClip());
+    m_dialog->show();
+    EXPECT_EQ(m_dialog->player(), nullptr);
+    // A paint queues it behind itself.
+    paintedImage(*m_dialog);
+    EXPECT_EQ(m_dialog->player(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return m_dialog->player() != nullptr; }));
+    EXPECT_EQ(m_dialog->player()->source(), shortClip());
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_TRUE(m_dialog->audio()->isMuted());
 }
 
 TEST_F(WelcomeDialogTest, SoundButtonUnmutesWithoutResuming)

@@ -3,7 +3,6 @@
 #include "ui/pages/backtest/BacktestPeriodDelegate.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Style.h"
-#include "ui/widgets/ColumnFit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -151,7 +150,7 @@ void BacktestPeriodView::followSelection(const QItemSelection &added)
 
 void BacktestPeriodView::fitColumns()
 {
-    fitHeaderSections(header(), m_contentWidths, viewport()->width());
+    m_headerFit.fit(header(), m_contentWidths, viewport()->width());
     // A header on two lines takes more of the height.
     updateGeometry();
 }

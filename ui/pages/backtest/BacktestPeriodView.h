@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/Backtest.h"
+#include "ui/widgets/ColumnFit.h"
 
 #include <QTreeView>
 
@@ -57,4 +58,5 @@ private:
     bool m_quiet = false; // while the page, not the user, changes what is open
     QObject *m_watchedWindow = nullptr;
     QList<int> m_contentWidths; // of the columns' cells, measured when the periods change
+    HeaderFit m_headerFit;
 };
