@@ -1,6 +1,9 @@
 // Backup and restore at scale: 100 000 draws and 10 000 plans (30 tickets each) in the store.
 // Targets: building and restoring each under 5 s; parsing a backup text of about
 // 100 MB within about three times its size in memory (text included).
+// And backups of 2.6 MB whose one ticket, or one strategy's constraints, carries 200 000 members:
+// the restore, the plans loaded after it and the next backup, each linear in the text's size.
+#include "bench/ManyKeysBackup.h"
 #include "core/backup/Backup.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
@@ -172,5 +175,57 @@ void BM_ParseBackupText100MB(benchmark::State &state)
     state.counters["document_per_text_byte"] = double(held) / double(text.size());
 }
 BENCHMARK(BM_ParseBackupText100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A store restored from such a backup, made once per process for each kind.
+struct ManyKeysStore
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+    QByteArray text;
+
+    explicit ManyKeysStore(ManyKeys where)
+        : text(manyKeysBackup(where))
+    {
+        db = std::make_unique<Database>(dir.filePath(QStringLiteral("many-keys.db")));
+        restoreBackup(*db, parseBackupText(QByteArray(text)), restorePhrase());
+    }
+
+    static ManyKeysStore &get(ManyKeys where)
+    {
+        static ManyKeysStore ticket(ManyKeys::InTicket);
+        static ManyKeysStore constraints(ManyKeys::InConstraints);
+        return where == ManyKeys::InTicket ? ticket : constraints;
+    }
+};
+
+void BM_RestoreTicketOfManyKeys(benchmark::State &state)
+{
+    ManyKeysStore &store = ManyKeysStore::get(ManyKeys::InTicket);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            restoreBackup(*store.db, parseBackupText(QByteArray(store.text)), restorePhrase()));
+    }
+    state.counters["MB"] = double(store.text.size()) / 1e6;
+}
+BENCHMARK(BM_RestoreTicketOfManyKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every reload of the plans after that restore: the window's and `vardelo-cli plans`.
+void BM_ListPlansAfterRestoreOfManyKeys(benchmark::State &state)
+{
+    ManyKeysStore &store = ManyKeysStore::get(ManyKeys::InTicket);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(listPlans(*store.db));
+    state.counters["MB"] = double(store.text.size()) / 1e6;
+}
+BENCHMARK(BM_ListPlansAfterRestoreOfManyKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BuildBackupWithConstraintsOfManyKeys(benchmark::State &state)
+{
+    ManyKeysStore &store = ManyKeysStore::get(ManyKeys::InConstraints);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildBackup(*store.db));
+    state.counters["MB"] = double(store.text.size()) / 1e6;
+}
+BENCHMARK(BM_BuildBackupWithConstraintsOfManyKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -3,7 +3,13 @@
 // 314 MB and on a backup of about 97 MB as the program writes it (100 000 draws, 10 360 plans),
 // each against the size of the data's text (the printed draws, the backup file).
 // Target: peak memory under three times that size.
+// Also `check` of 5000 tickets over 100 and 300 draws (target: memory flat in the number of
+// draws), `check-plans` over 50 plans of 5000 tickets, and `plans` after the restore of a backup
+// whose one ticket carries 200 000 members (target: linear in the backup's size).
+#include "bench/FiftyBigPlans.h"
+#include "bench/ManyKeysBackup.h"
 #include "core/backup/Backup.h"
+#include "core/rules/Ticket.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
 
@@ -257,5 +263,71 @@ BENCHMARK(BM_ValidateBackupOfOneLargeText)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// 5000 distinct tickets of one of the fifty big plans, as a file for --tickets.
+QString ticketsFile()
+{
+    const QString path = Folder::get().path("tickets.json");
+    if (QFileInfo::exists(path))
+        return path;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(ticketsToJson(fiftyBigPlans().first().tickets).dump()));
+    return path;
+}
+
+// 5000 tickets over the snapshot's newest N draws: 5000 N check records.
+void BM_CheckCommand(benchmark::State &state)
+{
+    measure(state,
+            {QStringLiteral("check"), QStringLiteral("--tickets"), ticketsFile(),
+             QStringLiteral("--sample"), QString::number(state.range(0))},
+            Folder::get().path("checks.json"), 0);
+}
+BENCHMARK(BM_CheckCommand)
+    ->Arg(100)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// The snapshot's draws and fifty plans of 5000 tickets made before all of them.
+QString bigPlansStore()
+{
+    const QString path = Folder::get().path("plans.db");
+    if (QFileInfo::exists(path))
+        return path;
+    Database db(path);
+    loadDraws(db);
+    db.execute(QStringLiteral("BEGIN"));
+    for (const Plan &plan : fiftyBigPlans())
+        addPlan(db, plan);
+    db.execute(QStringLiteral("COMMIT"));
+    return path;
+}
+
+void BM_CheckPlansCommand(benchmark::State &state)
+{
+    measure(state, {QStringLiteral("--db"), bigPlansStore(), QStringLiteral("check-plans")},
+            Folder::get().path("check-plans.json"), 0);
+}
+BENCHMARK(BM_CheckPlansCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every `plans` after such a restore read the ticket's members again.
+void BM_PlansCommandAfterRestoreOfManyKeys(benchmark::State &state)
+{
+    const QString path = Folder::get().path("many-keys.db");
+    const QByteArray backup = manyKeysBackup(ManyKeys::InTicket);
+    if (!QFileInfo::exists(path)) {
+        Database db(path);
+        restoreBackup(db, parseBackupText(QByteArray(backup)), restorePhrase());
+    }
+    measure(state, {QStringLiteral("--db"), path, QStringLiteral("plans")},
+            Folder::get().path("plans.json"), double(backup.size()));
+}
+BENCHMARK(BM_PlansCommandAfterRestoreOfManyKeys)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
