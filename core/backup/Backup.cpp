@@ -11,8 +11,10 @@
 #include <QSet>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -113,6 +115,26 @@ std::optional<Draw> plainDraw(Value entry)
     return draw;
 }
 
+// The named members of an entry as a tree, for a rule that reads only them: the entry's other
+// members play no part in its message, and a tree of a million of them takes long to build. An
+// entry that is no object as it stands.
+nlohmann::ordered_json ruleTree(Value entry, std::initializer_list<const char *> names)
+{
+    if (!entry.isObject())
+        return entry.toTree();
+    nlohmann::ordered_json tree = nlohmann::ordered_json::object();
+    for (const char *name : names) {
+        if (const Value member = entry.member(name); !member.isAbsent())
+            tree[name] = member.toTree();
+    }
+    return tree;
+}
+
+nlohmann::ordered_json drawTree(Value entry)
+{
+    return ruleTree(entry, {"issue", "date", "front", "back", "source"});
+}
+
 // The checked draw of an entry: typed entries through validateDraw, anything else through the
 // checks written for JSON values, which give the kind message or the rule an entry breaks.
 Draw checkedDraw(Value entry)
@@ -121,7 +143,7 @@ Draw checkedDraw(Value entry)
         validateDraw(*draw);
         return *draw;
     }
-    const nlohmann::ordered_json tree = entry.toTree();
+    const nlohmann::ordered_json tree = drawTree(entry);
     validateDraw(tree);
     return drawFromJson(tree);
 }
@@ -147,7 +169,35 @@ void checkTicket(Value ticket, const QString &label)
         isNumberSet<kBackCount>(ticket.member("back"), kBackMax))
         return;
     // Not a plain valid ticket: the ticket rule gives its message.
-    validateTicket(ticket.toTree(), label);
+    validateTicket(ruleTree(ticket, {"front", "back"}), label);
+}
+
+void appendNumbers(QByteArray &json, Value numbers)
+{
+    char digits[16];
+    char separator = '[';
+    for (Value number : numbers) {
+        json += std::exchange(separator, ',');
+        json.append(digits,
+                    std::to_chars(digits, digits + sizeof digits, *number.wholeInt()).ptr - digits);
+    }
+    json += separator == '[' ? "[]" : "]";
+}
+
+// The tickets of a valid plan in the text ticketsToJson gives them: front and back, nothing else
+// a ticket of the file carried.
+QString ticketsColumn(Value tickets)
+{
+    QByteArray json = "[";
+    for (Value ticket : tickets) {
+        json += json.size() == 1 ? "{\"front\":" : ",{\"front\":";
+        appendNumbers(json, ticket.member("front"));
+        json += ",\"back\":";
+        appendNumbers(json, ticket.member("back"));
+        json += '}';
+    }
+    json += ']';
+    return QString::fromLatin1(json);
 }
 
 // ---- the document
@@ -259,7 +309,7 @@ Draw drawOf(Value entry)
 {
     if (std::optional<Draw> draw = plainDraw(entry))
         return *draw;
-    return drawFromJson(entry.toTree());
+    return drawFromJson(drawTree(entry));
 }
 
 void insertLists(SqlConnection &db, const Lists &lists, const QString &importedAt)
@@ -276,7 +326,7 @@ void insertLists(SqlConnection &db, const Lists &lists, const QString &importedA
     }
     for (Value plan : lists.plans) {
         QVariantList params = fields(plan, {"id", "name", "type"});
-        params << compactJson(plan.member("tickets")) << plan.member("betCount").toSqlValue()
+        params << ticketsColumn(plan.member("tickets")) << plan.member("betCount").toSqlValue()
                << plan.member("cost").toSqlValue() << noteValue(plan.member("note"))
                << plan.member("createdAt").toSqlValue();
         db.execute(kInsertPlan, params);
@@ -311,6 +361,35 @@ void appendRows(BackupJson::Builder &builder, SqlConnection &db, const char *sql
     builder.end();
 }
 
+// A template's constraints are kept as the JSON text they are: read into the document as they
+// stand, never into a tree.
+void appendStrategies(BackupJson::Builder &builder, SqlConnection &db)
+{
+    builder.beginArray();
+    db.selectEach(
+        QStringLiteral("SELECT * FROM strategy_templates ORDER BY name"), {},
+        [&builder](const SqlRow &row) {
+            const StrategyTemplate strategy = rowToStrategyTemplate(row);
+            std::optional<BackupJson> constraints =
+                BackupJson::parse(strategy.constraints.toUtf8());
+            if (!constraints) {
+                throw UserError(
+                    QStringLiteral("记录 %1 的 constraints_json 不是有效的 JSON").arg(strategy.id));
+            }
+            builder.beginObject();
+            builder.key("id");
+            builder.text(strategy.id);
+            builder.key("name");
+            builder.text(strategy.name);
+            builder.key("constraints");
+            builder.append(*constraints);
+            builder.key("updatedAt");
+            builder.text(strategy.updatedAt);
+            builder.end();
+        });
+    builder.end();
+}
+
 // The document of the five lists as the connection reads them now.
 BackupDocument buildBackupDocument(SqlConnection &db, const StoreClock &clock)
 {
@@ -334,8 +413,7 @@ BackupDocument buildBackupDocument(SqlConnection &db, const StoreClock &clock)
     builder.key(kLists[1].key);
     appendRows(builder, db, "SELECT * FROM plans ORDER BY id", rowToPlan, planToJson);
     builder.key(kLists[2].key);
-    appendRows(builder, db, "SELECT * FROM strategy_templates ORDER BY name", rowToStrategyTemplate,
-               strategyTemplateToJson);
+    appendStrategies(builder, db);
     builder.key(kLists[3].key);
     appendRows(builder, db, "SELECT * FROM import_logs ORDER BY id", rowToImportLog,
                importLogToJson);

@@ -156,6 +156,42 @@ void BackupJson::Builder::append(const nlohmann::ordered_json &value)
     }
 }
 
+void BackupJson::Builder::append(const BackupJson &value)
+{
+    // The words move up by what this one holds already, its texts behind these ones.
+    const std::uint64_t words = m_json.m_words.size();
+    const std::uint64_t texts = m_json.m_texts.size();
+    const std::uint64_t bigTexts = m_json.m_bigTexts.size();
+    for (std::size_t at = 0; at < value.m_words.size(); ++at) {
+        const std::uint64_t word = value.m_words[at];
+        switch (tagOf(word)) {
+        case TagWideInt:
+        case TagWideUnsigned:
+        case TagFloat:
+            m_json.m_words.push_back(word);
+            m_json.m_words.push_back(value.m_words[++at]); // the value's own bits
+            break;
+        case TagText:
+        case TagKey:
+            push(tagOf(word), payloadOf(word) + texts);
+            break;
+        case TagBigText:
+        case TagBigKey:
+            push(tagOf(word), payloadOf(word) + bigTexts);
+            break;
+        case TagArray:
+        case TagObject:
+            push(tagOf(word), payloadOf(word) + words);
+            break;
+        default:
+            m_json.m_words.push_back(word);
+        }
+    }
+    m_json.m_texts += value.m_texts;
+    m_json.m_bigTexts.insert(m_json.m_bigTexts.end(), value.m_bigTexts.begin(),
+                             value.m_bigTexts.end());
+}
+
 BackupJson BackupJson::Builder::finish()
 {
     m_open.clear();

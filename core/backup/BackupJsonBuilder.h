@@ -32,6 +32,8 @@ public:
     void end(); // ends the innermost open container
     // A whole JSON tree (records of the store).
     void append(const nlohmann::ordered_json &value);
+    // A whole parsed value (a stored JSON text), copied word by word.
+    void append(const BackupJson &value);
 
     int depth() const { return int(m_open.size()); }
     void reserveWords(std::size_t words) { m_json.m_words.reserve(words); }

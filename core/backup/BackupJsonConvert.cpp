@@ -3,6 +3,8 @@
 #include "core/backup/BackupJson.h"
 #include "core/backup/BackupJsonTape.h"
 
+#include <unordered_map>
+
 using namespace BackupJsonTape;
 
 nlohmann::ordered_json BackupJson::Value::toTree() const
@@ -40,10 +42,21 @@ nlohmann::ordered_json BackupJson::Value::toTree() const
         return array;
     }
     default: {
+        // Members are put in place by hand, a repeated name at its first place with its last value
+        // as the library's reader does: the library's own insertion looks every name up first,
+        // n² / 2 comparisons for n members.
         Json object = Json::object();
+        Json::object_t::Container &members = object.get_ref<Json::object_t &>();
+        std::unordered_map<std::string_view, std::size_t> places;
         const qsizetype end = qsizetype(payloadOf(word));
-        for (qsizetype at = m_at + 1; at < end; at = nextIndex(words, at + 1))
-            object[std::string(Value(m_json, at).text())] = Value(m_json, at + 1).toTree();
+        for (qsizetype at = m_at + 1; at < end; at = nextIndex(words, at + 1)) {
+            const std::string_view name = Value(m_json, at).text();
+            const auto [place, fresh] = places.try_emplace(name, members.size());
+            if (fresh)
+                members.emplace_back(std::string(name), Value(m_json, at + 1).toTree());
+            else
+                members[place->second].second = Value(m_json, at + 1).toTree();
+        }
         return object;
     }
     }

@@ -2,7 +2,9 @@
 
 #include "core/UserError.h"
 #include "core/csv/Snapshot.h"
+#include "core/store/JsonDocument.h"
 #include "core/store/StoreJson.h"
+#include "core/store/TicketsJson.h"
 #include "core/store/Transaction.h"
 
 #include <QHash>
@@ -69,15 +71,15 @@ qint64 integer(const SqlRow &row, QStringView column)
     return row.value(column).toLongLong();
 }
 
-nlohmann::ordered_json parseJsonColumn(const SqlRow &row, QStringView column)
+// Read in time linear in its size: a restored column may hold an object of a million members.
+JsonDocument parseJsonColumn(const SqlRow &row, QStringView column)
 {
-    const std::string json = text(row, column).toStdString();
-    nlohmann::ordered_json value = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (value.is_discarded()) {
+    std::optional<JsonDocument> value = JsonDocument::parse(text(row, column).toUtf8());
+    if (!value) {
         throw UserError(QStringLiteral("记录 %1 的 %2 不是有效的 JSON")
                             .arg(text(row, u"id"), column.toString()));
     }
-    return value;
+    return std::move(*value);
 }
 
 const QString kSelectDraws =
@@ -381,11 +383,10 @@ Plan rowToPlan(const SqlRow &row)
     plan.id = integer(row, u"id");
     plan.name = text(row, u"name");
     plan.type = text(row, u"plan_type");
-    const nlohmann::ordered_json tickets = parseJsonColumn(row, u"tickets_json");
-    if (!tickets.is_array())
+    const JsonDocument tickets = parseJsonColumn(row, u"tickets_json");
+    if (!tickets.root().isArray())
         throw UserError(QStringLiteral("方案 %1 的 tickets_json 不是列表").arg(plan.id));
-    for (const nlohmann::ordered_json &ticket : tickets)
-        plan.tickets.append(ticketFromJson(ticket));
+    plan.tickets = ticketsFromJson(tickets.root());
     plan.betCount = integer(row, u"bet_count");
     plan.cost = integer(row, u"cost");
     plan.note = text(row, u"note");
@@ -412,6 +413,8 @@ SyncAudit rowToSyncAudit(const SqlRow &row)
 
 StrategyTemplate rowToStrategyTemplate(const SqlRow &row)
 {
-    return {text(row, u"id"), text(row, u"name"), parseJsonColumn(row, u"constraints_json"),
+    // Checked to be JSON, and kept as the text it is.
+    parseJsonColumn(row, u"constraints_json");
+    return {text(row, u"id"), text(row, u"name"), text(row, u"constraints_json"),
             text(row, u"updated_at")};
 }

@@ -53,14 +53,6 @@ nlohmann::ordered_json syncAuditToJson(const SyncAudit &audit)
             {"createdAt", utf8(audit.createdAt)}};
 }
 
-nlohmann::ordered_json strategyTemplateToJson(const StrategyTemplate &strategy)
-{
-    return {{"id", utf8(strategy.id)},
-            {"name", utf8(strategy.name)},
-            {"constraints", strategy.constraints},
-            {"updatedAt", utf8(strategy.updatedAt)}};
-}
-
 nlohmann::ordered_json importCountersToJson(const ImportCounters &counters)
 {
     return {{"inserted", counters.inserted},

@@ -8,5 +8,4 @@
 nlohmann::ordered_json planToJson(const Plan &plan);
 nlohmann::ordered_json importLogToJson(const ImportLog &entry);
 nlohmann::ordered_json syncAuditToJson(const SyncAudit &audit);
-nlohmann::ordered_json strategyTemplateToJson(const StrategyTemplate &strategy);
 nlohmann::ordered_json importCountersToJson(const ImportCounters &counters);

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
-
 // Records kept by the store. Field order is also the key order wherever they are written as JSON.
 
 // One entry of the import log.
@@ -52,7 +50,7 @@ struct StrategyTemplate
 {
     QString id;
     QString name;
-    nlohmann::ordered_json constraints; // kept without interpretation
+    QString constraints; // the value as JSON text, kept without interpretation
     QString updatedAt;
 
     friend bool operator==(const StrategyTemplate &, const StrategyTemplate &) = default;

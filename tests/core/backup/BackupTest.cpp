@@ -771,8 +771,8 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
     EXPECT_EQ(plans[0].value(u"id"), QVariant(qint64(3)));
     EXPECT_EQ(plans[0].value(u"note"), QVariant(""));
     EXPECT_EQ(plans[1].value(u"id"), QVariant(qint64(7)));
-    EXPECT_EQ(plans[1].value(u"tickets_json"),
-              QVariant(R"([{"front":[1,2,3,4,5],"back":[1,2],"extra":"kept"}])"));
+    // A ticket keeps what the program knows of it, front and back.
+    EXPECT_EQ(plans[1].value(u"tickets_json"), QVariant(R"([{"front":[1,2,3,4,5],"back":[1,2]}])"));
     // fillStore's plans went up to id 3; the restore wrote 7, so the one without id gets 8.
     EXPECT_EQ(plans[2].value(u"id"), QVariant(qint64(8)));
     addPlan(db(), {0, QStringLiteral("新"), QStringLiteral("单式"), {}, 0, 0, {}, {}});

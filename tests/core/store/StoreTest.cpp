@@ -602,10 +602,10 @@ TEST_F(StoreTest, TemplatesAreListedByNameWithTheirJsonUntouched)
         {QStringLiteral("t1"), QStringLiteral("a"), QStringLiteral("7"), QStringLiteral("u1")});
     const QList<StrategyTemplate> templates = listStrategyTemplates(db());
     ASSERT_EQ(templates.size(), 2);
-    EXPECT_EQ(templates.at(0), (StrategyTemplate {QStringLiteral("t1"), QStringLiteral("a"), 7,
-                                                  QStringLiteral("u1")}));
+    EXPECT_EQ(templates.at(0), (StrategyTemplate {QStringLiteral("t1"), QStringLiteral("a"),
+                                                  QStringLiteral("7"), QStringLiteral("u1")}));
     EXPECT_EQ(templates.at(1).id, QStringLiteral("t2"));
-    EXPECT_EQ(templates.at(1).constraints.dump(), "{\"z\":1,\"a\":[true,null]}");
+    EXPECT_EQ(templates.at(1).constraints, QStringLiteral("{\"z\":1,\"a\":[true,null]}"));
 }
 
 TEST_F(StoreTest, TimestampsAreUtcWithMilliseconds)
