@@ -8,9 +8,10 @@
 
 #include <QMap>
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
 
-using nlohmann::ordered_json;
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -26,9 +27,10 @@ bool isDateText(const QString &text)
     return true;
 }
 
-std::string utf8(const QString &text)
+// A JSON string.
+std::string quoted(const QString &text)
 {
-    return text.toStdString();
+    return nlohmann::ordered_json(text.toStdString()).dump();
 }
 
 void finish(OfficialFetchResult &result, const OfficialApi &api)
@@ -62,7 +64,7 @@ OfficialFetchResult fetchOfficialDrawsSince(const OfficialApi &api, const QStrin
         throw UserError(QStringLiteral("近五年刷新日期格式无效"));
 
     QMap<QString, Draw> collected; // by issue
-    ordered_json pages = ordered_json::array();
+    std::string pages; // the combined document's list, each page's document written once
     QString contentType;
     int status = 200;
     bool reachedCutoff = false;
@@ -76,7 +78,8 @@ OfficialFetchResult fetchOfficialDrawsSince(const OfficialApi &api, const QStrin
                                 .arg(n)
                                 .arg(content.pageNo));
         ++pageCount;
-        pages.push_back(ordered_json {{"endpoint", utf8(url)}, {"body", page.document}});
+        pages += pages.empty() ? "[" : ",";
+        pages += "{\"endpoint\":" + quoted(url) + ",\"body\":" + page.document + "}";
         if (!page.contentType.isEmpty())
             contentType = page.contentType;
         status = page.httpStatus;
@@ -116,12 +119,12 @@ OfficialFetchResult fetchOfficialDrawsSince(const OfficialApi &api, const QStrin
             QStringLiteral("官方接口未返回 %1 至 %2 范围内的开奖记录").arg(cutoffDate, endDate));
     sortDraws(result.draws);
 
-    const ordered_json combined {
-        {"cutoffDate", utf8(cutoffDate)}, {"endDate", utf8(endDate)}, {"pages", pages}};
+    const std::string combined = "{\"cutoffDate\":" + quoted(cutoffDate) +
+                                 ",\"endDate\":" + quoted(endDate) + ",\"pages\":" + pages + "]}";
     result.endpoint =
         officialBaseUrl(api.host) +
         QStringLiteral("&pageNo=1..%1&pageSize=%2").arg(pageCount).arg(kOfficialPageSize);
-    result.rawJson = QString::fromStdString(combined.dump());
+    result.rawJson = QString::fromStdString(combined);
     result.httpStatus = status;
     result.contentType = contentType;
     result.pageCount = pageCount;

@@ -10,48 +10,40 @@
 #include <cmath>
 #include <optional>
 
-using nlohmann::ordered_json;
-
 namespace {
+
+using Value = JsonDocument::Value;
 
 constexpr qsizetype kMaxEntriesPerPage = 100;
 
-// The member of an object, or null when the value is no object or lacks it.
-const ordered_json &member(const ordered_json &value, const char *key)
+bool isNumberZero(Value value)
 {
-    static const ordered_json absent;
-    if (!value.is_object())
-        return absent;
-    const auto found = value.find(key);
-    return found == value.end() ? absent : *found;
-}
-
-bool isNumberZero(const ordered_json &value)
-{
-    return value.is_number() && value.get<double>() == 0;
+    return value.isNumber() && value.number() == 0;
 }
 
 // A page number as sent: a number or a decimal text; anything else counts as absent.
-qint64 pageNumber(const ordered_json &value)
+qint64 pageNumber(Value value)
 {
     qint64 number = 0;
-    if (value.is_number_integer()) {
-        number = value.get<qint64>();
-    } else if (value.is_number_float()) {
-        const double real = value.get<double>();
+    if (value.kind() == Value::Kind::Integer) {
+        number = value.integer();
+    } else if (value.kind() == Value::Kind::Unsigned) {
+        number = qint64(value.unsignedInteger());
+    } else if (value.kind() == Value::Kind::Float) {
+        const double real = value.number();
         number = std::trunc(real) == real && std::fabs(real) < 1e15 ? qint64(real) : 0;
-    } else if (value.is_string()) {
-        number = QString::fromStdString(value.get<std::string>()).toLongLong();
+    } else if (value.isText()) {
+        number = value.toQString().toLongLong();
     }
     return number == 0 ? 1 : number;
 }
 
-QString failureReason(const ordered_json &document)
+QString failureReason(Value document)
 {
-    const QString message = officialTextForm(member(document, "errorMessage"));
+    const QString message = officialTextForm(document.member("errorMessage"));
     if (!message.isEmpty())
         return message;
-    const ordered_json &code = member(document, "errorCode");
+    const Value code = document.member("errorCode");
     const QString codeText = officialTextForm(code);
     if (!codeText.isEmpty() && !isNumberZero(code))
         return codeText;
@@ -104,34 +96,41 @@ std::optional<int> wholeNumber(QStringView part)
 
 } // namespace
 
-QString officialTextForm(const ordered_json &value)
+QString officialTextForm(Value value)
 {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number_unsigned())
-        return QString::number(value.get<quint64>());
-    if (value.is_number_integer())
-        return QString::number(value.get<qint64>());
-    if (value.is_number_float()) {
-        const double real = value.get<double>();
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        return value.toQString();
+    case Value::Kind::Unsigned:
+        return QString::number(value.unsignedInteger());
+    case Value::Kind::Integer:
+        return QString::number(value.integer());
+    case Value::Kind::Float: {
+        const double real = value.number();
         if (std::trunc(real) == real && std::fabs(real) < 1e15)
             return QString::number(qint64(real));
         return QString::number(real, 'g', QLocale::FloatingPointShortest);
     }
-    if (value.is_null())
+    case Value::Kind::Absent:
+    case Value::Kind::Null:
         return {};
-    return QString::fromStdString(value.dump());
+    default: {
+        std::string json;
+        value.writeCompact(json);
+        return QString::fromStdString(json);
+    }
+    }
 }
 
-Draw mapOfficialRecord(const ordered_json &entry)
+Draw mapOfficialRecord(Value entry)
 {
-    if (officialTextForm(member(entry, "lotteryGameNum")) != QStringLiteral("85"))
+    if (officialTextForm(entry.member("lotteryGameNum")) != QStringLiteral("85"))
         throw UserError(QStringLiteral("返回记录不是超级大乐透"));
     Draw draw;
-    draw.issue = trimmed(officialTextForm(member(entry, "lotteryDrawNum")));
-    draw.date = trimmed(officialTextForm(member(entry, "lotteryDrawTime")));
+    draw.issue = trimmed(officialTextForm(entry.member("lotteryDrawNum")));
+    draw.date = trimmed(officialTextForm(entry.member("lotteryDrawTime")));
     const QStringList parts =
-        splitAtWhiteSpace(trimmed(officialTextForm(member(entry, "lotteryDrawResult"))));
+        splitAtWhiteSpace(trimmed(officialTextForm(entry.member("lotteryDrawResult"))));
     QList<int> numbers;
     for (const QString &part : parts) {
         if (const std::optional<int> number = wholeNumber(part))
@@ -157,22 +156,23 @@ Draw mapOfficialRecord(const ordered_json &entry)
     return draw;
 }
 
-OfficialPageContent parseOfficialPage(const ordered_json &document)
+OfficialPageContent parseOfficialPage(Value document)
 {
-    if (!document.is_object() && !document.is_array())
+    if (!document.isObject() && !document.isArray())
         throw UserError(QStringLiteral("官方接口返回内容不是JSON对象"));
-    if (member(document, "success") != ordered_json(true) ||
-        officialTextForm(member(document, "errorCode")) != QStringLiteral("0"))
+    if (!document.member("success").boolean() ||
+        officialTextForm(document.member("errorCode")) != QStringLiteral("0"))
         throw UserError(QStringLiteral("官方接口返回失败：") + failureReason(document));
-    const ordered_json &value = member(document, "value");
-    const ordered_json &list = member(value, "list");
-    if (!list.is_array() || list.empty())
+    const Value value = document.member("value");
+    const Value list = value.member("list");
+    const qsizetype entries = list.size();
+    if (!list.isArray() || entries == 0)
         throw UserError(QStringLiteral("官方接口没有返回有效开奖记录"));
-    if (qsizetype(list.size()) > kMaxEntriesPerPage)
+    if (entries > kMaxEntriesPerPage)
         throw UserError(QStringLiteral("官方接口单页返回记录超过预期上限"));
 
     OfficialPageContent content;
-    for (const ordered_json &entry : list)
+    for (Value entry : list)
         content.draws.append(mapOfficialRecord(entry));
     for (const Draw &draw : content.draws)
         validateDraw(draw);
@@ -183,8 +183,8 @@ OfficialPageContent parseOfficialPage(const ordered_json &document)
         issues.insert(draw.issue);
     }
     sortDraws(content.draws);
-    content.pageNo = pageNumber(member(value, "pageNo"));
-    content.pages = pageNumber(member(value, "pages"));
+    content.pageNo = pageNumber(value.member("pageNo"));
+    content.pages = pageNumber(value.member("pages"));
     return content;
 }
 
@@ -193,16 +193,14 @@ OfficialPage requestOfficialPage(const OfficialHttpGet &get, const QString &url)
     const OfficialHttpResponse response = get(url);
     if (response.status < 200 || response.status > 299)
         throw UserError(QStringLiteral("官方接口HTTP错误：%1").arg(response.status));
-    const QString notJson = QStringLiteral("官方接口返回的不是有效JSON");
-    // The JSON library ends the text at a NUL byte and would take the page before it, keeping
-    // what follows in the audit; JSON text holds none (the backup reader refuses it too).
-    if (response.body.contains(QChar(0)))
-        throw UserError(notJson);
+    // JSON text holds no NUL byte, and nothing after its value: the reader refuses both, as the
+    // backup reader does, so no junk after a page reaches the audit.
+    const std::optional<JsonDocument> document = JsonDocument::parse(response.body.toUtf8());
+    if (!document)
+        throw UserError(QStringLiteral("官方接口返回的不是有效JSON"));
     OfficialPage page;
-    page.document = ordered_json::parse(response.body.toStdString(), nullptr, false);
-    if (page.document.is_discarded())
-        throw UserError(notJson);
-    page.content = parseOfficialPage(page.document);
+    page.content = parseOfficialPage(document->root());
+    document->root().writeCompact(page.document);
     page.body = response.body;
     page.httpStatus = response.status;
     page.contentType = response.contentType;

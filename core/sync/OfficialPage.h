@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/rules/Draw.h"
+#include "core/store/JsonDocument.h"
 #include "core/sync/OfficialApi.h"
 
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 // What one validated response document holds.
 struct OfficialPageContent
@@ -20,7 +21,9 @@ struct OfficialPageContent
 struct OfficialPage
 {
     OfficialPageContent content;
-    nlohmann::ordered_json document; // as parsed, keys in received order
+    // The document as parsed, written out again as compact JSON: members in the order received,
+    // a repeated name once.
+    std::string document;
     QString body; // the response text
     int httpStatus = 0;
     QString contentType;
@@ -28,14 +31,15 @@ struct OfficialPage
 
 // The text form of a JSON value: a text as itself, a number in its shortest decimal form (85, 0),
 // absent or null as empty text.
-QString officialTextForm(const nlohmann::ordered_json &value);
+QString officialTextForm(JsonDocument::Value value);
 
 // One draw entry of a response; throws UserError when it is not a Super Lotto record or its
 // numbers are not seven whole numbers.
-Draw mapOfficialRecord(const nlohmann::ordered_json &entry);
+Draw mapOfficialRecord(JsonDocument::Value entry);
 
 // Validates a response document and returns its draws; throws UserError with the first fault.
-OfficialPageContent parseOfficialPage(const nlohmann::ordered_json &document);
+OfficialPageContent parseOfficialPage(JsonDocument::Value document);
 
-// GETs the address and validates the answer: status, JSON, document.
+// GETs the address and validates the answer: status, JSON, document. The answer is read in time
+// linear in its size, whatever members it holds besides those named here.
 OfficialPage requestOfficialPage(const OfficialHttpGet &get, const QString &url);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -22,6 +24,12 @@ ordered_json entry(const ordered_json &issue, const ordered_json &result,
 ordered_json document(const ordered_json &list)
 {
     return {{"success", true}, {"errorCode", 0}, {"value", {{"list", list}}}};
+}
+
+// The value as the page reader reads it from the text.
+JsonDocument parsed(const ordered_json &value)
+{
+    return *JsonDocument::parse(QByteArray::fromStdString(value.dump()));
 }
 
 TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
@@ -51,7 +59,7 @@ TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
         {entry("8999999", "03 13 17 29 32 04 05"), "8999999", {3, 13, 17, 29, 32}, {4, 5}},
     };
     for (const Case &c : cases) {
-        const Draw draw = mapOfficialRecord(c.entry);
+        const Draw draw = mapOfficialRecord(parsed(c.entry).root());
         EXPECT_EQ(draw.issue, c.issue);
         EXPECT_EQ(draw.date, QStringLiteral("2026-12-19"));
         EXPECT_EQ(draw.front, c.front) << c.entry.dump();
@@ -92,7 +100,8 @@ TEST(MapOfficialRecord, RejectsOtherGamesAndMalformedNumbers)
         {entry(nullptr, "03 13 17"), QStringLiteral("官方记录 (无期号) 的开奖号码格式异常")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(thrownMessage([&] { mapOfficialRecord(c.entry); }), c.message) << c.entry.dump();
+        EXPECT_EQ(thrownMessage([&] { mapOfficialRecord(parsed(c.entry).root()); }), c.message)
+            << c.entry.dump();
 }
 
 TEST(ParseOfficialPage, AcceptsSuccessWithErrorCodeZeroAsNumberOrText)
@@ -102,7 +111,7 @@ TEST(ParseOfficialPage, AcceptsSuccessWithErrorCodeZeroAsNumberOrText)
     for (const ordered_json &code : {ordered_json(0), ordered_json("0")}) {
         ordered_json doc = document(list);
         doc["errorCode"] = code;
-        const OfficialPageContent content = parseOfficialPage(doc);
+        const OfficialPageContent content = parseOfficialPage(parsed(doc).root());
         ASSERT_EQ(content.draws.size(), 2);
         EXPECT_EQ(content.draws[0].issue, QStringLiteral("26139")); // canonical order
         EXPECT_EQ(content.pageNo, 1);
@@ -125,7 +134,7 @@ TEST(ParseOfficialPage, ReadsPageNumbersWithOneForAbsentOrZero)
         ordered_json doc = document(ordered_json::array({entry("26139", "03 13 17 29 32 04 05")}));
         doc["value"]["pageNo"] = c.pageNo;
         doc["value"]["pages"] = c.pages;
-        const OfficialPageContent content = parseOfficialPage(doc);
+        const OfficialPageContent content = parseOfficialPage(parsed(doc).root());
         EXPECT_EQ(content.pageNo, c.expectedPageNo) << doc.dump();
         EXPECT_EQ(content.pages, c.expectedPages) << doc.dump();
     }
@@ -188,7 +197,7 @@ TEST(ParseOfficialPage, RaisesTheFirstFaultInOrder)
         {document(ordered_json::array({badDate})), QStringLiteral("开奖日期无效")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(thrownMessage([&] { parseOfficialPage(c.document); }), c.message)
+        EXPECT_EQ(thrownMessage([&] { parseOfficialPage(parsed(c.document).root()); }), c.message)
             << c.document.dump();
 }
 
@@ -232,20 +241,20 @@ TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
         EXPECT_EQ(page.body, c.response.body);
         EXPECT_EQ(page.httpStatus, 200);
         EXPECT_EQ(page.contentType, QStringLiteral("application/json"));
-        EXPECT_EQ(page.document, ordered_json::parse(body));
+        EXPECT_EQ(page.document, body);
         EXPECT_EQ(page.content.draws.size(), 1);
     }
 }
 
 TEST(OfficialTextForm, WritesTextsAndShortestNumbers)
 {
-    EXPECT_EQ(officialTextForm("85"), QStringLiteral("85"));
-    EXPECT_EQ(officialTextForm(85), QStringLiteral("85"));
-    EXPECT_EQ(officialTextForm(85.0), QStringLiteral("85"));
-    EXPECT_EQ(officialTextForm(0), QStringLiteral("0"));
-    EXPECT_EQ(officialTextForm(-3), QStringLiteral("-3"));
-    EXPECT_EQ(officialTextForm(2.5), QStringLiteral("2.5"));
-    EXPECT_EQ(officialTextForm(nullptr), QString());
+    EXPECT_EQ(officialTextForm(parsed("85").root()), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(parsed(85).root()), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(parsed(85.0).root()), QStringLiteral("85"));
+    EXPECT_EQ(officialTextForm(parsed(0).root()), QStringLiteral("0"));
+    EXPECT_EQ(officialTextForm(parsed(-3).root()), QStringLiteral("-3"));
+    EXPECT_EQ(officialTextForm(parsed(2.5).root()), QStringLiteral("2.5"));
+    EXPECT_EQ(officialTextForm(parsed(nullptr).root()), QString());
 }
 
 TEST(SyncDigest, Sha256OfUtf8BytesInLowerCaseHex)
