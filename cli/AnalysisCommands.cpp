@@ -16,9 +16,12 @@
 #include "core/rules/NumberList.h"
 #include "core/rules/TicketCheck.h"
 #include "core/rules/TicketExpansion.h"
+#include "core/store/JsonDocument.h"
+#include "core/store/TicketsJson.h"
 #include "shell/UserFile.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Cli {
 
@@ -131,28 +134,65 @@ Json prizeRuleToJson(const PrizeRule &rule)
          })}};
 }
 
-Json ticketCheckToJson(const TicketCheck &check)
+// Prize names and rule labels, quoted once for the thousands of checks that repeat them.
+class QuotedTexts
 {
-    Json json = Json::object();
-    if (check.ticketIndex)
-        json["ticketIndex"] = *check.ticketIndex;
-    json["frontHits"] = check.frontHits;
-    json["backHits"] = check.backHits;
-    json["prize"] = utf8(check.prize);
-    json["won"] = check.won;
-    json["additionalPrize"] = check.additionalPrize;
-    json["ruleVersion"] = utf8(check.ruleVersion);
-    json["ruleLabel"] = utf8(check.ruleLabel);
-    return json;
+public:
+    const std::string &operator()(const QString &text)
+    {
+        for (const auto &[known, quoted] : m_texts) {
+            if (known == text)
+                return quoted;
+        }
+        m_texts.append({text, quotedText(text)});
+        return m_texts.last().second;
+    }
+
+private:
+    QList<std::pair<QString, std::string>> m_texts;
+};
+
+// One check record, written straight out: a check runs to millions of them.
+void writeTicketCheck(JsonWriter &out, const TicketCheck &check, QuotedTexts &texts)
+{
+    out.raw("{");
+    if (check.ticketIndex) {
+        out.raw("\"ticketIndex\":");
+        out.integer(*check.ticketIndex);
+        out.raw(",");
+    }
+    out.raw("\"frontHits\":");
+    out.integer(check.frontHits);
+    out.raw(",\"backHits\":");
+    out.integer(check.backHits);
+    out.raw(",\"prize\":");
+    out.raw(texts(check.prize));
+    out.raw(check.won ? ",\"won\":true" : ",\"won\":false");
+    out.raw(check.additionalPrize ? ",\"additionalPrize\":true" : ",\"additionalPrize\":false");
+    out.raw(",\"ruleVersion\":");
+    out.raw(texts(check.ruleVersion));
+    out.raw(",\"ruleLabel\":");
+    out.raw(texts(check.ruleLabel));
+    out.raw("}");
 }
 
-Json drawCheckToJson(const DrawCheck &check)
+void writeDrawCheck(JsonWriter &out, const DrawCheck &check, QuotedTexts &texts)
 {
-    return {{"draw", drawToJson(check.draw)},
-            {"rule", prizeRuleToJson(check.rule)},
-            {"checks", listToJson(check.checks, ticketCheckToJson)},
-            {"prizeCounts", prizeCountsToJson(check.prizeCounts)},
-            {"hitCount", check.hitCount}};
+    out.raw("{\"draw\":");
+    out.value(drawToJson(check.draw));
+    out.raw(",\"rule\":");
+    out.value(prizeRuleToJson(check.rule));
+    out.raw(",\"checks\":[");
+    for (qsizetype i = 0; i < check.checks.size(); ++i) {
+        if (i > 0)
+            out.raw(",");
+        writeTicketCheck(out, check.checks.at(i), texts);
+    }
+    out.raw("],\"prizeCounts\":");
+    out.value(prizeCountsToJson(check.prizeCounts));
+    out.raw(",\"hitCount\":");
+    out.integer(check.hitCount);
+    out.raw("}");
 }
 
 Json betCountToJson(qint64 bets)
@@ -272,22 +312,25 @@ void printResult(Json result, const CommandDraws &input)
     printJson(result);
 }
 
-// A JSON file holding an array of tickets, each {"front": [...], "back": [...]}.
+// A JSON file holding an array of tickets, each {"front": [...], "back": [...]}; what else a
+// ticket holds is not read.
 QList<Ticket> readTickets(const QString &path)
 {
     const UserFile file = readUserFile(path);
-    Json tickets;
-    try {
-        tickets = Json::parse(file.bytes.constData(), file.bytes.constData() + file.bytes.size());
-    } catch (const Json::parse_error &) {
+    QByteArray bytes = file.bytes;
+    // As an editor may save it.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const std::optional<JsonDocument> tickets = JsonDocument::parse(std::move(bytes));
+    if (!tickets)
         throw UserError(file.name + QStringLiteral(": not a JSON file"));
-    }
-    if (!tickets.is_array())
+    if (!tickets->root().isArray())
         throw UserError(file.name + QStringLiteral(": not an array of tickets"));
     QList<Ticket> list;
-    for (std::size_t i = 0; i < tickets.size(); ++i) {
-        validateTicket(tickets.at(i), QStringLiteral("Ticket %1").arg(i + 1));
-        list.append(ticketFromJson(tickets.at(i)));
+    for (JsonDocument::Value ticket : tickets->root()) {
+        const Json view = ticketRuleView(ticket);
+        validateTicket(view, QStringLiteral("Ticket %1").arg(list.size() + 1));
+        list.append(ticketFromJson(view));
     }
     return list;
 }
@@ -381,8 +424,22 @@ int checkCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     if (ticketsPath.isNull())
         throw UsageError {QStringLiteral("--tickets is required")};
-    const QList<DrawCheck> checks = checkTicketsOverDraws(readTickets(ticketsPath), input.draws);
-    printResult({{"drawChecks", listToJson(checks, drawCheckToJson)}}, input);
+    const QList<Ticket> tickets = readTickets(ticketsPath);
+    // Written draw by draw: 5000 tickets over 300 draws are 1.5 million check records.
+    JsonWriter out;
+    QuotedTexts texts;
+    out.raw("{\"drawChecks\":[");
+    for (qsizetype i = 0; i < input.draws.size(); ++i) {
+        if (i > 0)
+            out.raw(",");
+        writeDrawCheck(out, checkTicketsOnDraw(tickets, input.draws.at(i)), texts);
+    }
+    out.raw("]");
+    for (const auto &[key, value] : input.fileKeys) {
+        out.raw(",\"" + key + "\":");
+        out.value(value);
+    }
+    out.raw("}");
     return 0;
 }
 

@@ -181,6 +181,13 @@ QList<int> numberListArgument(const QString &text)
     return numbers;
 }
 
+std::string quotedText(const QString &text)
+{
+    std::string quoted;
+    writeString(text.toStdString(), quoted);
+    return quoted;
+}
+
 void expectOperands(const QStringList &args, qsizetype count)
 {
     for (const QString &arg : args) {

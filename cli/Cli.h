@@ -82,6 +82,8 @@ QString takeOption(QStringList &args, const QString &name, const QString &fallba
 bool takeFlag(QStringList &args, const QString &name);
 
 std::string utf8(const QString &text);
+// A text as printJson writes it, quotes included.
+std::string quotedText(const QString &text);
 
 // The text as a whole number; what names it in the usage error otherwise.
 int integerArgument(const QString &text, const QString &what);

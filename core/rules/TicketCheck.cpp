@@ -43,23 +43,27 @@ TicketCheck checkTicket(const Ticket &ticket, const Draw &draw)
     return checkUnderRule(ticket, draw, selectPrizeRule(draw));
 }
 
+DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw)
+{
+    DrawCheck drawCheck {draw, selectPrizeRule(draw), {}, {}, 0};
+    drawCheck.checks.reserve(tickets.size());
+    for (qsizetype i = 0; i < tickets.size(); ++i) {
+        TicketCheck check = checkUnderRule(tickets[i], draw, drawCheck.rule);
+        check.ticketIndex = int(i);
+        if (check.won) {
+            countPrize(drawCheck.prizeCounts, check.prize);
+            ++drawCheck.hitCount;
+        }
+        drawCheck.checks.append(std::move(check));
+    }
+    return drawCheck;
+}
+
 QList<DrawCheck> checkTicketsOverDraws(const QList<Ticket> &tickets, const QList<Draw> &draws)
 {
     QList<DrawCheck> result;
     result.reserve(draws.size());
-    for (const Draw &draw : draws) {
-        DrawCheck drawCheck {draw, selectPrizeRule(draw), {}, {}, 0};
-        drawCheck.checks.reserve(tickets.size());
-        for (qsizetype i = 0; i < tickets.size(); ++i) {
-            TicketCheck check = checkUnderRule(tickets[i], draw, drawCheck.rule);
-            check.ticketIndex = int(i);
-            if (check.won) {
-                countPrize(drawCheck.prizeCounts, check.prize);
-                ++drawCheck.hitCount;
-            }
-            drawCheck.checks.append(std::move(check));
-        }
-        result.append(std::move(drawCheck));
-    }
+    for (const Draw &draw : draws)
+        result.append(checkTicketsOnDraw(tickets, draw));
     return result;
 }

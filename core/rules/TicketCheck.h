@@ -42,5 +42,8 @@ struct DrawCheck
 // Checks a ticket under the rule in force for the draw.
 TicketCheck checkTicket(const Ticket &ticket, const Draw &draw);
 
+// A list of tickets checked against one draw.
+DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw);
+
 // One entry per draw, in draw order, also for draws without a hit.
 QList<DrawCheck> checkTicketsOverDraws(const QList<Ticket> &tickets, const QList<Draw> &draws);
