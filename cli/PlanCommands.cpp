@@ -10,6 +10,8 @@
 #include "core/store/StoreJson.h"
 #include "shell/UserFile.h"
 
+#include <utility>
+
 namespace Cli {
 
 namespace {
@@ -36,36 +38,60 @@ int parseTicketsCommand(const Context &, QStringList args)
     return 0;
 }
 
-Json planCheckJson(const PlansSince &checks, const PlanSinceCheck &check)
+// One plan's check, written straight out: fifty plans of thousands of tickets over every draw give
+// long lists of hits and winners.
+void writePlanCheck(JsonWriter &out, const PlansSince &checks, const PlanSinceCheck &check)
 {
     const Draw &newest = checks.draws.first();
-    Json winners = Json::array();
+    out.raw("{\"id\":");
+    out.integer(check.planId);
+    out.raw(",\"name\":");
+    out.text(check.planName);
+    out.raw(",\"since\":");
+    out.text(check.since);
+    out.raw(",\"checkedDraws\":");
+    out.integer(check.checkedDraws);
+    out.raw(",\"winningTickets\":");
+    out.integer(check.winningTickets);
+    out.raw(",\"bestPrize\":");
+    if (check.bestPrize.isEmpty())
+        out.raw("null");
+    else
+        out.text(check.bestPrize);
+    out.raw(",\"newestDraw\":{\"issue\":");
+    out.text(newest.issue);
+    out.raw(",\"date\":");
+    out.text(newest.date);
+    out.raw(",\"rule\":");
+    out.text(selectPrizeRule(newest).label);
+    out.raw(",\"winners\":[");
+    bool first = true;
     for (const ReviewWinner &winner : newestDrawWinners(checks, check)) {
-        winners.push_back({{"ticket", winner.ticketIndex + 1},
-                           {"prize", utf8(prizeOf(check.hits.first(), winner))},
-                           {"frontHits", winner.frontHits},
-                           {"backHits", winner.backHits}});
+        out.raw(std::exchange(first, false) ? "{\"ticket\":" : ",{\"ticket\":");
+        out.integer(winner.ticketIndex + 1);
+        out.raw(",\"prize\":");
+        out.text(prizeOf(check.hits.first(), winner));
+        out.raw(",\"frontHits\":");
+        out.integer(winner.frontHits);
+        out.raw(",\"backHits\":");
+        out.integer(winner.backHits);
+        out.raw("}");
     }
-    Json hits = Json::array();
+    out.raw("]},\"hits\":[");
+    first = true;
     for (const ReviewHit &hit : check.hits) {
         const Draw &draw = checks.draws[hit.drawIndex];
-        hits.push_back({{"issue", utf8(draw.issue)},
-                        {"date", utf8(draw.date)},
-                        {"rule", utf8(hit.rule->label)},
-                        {"hitCount", hit.hitCount}});
+        out.raw(std::exchange(first, false) ? "{\"issue\":" : ",{\"issue\":");
+        out.text(draw.issue);
+        out.raw(",\"date\":");
+        out.text(draw.date);
+        out.raw(",\"rule\":");
+        out.text(hit.rule->label);
+        out.raw(",\"hitCount\":");
+        out.integer(hit.hitCount);
+        out.raw("}");
     }
-    return {{"id", check.planId},
-            {"name", utf8(check.planName)},
-            {"since", utf8(check.since)},
-            {"checkedDraws", check.checkedDraws},
-            {"winningTickets", check.winningTickets},
-            {"bestPrize", check.bestPrize.isEmpty() ? Json() : Json(utf8(check.bestPrize))},
-            {"newestDraw",
-             {{"issue", utf8(newest.issue)},
-              {"date", utf8(newest.date)},
-              {"rule", utf8(selectPrizeRule(newest).label)},
-              {"winners", winners}}},
-            {"hits", hits}};
+    out.raw("]}");
 }
 
 int checkPlansCommand(const Context &context, QStringList args)
@@ -77,15 +103,23 @@ int checkPlansCommand(const Context &context, QStringList args)
     const QList<Draw> draws = loadDraws(db);
     const PlansSince checks = checkPlansSince(listPlans(db), draws);
     const PlansSinceSummary summary = summarize(checks);
-    Json plans = Json::array();
+    JsonWriter out;
+    out.raw("{\"checkedPlans\":");
+    out.integer(summary.plans);
+    out.raw(",\"winningTickets\":");
+    out.integer(summary.winningTickets);
+    out.raw(",\"summary\":");
+    out.text(summaryText(summary));
+    out.raw(",\"plans\":[");
+    bool first = true;
     for (const PlanSinceCheck &check : checks.plans) {
-        if (check.checkedDraws > 0)
-            plans.push_back(planCheckJson(checks, check));
+        if (check.checkedDraws == 0)
+            continue;
+        if (!std::exchange(first, false))
+            out.raw(",");
+        writePlanCheck(out, checks, check);
     }
-    printJson({{"checkedPlans", summary.plans},
-               {"winningTickets", summary.winningTickets},
-               {"summary", utf8(summaryText(summary))},
-               {"plans", plans}});
+    out.raw("]}");
     return 0;
 }
 
