@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ManyMembers.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -215,6 +217,48 @@ TEST_F(AnalysisCommandsTest, CheckTicketsOverDraws)
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, R"({"error":"Ticket 2: invalid front numbers"})"
                           "\n");
+}
+
+// Written record by record, the answer is still the one compact line printJson gave the whole
+// value, each record's keys in their order.
+TEST_F(AnalysisCommandsTest, CheckWritesEachRecordAsTheWholeAnswerWasWritten)
+{
+    const QString tickets = write("tickets.json", R"([{"front":[1,2,3,4,20],"back":[3,4]},)"
+                                                  R"({"front":[5,10,15,20,25],"back":[3,12]}])");
+    const CliRun checked = run({"check", "--draws", drawsFile(), "--tickets", tickets});
+    ASSERT_EQ(checked.exitCode, 0);
+    const Json result = checked.json();
+    EXPECT_EQ(checked.out, result.dump() + "\n");
+    ASSERT_EQ(result["drawChecks"].size(), 4u);
+    const Json &first = result["drawChecks"][0];
+    EXPECT_EQ(first.dump(),
+              R"({"draw":{"issue":"26005","date":"2026-01-10","front":[5,10,15,20,25],)"
+              R"("back":[3,12],"source":"draws.csv"},"rule":)" +
+                  first["rule"].dump() +
+                  R"(,"checks":[{"ticketIndex":0,"frontHits":1,"backHits":1,"prize":"未中奖",)"
+                  R"("won":false,"additionalPrize":false,"ruleVersion":"dlt-2019-nine-tier",)"
+                  R"("ruleLabel":"九奖级规则"},{"ticketIndex":1,"frontHits":5,"backHits":2,)"
+                  R"("prize":"一等奖","won":true,"additionalPrize":false,)"
+                  R"("ruleVersion":"dlt-2019-nine-tier","ruleLabel":"九奖级规则"}],)"
+                  R"("prizeCounts":{"一等奖":1},"hitCount":1})");
+    EXPECT_EQ(first["rule"]["id"], "dlt-2019-nine-tier");
+    EXPECT_EQ(first["rule"]["tiers"].size(), 13u);
+    EXPECT_EQ(result["drawChecks"][2]["draw"]["issue"], "26001");
+    EXPECT_EQ(result["drawChecks"][2]["prizeCounts"].dump(), "{}");
+    EXPECT_EQ(result["drawChecks"][2]["hitCount"], 0);
+    EXPECT_EQ(result["errors"].dump(), R"(["Row 6: ??1不是整整"])");
+}
+
+// Tickets carrying 200 000 members besides their own are their front and back.
+TEST_F(AnalysisCommandsTest, CheckReadsATicketsFrontAndBackAlone)
+{
+    const QByteArray plain = R"([{"front":[1,2,3,4,20],"back":[3,4]},)"
+                             R"({"front":[5,10,15,20,25],"back":[3,12]}])";
+    QByteArray many = plain;
+    many.replace("{\"front\"", "{" + manyMembers() + "\"front\"");
+    const CliRun expected = run({"check", "--tickets", write("plain.json", plain)});
+    ASSERT_EQ(expected.exitCode, 0);
+    EXPECT_EQ(run({"check", "--tickets", write("many.json", many)}).out, expected.out);
 }
 
 TEST_F(AnalysisCommandsTest, CountAndExpand)

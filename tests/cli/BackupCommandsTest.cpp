@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "tests/support/ManyMembers.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -46,6 +47,32 @@ TEST_F(BackupCommandsTest, BacksUpRestoresAndValidates)
               runOn("a.db", {QStringLiteral("draws")}).out);
     EXPECT_EQ(runOn("b.db", {QStringLiteral("logs")}).out,
               runOn("a.db", {QStringLiteral("logs")}).out);
+}
+
+// Each ticket of the file carries 200 000 members besides its own: the restore keeps its front and
+// back, and every later reading of the plans reads those alone.
+TEST_F(BackupCommandsTest, RestoredTicketsKeepTheirFrontAndBackAlone)
+{
+    const QByteArray ticket = "{" + manyMembers() + R"("front":[1,2,3,4,5],"back":[1,2]})";
+    const QString file =
+        write(QStringLiteral("many.json"),
+              R"({"format":"VARDELO_BACKUP","version":1,"data":{"draws":[{"issue":"27001",)"
+              R"("date":"2027-01-02","front":[1,2,3,4,5],"back":[1,2],"source":"a.csv"}],)"
+              R"("plans":[{"id":1,"name":"p","type":"单式","tickets":[)" +
+                  ticket + "," + ticket +
+                  R"(],"betCount":2,"cost":4,"note":"","createdAt":"2026-12-03T08:00:00.000Z"}],)"
+                  R"("strategies":[],"importLogs":[],"officialSyncAudits":[]}})");
+    const CliRun restored = runOn("a.db", {QStringLiteral("restore"), file,
+                                           QStringLiteral("--confirm"), QStringLiteral("gdcefx")});
+    ASSERT_EQ(restored.exitCode, 0) << restored.out << restored.err;
+    const CliRun plans = runOn("a.db", {QStringLiteral("plans")});
+    ASSERT_EQ(plans.exitCode, 0) << plans.out;
+    EXPECT_EQ(plans.json()[0]["tickets"].dump(),
+              R"([{"front":[1,2,3,4,5],"back":[1,2]},{"front":[1,2,3,4,5],"back":[1,2]}])");
+    // Nor does a backup made now carry them on.
+    const QString again = inTemp(QStringLiteral("again.json"));
+    ASSERT_EQ(runOn("a.db", {QStringLiteral("backup"), again}).exitCode, 0);
+    EXPECT_FALSE(read(again).contains("\"k0000000\""));
 }
 
 TEST_F(BackupCommandsTest, NeverWritesOverAnExistingFile)

@@ -45,6 +45,8 @@ TEST_F(PlanCommandsTest, ChecksThePlansAgainstTheDrawsSinceTheyWereMade)
 
     const CliRun checked = runOn("b.db", {QStringLiteral("check-plans")});
     ASSERT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    // One compact line, as printJson wrote the whole value.
+    EXPECT_EQ(checked.out, checked.json().dump() + "\n");
     EXPECT_EQ(checked.json(), Json::parse(R"({
         "checkedPlans": 1, "winningTickets": 2, "summary": "已核对 1 个方案：2 注中奖",
         "plans": [{

@@ -4,6 +4,7 @@
 #include "core/csv/Snapshot.h"
 #include "core/store/StoreJson.h"
 #include "shell/Identity.h"
+#include "tests/support/ManyMembers.h"
 
 #include <QTimeZone>
 
@@ -787,6 +788,88 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
 
     // The next load puts back the snapshot draws the backup did not hold.
     EXPECT_EQ(loadDraws(db()).size(), 749 + 3);
+}
+
+// The text of a document with the members nobody asked for put at the start of the object that
+// begins with marker.
+QByteArray withManyMembers(const Json &document, const std::string &marker)
+{
+    QByteArray text = QByteArray::fromStdString(document.dump());
+    const qsizetype at = text.indexOf(QByteArray::fromStdString(marker));
+    EXPECT_GE(at, 0) << marker;
+    return text.insert(at + 1, manyMembers());
+}
+
+TEST_F(BackupTest, ARestoredTicketKeepsItsFrontAndBackAlone)
+{
+    Json document = documentJson();
+    document["data"]["plans"][0]["tickets"] =
+        Json::array({ticketJson(Json::array({1, 2, 3, 4, 5.0})), ticketJson({3, 13, 17, 29, 32})});
+    const QByteArray text = withManyMembers(document, R"({"front":[1,2,3,4,5.0])");
+    restoreBackup(db(), parseBackupText(text), restorePhrase());
+    EXPECT_EQ(db().select(QStringLiteral("SELECT tickets_json FROM plans")).first().values.first(),
+              QVariant(R"([{"front":[1,2,3,4,5],"back":[1,2]},)"
+                       R"({"front":[3,13,17,29,32],"back":[1,2]}])"));
+    EXPECT_EQ(listPlans(db()).first().tickets,
+              (QList<Ticket> {{{1, 2, 3, 4, 5}, {1, 2}}, {{3, 13, 17, 29, 32}, {1, 2}}}));
+}
+
+// A template's constraints are no record of the program's: kept whole, whatever they hold, and
+// backed up again as they were restored.
+TEST_F(BackupTest, ConstraintsOfManyMembersAreBackedUpAsTheyStand)
+{
+    const std::string longText(70000, 't');
+    const std::string longName = std::string(65540, 'n');
+    const std::string tail =
+        R"("long":")" + longText + R"(",")" + longName +
+        R"(":[1,2.5,-1.5e-07,18446744073709551615,-9223372036854775808,WIDE,true,)"
+        R"(null,{"x":"中\n"}],"k0000000":"again","e":{}})";
+    const auto constraints = [&](const char *wide) {
+        std::string text = tail;
+        text.replace(text.find("WIDE"), 4, wide);
+        return "{" + manyMembers() + QByteArray::fromStdString(text);
+    };
+    Json document = documentJson();
+    document["data"]["strategies"][0]["constraints"] = "CONSTRAINTS";
+    QByteArray text = QByteArray::fromStdString(document.dump());
+    text.replace("\"CONSTRAINTS\"", constraints("123456789012345678901234567890"));
+    restoreBackup(db(), parseBackupText(text), restorePhrase());
+
+    // The integer beyond 64 bits is the double JavaScript reads.
+    const QString expected = QString::fromUtf8(constraints("1.2345678901234568e+29"));
+    EXPECT_EQ(listStrategyTemplates(db()).first().constraints, expected);
+    const BackupDocument backup = buildBackup(db());
+    QByteArray again;
+    (*backup.data().member("strategies").begin()).member("constraints").writeCompact(again);
+    EXPECT_EQ(QString::fromUtf8(again), expected);
+}
+
+TEST(BackupValidation, ARecordOfManyMembersGetsTheMessageOfItsRule)
+{
+    struct Case
+    {
+        const char *list;
+        Json entry;
+        std::string marker; // where the entry's own members begin
+    };
+    const Case cases[] = {
+        {"plans", planJson(3, "方案", Json::array({ticketJson({1, 2, 3, 4, 36})})),
+         R"({"front":[1,2,3,4,36])"},
+        {"plans", planJson(3, "方案", Json::array({ticketJson({1, 2, 3, 4, 5}, "12")})),
+         R"({"front":[1,2,3,4,5],"back":"12")"},
+        {"draws", drawJson("26139", "2026-12-05", Json::array({3, 13, 17, 29, 36})),
+         R"({"issue":"26139")"},
+        {"draws", drawJson("26139", "2026-12-05", "3 13 17 29 32"), R"({"issue":"26139")"},
+        {"draws", drawJson("26139", "2026-12-05", Json::array({3, 13, 17, 29, "32"})),
+         R"({"issue":"26139")"},
+    };
+    for (const Case &c : cases) {
+        Json document = documentJson();
+        document["data"][c.list] = Json::array({c.entry});
+        const QString expected = parseFault(document);
+        ASSERT_FALSE(expected.isEmpty()) << c.entry.dump();
+        EXPECT_EQ(parseFault(withManyMembers(document, c.marker)), expected) << c.entry.dump();
+    }
 }
 
 TEST_F(BackupTest, IdsAtTheEdgesOfTheSafeRangeAreRestoredAndLaterSavesGoOn)

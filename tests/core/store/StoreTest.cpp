@@ -2,6 +2,7 @@
 
 #include "core/csv/DrawFileReading.h"
 #include "core/csv/Snapshot.h"
+#include "tests/support/ManyMembers.h"
 
 #include <QStringList>
 
@@ -591,6 +592,22 @@ TEST_F(StoreTest, BrokenTicketJsonIsReportedNotGuessed)
               QStringLiteral("记录 1 的 tickets_json 不是有效的 JSON"));
 }
 
+// A column restored by an earlier version, or written by another program: the plan is its tickets'
+// front and back, read in time linear in the column's size.
+TEST_F(StoreTest, APlanWhoseTicketCarriesManyMembersIsListedWithItsFrontAndBack)
+{
+    openStore(db());
+    db().execute(QStringLiteral("INSERT INTO plans (name, plan_type, tickets_json, bet_count, "
+                                "cost, created_at) VALUES ('p', 't', ?, 1, 2, 't')"),
+                 {QString::fromUtf8("[{" + manyMembers() +
+                                    R"("front":[3,13,17,29,32],"back":[4,5]},)"
+                                    R"({"front":[1,2,3,4,5.0],"back":[1,2]}])")});
+    const QList<Plan> plans = listPlans(db());
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().tickets,
+              (QList<Ticket> {{{3, 13, 17, 29, 32}, {4, 5}}, {{1, 2, 3, 4, 5}, {1, 2}}}));
+}
+
 TEST_F(StoreTest, TemplatesAreListedByNameWithTheirJsonUntouched)
 {
     openStore(db());
@@ -606,6 +623,16 @@ TEST_F(StoreTest, TemplatesAreListedByNameWithTheirJsonUntouched)
                                                   QStringLiteral("7"), QStringLiteral("u1")}));
     EXPECT_EQ(templates.at(1).id, QStringLiteral("t2"));
     EXPECT_EQ(templates.at(1).constraints, QStringLiteral("{\"z\":1,\"a\":[true,null]}"));
+
+    // Constraints of any size are kept as they stand; a text that is no JSON is reported.
+    const QString many = QString::fromUtf8("{" + manyMembers() + "\"sum\":[60,120]}");
+    db().execute(QStringLiteral("UPDATE strategy_templates SET constraints_json = ? WHERE id = ?"),
+                 {many, QStringLiteral("t1")});
+    EXPECT_EQ(listStrategyTemplates(db()).at(0).constraints, many);
+    db().execute(QStringLiteral("UPDATE strategy_templates SET constraints_json = '{' WHERE id = "
+                                "'t2'"));
+    EXPECT_EQ(thrownMessage([&] { listStrategyTemplates(db()); }),
+              QStringLiteral("记录 t2 的 constraints_json 不是有效的 JSON"));
 }
 
 TEST_F(StoreTest, TimestampsAreUtcWithMilliseconds)

@@ -1,6 +1,7 @@
 #include "core/sync/OfficialPage.h"
 #include "core/UserError.h"
 #include "core/sync/SyncDigest.h"
+#include "tests/support/ManyMembers.h"
 #include "tests/support/QtTestPrinting.h"
 
 #include <gtest/gtest.h>
@@ -217,10 +218,13 @@ TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
         {{200, {}, QStringLiteral("<html>busy</html>")},
          QStringLiteral("官方接口返回的不是有效JSON")},
         {{200, {}, QString()}, QStringLiteral("官方接口返回的不是有效JSON")},
-        // The JSON library would end the text at a NUL byte and take the page before it.
+        // A page followed by a NUL byte and junk is no JSON text; nor is one after a
+        // byte-order mark (the backup's reader refuses both alike).
         {{200, {}, QString::fromStdString(body) + QChar(0) + QStringLiteral("junk")},
          QStringLiteral("官方接口返回的不是有效JSON")},
         {{200, {}, QString::fromStdString(body) + QChar(0)},
+         QStringLiteral("官方接口返回的不是有效JSON")},
+        {{200, {}, QChar(0xFEFF) + QString::fromStdString(body)},
          QStringLiteral("官方接口返回的不是有效JSON")},
         {{200, {}, QStringLiteral("{\"success\":true,\"errorCode\":\"0\"}")},
          QStringLiteral("官方接口没有返回有效开奖记录")},
@@ -244,6 +248,48 @@ TEST(RequestOfficialPage, ChecksStatusThenJsonThenTheDocument)
         EXPECT_EQ(page.document, body);
         EXPECT_EQ(page.content.draws.size(), 1);
     }
+}
+
+OfficialPage answered(const QByteArray &body)
+{
+    const OfficialHttpGet get = [&](const QString &) {
+        return OfficialHttpResponse {200, QStringLiteral("application/json"),
+                                     QString::fromUtf8(body)};
+    };
+    return requestOfficialPage(get, QStringLiteral("u"));
+}
+
+// 200 000 members nobody asked for, in the document or in one entry: the same draws as without
+// them, and the document written again holds them all, as sent.
+TEST(RequestOfficialPage, AnAnswerOfManyMembersGivesTheDrawsOfThePlainOne)
+{
+    const std::string plain =
+        document(ordered_json::array({entry("26139", "03 13 17 29 32 04 05"),
+                                      entry("26138", "01 02 03 04 05 06 07")}))
+            .dump();
+    const QList<Draw> draws = answered(QByteArray::fromStdString(plain)).content.draws;
+    ASSERT_EQ(draws.size(), 2);
+    for (const char *marker : {R"({"success")", R"({"lotteryGameNum")"}) {
+        QByteArray body = QByteArray::fromStdString(plain);
+        body.insert(body.indexOf(marker) + 1, manyMembers());
+        const OfficialPage page = answered(body);
+        EXPECT_EQ(page.content.draws, draws) << marker;
+        EXPECT_EQ(page.document, body.toStdString()) << marker;
+    }
+}
+
+// The JSON library read such an integer as a double; so does the page's reader, and the document
+// written again holds the double.
+TEST(RequestOfficialPage, AnIntegerBeyondSixtyFourBitsIsADouble)
+{
+    ordered_json answer = document(ordered_json::array({entry("26139", "03 13 17 29 32 04 05")}));
+    answer["value"]["total"] = "WIDE";
+    QByteArray body = QByteArray::fromStdString(answer.dump());
+    body.replace("\"WIDE\"", "123456789012345678901234567890");
+    const OfficialPage page = answered(body);
+    EXPECT_EQ(page.content.draws.size(), 1);
+    body.replace("123456789012345678901234567890", "1.2345678901234568e+29");
+    EXPECT_EQ(page.document, body.toStdString());
 }
 
 TEST(OfficialTextForm, WritesTextsAndShortestNumbers)
