@@ -27,6 +27,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -264,16 +266,33 @@ BENCHMARK(BM_ValidateBackupOfOneLargeText)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+// Makes the file at path, when it is not there yet, in a child process: a spawned child reports
+// this process's resident size at its start as part of its own peak, so what is only needed to
+// make the file is never held here.
+QString madeAside(const char *name, const std::function<void(const QString &)> &make)
+{
+    const QString path = Folder::get().path(name);
+    if (QFileInfo::exists(path))
+        return path;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        make(path);
+        _exit(0); // leaving the folder to this process
+    }
+    waitpid(pid, nullptr, 0);
+    return path;
+}
+
 // 5000 distinct tickets of one of the fifty big plans, as a file for --tickets.
 QString ticketsFile()
 {
-    const QString path = Folder::get().path("tickets.json");
-    if (QFileInfo::exists(path))
-        return path;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(ticketsToJson(fiftyBigPlans().first().tickets).dump()));
-    return path;
+    return madeAside("tickets.json", [](const QString &path) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(
+            QByteArray::fromStdString(ticketsToJson(fiftyBigPlans().first().tickets).dump()));
+    });
 }
 
 // 5000 tickets over the snapshot's newest N draws: 5000 N check records.
@@ -294,16 +313,14 @@ BENCHMARK(BM_CheckCommand)
 // The snapshot's draws and fifty plans of 5000 tickets made before all of them.
 QString bigPlansStore()
 {
-    const QString path = Folder::get().path("plans.db");
-    if (QFileInfo::exists(path))
-        return path;
-    Database db(path);
-    loadDraws(db);
-    db.execute(QStringLiteral("BEGIN"));
-    for (const Plan &plan : fiftyBigPlans())
-        addPlan(db, plan);
-    db.execute(QStringLiteral("COMMIT"));
-    return path;
+    return madeAside("plans.db", [](const QString &path) {
+        Database db(path);
+        loadDraws(db);
+        db.execute(QStringLiteral("BEGIN"));
+        for (const Plan &plan : fiftyBigPlans())
+            addPlan(db, plan);
+        db.execute(QStringLiteral("COMMIT"));
+    });
 }
 
 void BM_CheckPlansCommand(benchmark::State &state)
@@ -316,14 +333,12 @@ BENCHMARK(BM_CheckPlansCommand)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // Every `plans` after such a restore read the ticket's members again.
 void BM_PlansCommandAfterRestoreOfManyKeys(benchmark::State &state)
 {
-    const QString path = Folder::get().path("many-keys.db");
-    const QByteArray backup = manyKeysBackup(ManyKeys::InTicket);
-    if (!QFileInfo::exists(path)) {
+    const QString path = madeAside("many-keys.db", [](const QString &path) {
         Database db(path);
-        restoreBackup(db, parseBackupText(QByteArray(backup)), restorePhrase());
-    }
+        restoreBackup(db, parseBackupText(manyKeysBackup(ManyKeys::InTicket)), restorePhrase());
+    });
     measure(state, {QStringLiteral("--db"), path, QStringLiteral("plans")},
-            Folder::get().path("plans.json"), double(backup.size()));
+            Folder::get().path("plans.json"), double(manyKeysBackup(ManyKeys::InTicket).size()));
 }
 BENCHMARK(BM_PlansCommandAfterRestoreOfManyKeys)
     ->UseManualTime()
