@@ -187,6 +187,7 @@ struct ManyKeysStore
         : text(manyKeysBackup(where))
     {
         db = std::make_unique<Database>(dir.filePath(QStringLiteral("many-keys.db")));
+        startStore(*db);
         restoreBackup(*db, parseBackupText(QByteArray(text)), restorePhrase());
     }
 

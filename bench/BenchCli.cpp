@@ -315,7 +315,7 @@ QString bigPlansStore()
 {
     return madeAside("plans.db", [](const QString &path) {
         Database db(path);
-        loadDraws(db);
+        startStore(db);
         db.execute(QStringLiteral("BEGIN"));
         for (const Plan &plan : fiftyBigPlans())
             addPlan(db, plan);
@@ -335,6 +335,7 @@ void BM_PlansCommandAfterRestoreOfManyKeys(benchmark::State &state)
 {
     const QString path = madeAside("many-keys.db", [](const QString &path) {
         Database db(path);
+        startStore(db);
         restoreBackup(db, parseBackupText(manyKeysBackup(ManyKeys::InTicket)), restorePhrase());
     });
     measure(state, {QStringLiteral("--db"), path, QStringLiteral("plans")},
