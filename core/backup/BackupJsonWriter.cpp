@@ -1,6 +1,7 @@
 // A BackupJson value written as JSON text, as JavaScript's JSON.stringify writes it.
 #include "core/backup/BackupJson.h"
 #include "core/backup/BackupJsonTape.h"
+#include "core/store/JsonQuoted.h"
 
 #include <charconv>
 
@@ -13,51 +14,6 @@ void appendNumber(QByteArray &out, auto number)
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     out.append(digits, end - digits);
-}
-
-// A JSON string as JSON.stringify writes it: quote, backslash and control characters escaped,
-// everything else as it is.
-void appendQuoted(QByteArray &out, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t run = 0; // start of the bytes not written yet
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text.data() + run, qsizetype(i - run));
-        run = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xf];
-        }
-    }
-    out.append(text.data() + run, qsizetype(text.size() - run));
-    out += '"';
 }
 
 } // namespace
@@ -109,7 +65,7 @@ void BackupJson::Value::write(QByteArray &out, bool indented) const
             if (indented)
                 newLine();
             if (container.object) {
-                appendQuoted(out, Value(m_json, at).text());
+                appendJsonQuoted(out, Value(m_json, at).text());
                 out += indented ? ": " : ":";
                 ++at;
             }
@@ -141,7 +97,7 @@ void BackupJson::Value::write(QByteArray &out, bool indented) const
         case TagKey:
         case TagBigText:
         case TagBigKey:
-            appendQuoted(out, Value(m_json, at).text());
+            appendJsonQuoted(out, Value(m_json, at).text());
             break;
         case TagArray:
         case TagObject: {

@@ -1,4 +1,5 @@
 #include "core/store/JsonDocument.h"
+#include "core/store/JsonQuoted.h"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -27,51 +28,6 @@ simdjson::dom::array arrayOf(Element element)
 simdjson::dom::object objectOf(Element element)
 {
     return element.get_object().value_unsafe();
-}
-
-// A JSON string as the JSON library writes it: quote, backslash and control characters escaped,
-// everything else (valid UTF-8, as read) as it is.
-void appendQuoted(std::string &out, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t run = 0; // start of the bytes not written yet
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xf];
-        }
-    }
-    out.append(text.data() + run, text.size() - run);
-    out += '"';
 }
 
 template<typename Integer>
@@ -120,7 +76,7 @@ public:
     bool string(std::string &value)
     {
         separate();
-        appendQuoted(m_out, value);
+        appendJsonQuoted(m_out, value);
         return true;
     }
     bool binary(nlohmann::json::binary_t &) { return false; }
@@ -128,7 +84,7 @@ public:
     bool key(std::string &name)
     {
         separate();
-        appendQuoted(m_out, name);
+        appendJsonQuoted(m_out, name);
         m_out += ':';
         m_afterKey = true;
         return true;
@@ -246,7 +202,7 @@ void write(std::string &out, Element value)
         for (const simdjson::dom::key_value_pair &member : distinctMembers(objectOf(value))) {
             if (!std::exchange(first, false))
                 out += ',';
-            appendQuoted(out, member.key);
+            appendJsonQuoted(out, member.key);
             out += ':';
             write(out, member.value);
         }
@@ -263,7 +219,7 @@ void write(std::string &out, Element value)
         appendDouble(out, value.get_double().value_unsafe());
         break;
     case Type::STRING:
-        appendQuoted(out, value.get_string().value_unsafe());
+        appendJsonQuoted(out, value.get_string().value_unsafe());
         break;
     case Type::BOOL:
         out += value.get_bool().value_unsafe() ? "true" : "false";
