@@ -1,8 +1,14 @@
 #include "ui/pages/common/PageAction.h"
 
+#include "ui/widgets/EnabledKeepingFocus.h"
+
 #include <QAbstractButton>
-#include <QEvent>
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QLabel>
+#include <QStyleHints>
+
+#include <optional>
 
 ErrorSink errorLine(QLabel *label)
 {
@@ -16,7 +22,8 @@ ErrorSink errorLine(QLabel *label)
 
 namespace {
 
-class DoubleClickFilter : public QObject
+// A press within the double-click time of the one before belongs to the same burst.
+class BurstFilter : public QObject
 {
 public:
     using QObject::QObject;
@@ -24,15 +31,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        return event->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        const quint64 at = static_cast<QInputEvent *>(event)->timestamp();
+        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        const bool inBurst = m_lastPress && at >= *m_lastPress && at - *m_lastPress < interval;
+        m_lastPress = at;
+        return inBurst || event->type() == QEvent::MouseButtonDblClick;
     }
+
+private:
+    std::optional<quint64> m_lastPress;
 };
 
 } // namespace
 
-void pressOnceOnDoubleClick(QAbstractButton *button)
+void pressOncePerBurst(QAbstractButton *button)
 {
-    button->installEventFilter(new DoubleClickFilter(button));
+    button->installEventFilter(new BurstFilter(button));
 }
 
 PageAction::PageAction(QAbstractButton *button, const QString &busyText, ErrorSink errors,
@@ -43,7 +60,7 @@ PageAction::PageAction(QAbstractButton *button, const QString &busyText, ErrorSi
     , m_errors(std::move(errors))
 {
     if (button)
-        pressOnceOnDoubleClick(button);
+        pressOncePerBurst(button);
 }
 
 void PageAction::setError(const QString &message) const
@@ -60,7 +77,8 @@ void PageAction::begin()
     if (m_button) {
         m_idleText = m_button->text();
         m_button->setText(m_busyText);
-        m_button->setEnabled(false);
+        // Disabled, it would pass the focus on and the page would scroll to the next control.
+        setEnabledKeepingFocus(m_button, false);
     }
     Q_EMIT busyChanged(true);
 }
@@ -70,7 +88,7 @@ void PageAction::end()
     m_busy = false;
     if (m_button) {
         m_button->setText(m_idleText);
-        m_button->setEnabled(true);
+        setEnabledKeepingFocus(m_button, true);
     }
     Q_EMIT busyChanged(false);
 }

@@ -21,16 +21,17 @@ using ErrorSink = std::function<void(const QString &message)>;
 // The page's error line: a label shown with the message, hidden when there is none.
 ErrorSink errorLine(QLabel *label);
 
-// A double click on button presses it once: a quick operation ends between the two presses,
-// which would run it twice.
-void pressOnceOnDoubleClick(QAbstractButton *button);
+// A burst of presses on button (a double or triple click) presses it once: a quick operation
+// ends between two presses, which would run it again.
+void pressOncePerBurst(QAbstractButton *button);
 
 // One action of a page, the shape every store, sync and file action has: while its operation
 // runs, its button (if any) is disabled and shows the busy text; then the result goes to the
-// page, or the failure's message to the page's error sink. The second press of a double click
-// on its button does not run it again, even when the first run has already ended. The action is
-// a child of the page, so a result that arrives after the page was left is dropped without
-// touching freed widgets.
+// page, or the failure's message to the page's error sink. A button that had the focus does not
+// pass it on while disabled: it has it back when the action ends. A burst of presses on it (a
+// double or triple click) runs the action once, even when the first run has already ended. The
+// action is a child of the page, so a result that arrives after the page was left is dropped
+// without touching freed widgets.
 //
 //   m_import = new PageAction(importButton, u"正在导入…"_s, errorLine(m_error), this);
 //   m_import->run(context.worker.run([draws](SqlConnection &db) { return importDraws(db, ...); }),

@@ -4,6 +4,7 @@
 #include "ui/pages/common/PageAction.h"
 #include "ui/pages/common/SyncRuns.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/EnabledKeepingFocus.h"
 #include "ui/widgets/MetricCard.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/RecordTable.h"
@@ -88,7 +89,7 @@ HistoryPage::HistoryPage(const PageContext &context, QWidget *parent)
 {
     m_refreshButton->setObjectName(QStringLiteral("history-refresh"));
     Style::setRole(m_refreshButton, QStringLiteral("primary"));
-    pressOnceOnDoubleClick(m_refreshButton);
+    pressOncePerBurst(m_refreshButton);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -285,7 +286,7 @@ void HistoryPage::updateRefreshButton()
 {
     m_refreshButton->setText(isRefreshing() ? kRefreshBusy : kRefreshCaption);
     // One synchronisation at a time, the settings page's too.
-    m_refreshButton->setEnabled(!m_context.sync.running());
+    setEnabledKeepingFocus(m_refreshButton, !m_context.sync.running());
 }
 
 void HistoryPage::showStatus(const HistoryStatus &status)

@@ -8,6 +8,7 @@
 #include "ui/pages/common/OffThread.h"
 #include "ui/pages/common/PageAction.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/EnabledKeepingFocus.h"
 #include "ui/widgets/PageParts.h"
 
 #include <QHBoxLayout>
@@ -188,6 +189,6 @@ void PasteTicketsDialog::save()
 
 void PasteTicketsDialog::updateSave()
 {
-    m_save->setEnabled(!m_saving->isBusy() && !isReading() && !m_read.tickets.isEmpty() &&
-                       m_read.errors.isEmpty());
+    setEnabledKeepingFocus(m_save, !m_saving->isBusy() && !isReading() &&
+                                       !m_read.tickets.isEmpty() && m_read.errors.isEmpty());
 }

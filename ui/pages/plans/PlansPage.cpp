@@ -15,12 +15,16 @@
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -91,6 +95,21 @@ void PlansPage::showPlans()
     const QList<Plan> &plans = m_context.lists.plans();
     m_check->setPlans(plans);
     m_review->setPlans(plans);
+    // A focus on a card's button stays on that button of the plan's new card, or of the card now
+    // in its place (after a delete); with no card left, on 粘贴号码. Deleted with the list, it
+    // would go on to the next control as by Tab, and the page would scroll to it.
+    std::optional<qsizetype> focusedCard;
+    qint64 focusedPlan = 0;
+    QString focusedButton;
+    const QList<PlanCard *> before = cards();
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (QWidget *focus = QApplication::focusWidget(); focus && before[i]->isAncestorOf(focus)) {
+            focusedCard = i;
+            focusedPlan = before[i]->plan().id;
+            focusedButton = focus->objectName();
+            m_paste->setFocus(Qt::OtherFocusReason);
+        }
+    }
     delete m_list;
     if (plans.isEmpty()) {
         m_list = makeEmptyState(QStringLiteral("◇"), QStringLiteral("还没有保存的方案"),
@@ -113,6 +132,15 @@ void PlansPage::showPlans()
         m_list = grid;
     }
     m_listColumn->addWidget(m_list);
+    m_list->show();
+    const QList<PlanCard *> after = cards();
+    if (!focusedCard || after.isEmpty())
+        return;
+    const auto same = std::find_if(after.begin(), after.end(),
+                                   [&](PlanCard *card) { return card->plan().id == focusedPlan; });
+    PlanCard *card = same != after.end() ? *same : after[std::min(*focusedCard, after.size() - 1)];
+    if (auto *button = card->findChild<QPushButton *>(focusedButton))
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void PlansPage::deletePlan(const Plan &plan, QPushButton *button)

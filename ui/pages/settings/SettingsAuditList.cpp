@@ -114,12 +114,7 @@ void SettingsAuditList::toggle(qint64 id)
         m_expanded.reset();
     else
         m_expanded = id;
-    const bool focused = isAncestorOf(QApplication::focusWidget());
     rebuild();
-    // The pressed button's successor in the new row keeps the focus.
-    if (QWidget *row = shownRow(id); row && focused)
-        row->findChild<QPushButton *>(QStringLiteral("audit-details"))
-            ->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *SettingsAuditList::shownRow(qint64 id) const
@@ -144,6 +139,16 @@ void SettingsAuditList::check(const SyncAudit &audit)
 
 void SettingsAuditList::rebuild()
 {
+    // A focus in a row goes on to its like in the row that takes its place (the pressed 详情 to
+    // 收起, 校验 to 校验 after 刷新).
+    QString focusedRow;
+    QString focusedName;
+    for (QWidget *w = QApplication::focusWidget(); w && isAncestorOf(w); w = w->parentWidget()) {
+        if (focusedName.isEmpty())
+            focusedName = w->objectName();
+        if (w->parentWidget() == this)
+            focusedRow = w->objectName();
+    }
     while (QLayoutItem *item = m_rows->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             // A focus inside goes nowhere rather than on to the next control (the sidebar).
@@ -158,6 +163,14 @@ void SettingsAuditList::rebuild()
             m_rows->addWidget(details(audit));
     }
     m_empty->setVisible(m_audits.isEmpty());
+    for (int i = 0; i < m_rows->count() && !focusedRow.isEmpty(); ++i) {
+        QWidget *row = m_rows->itemAt(i)->widget();
+        if (row && row->objectName() == focusedRow) {
+            if (auto *like = row->findChild<QWidget *>(focusedName))
+                like->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 QWidget *SettingsAuditList::row(const SyncAudit &audit)

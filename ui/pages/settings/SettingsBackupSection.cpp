@@ -7,6 +7,7 @@
 #include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/EnabledKeepingFocus.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
@@ -241,10 +242,10 @@ void SettingsBackupSection::restore()
 void SettingsBackupSection::updateButtons()
 {
     const bool busy = isBusy();
-    m_backupButton->setEnabled(!busy);
+    setEnabledKeepingFocus(m_backupButton, !busy);
     m_backupButton->setText(busy ? QStringLiteral("处理中…") : QStringLiteral("下载完整备份"));
     if (m_restoreButton) {
-        m_restoreButton->setEnabled(!busy && m_understood->isChecked() &&
-                                    m_phrase->text() == restorePhrase());
+        setEnabledKeepingFocus(m_restoreButton, !busy && m_understood->isChecked() &&
+                                                    m_phrase->text() == restorePhrase());
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,16 +126,29 @@ QString SettingsFileSection::noticeText() const
 
 void SettingsFileSection::setPreview(QWidget *preview)
 {
+    // A control of the old preview that has the focus hands it to its like in the new one, or
+    // else to the field's button above it: hidden, it would pass it on as Tab does, and the page
+    // would scroll to wherever that is.
+    QString focused;
+    if (QWidget *focus = QApplication::focusWidget();
+        m_preview && focus && m_preview->isAncestorOf(focus)) {
+        focused = focus->objectName();
+        m_field->button()->setFocus(Qt::OtherFocusReason);
+    }
     if (m_preview) {
         m_preview->hide();
         m_preview->deleteLater();
     }
     m_preview = preview;
-    if (preview) {
-        m_previewSlot->addWidget(preview);
-        // Screen readers read children in their order: the preview before the lines below it.
-        preview->stackUnder(m_error);
-    }
+    if (!preview)
+        return;
+    m_previewSlot->addWidget(preview);
+    // Screen readers read children in their order: the preview before the lines below it.
+    preview->stackUnder(m_error);
+    preview->show();
+    auto *like = focused.isEmpty() ? nullptr : preview->findChild<QWidget *>(focused);
+    if (like && like->isEnabled())
+        like->setFocus(Qt::OtherFocusReason);
 }
 
 QFrame *makeFigure(const QString &caption, const QString &value, const QString &tone,

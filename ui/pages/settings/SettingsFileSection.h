@@ -67,7 +67,8 @@ protected:
     SettingsFileField *field() const { return m_field; }
     // Reads a chosen file; meanwhile the field's button reads "正在读取…".
     PageAction *readAction() const { return m_read; }
-    // Shows preview below the field in place of the one before; null: none.
+    // Shows preview below the field in place of the one before (a focus in that one goes to its
+    // like in this one); null: none.
     void setPreview(QWidget *preview);
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/pages/settings/SettingsChanges.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/EnabledKeepingFocus.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/ReflowGrid.h"
 
@@ -209,7 +210,8 @@ void SettingsImportSection::reclassify()
 
 void SettingsImportSection::showPreview(const CsvFilePreview &file)
 {
-    forgetPreview();
+    // In place of the preview before, so that a focus in it stays on its like.
+    ++m_previewVersion;
     m_current = file;
     const CsvParseResult &result = file.reading.result;
     const DrawClassification &classes = file.classification;
@@ -328,14 +330,14 @@ void SettingsImportSection::saveTemplate()
 void SettingsImportSection::updateButtons()
 {
     const bool busy = isBusy();
-    m_reset->setEnabled(!busy);
+    setEnabledKeepingFocus(m_reset, !busy);
     if (m_current) {
         const bool anything = !m_current->classification.additions.isEmpty() ||
                               !m_current->classification.conflicts.isEmpty();
         // Not while the preview is being classified anew.
         const bool ready = !busy && !m_reclassifying->isBusy() && anything;
-        m_addOnly->setEnabled(ready);
-        m_overwrite->setEnabled(ready);
+        setEnabledKeepingFocus(m_addOnly, ready);
+        setEnabledKeepingFocus(m_overwrite, ready);
     }
     Q_EMIT busyChanged();
 }

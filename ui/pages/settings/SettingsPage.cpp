@@ -14,6 +14,7 @@
 #include "ui/pages/settings/SettingsImportSection.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/EdgedFrame.h"
+#include "ui/widgets/EnabledKeepingFocus.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/RecordTable.h"
 #include "ui/widgets/ReflowGrid.h"
@@ -94,7 +95,7 @@ SettingsPage::SettingsPage(const PageContext &context, QWidget *parent)
     m_databaseLine->setObjectName(QStringLiteral("database-line"));
     m_syncButton->setObjectName(QStringLiteral("sync-now"));
     Style::setRole(m_syncButton, QStringLiteral("primary"));
-    pressOnceOnDoubleClick(m_syncButton);
+    pressOncePerBurst(m_syncButton);
     m_newDraws = new NewDrawsCheck(context, this);
 
     auto *column = new QVBoxLayout(this);
@@ -368,7 +369,7 @@ void SettingsPage::updateSyncButton()
     m_syncButton->setText(runs.isRunning(SyncKind::Recent) ? QStringLiteral("正在同步…")
                                                            : QStringLiteral("立即同步"));
     // One synchronisation at a time, the five-year refresh too.
-    m_syncButton->setEnabled(!runs.running() && !m_import->isBusy());
+    setEnabledKeepingFocus(m_syncButton, !runs.running() && !m_import->isBusy());
 }
 
 void SettingsPage::saveRaw(const SyncAudit &audit)

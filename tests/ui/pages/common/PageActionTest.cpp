@@ -4,10 +4,14 @@
 #include "core/UserError.h"
 #include "ui/pages/common/PageAction.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPromise>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QThread>
 #include <QVBoxLayout>
@@ -33,6 +37,35 @@ struct TestPage : QWidget
     QPushButton *button;
     QLabel *error;
     PageAction *action;
+};
+
+// The page in a window's scroll area, with a drop-down far below the button: the next control,
+// which the page would scroll to if the focus went there.
+struct ScrolledPage
+{
+    ScrolledPage()
+    {
+        auto *page = new TestPage;
+        auto *column = static_cast<QVBoxLayout *>(page->layout());
+        column->insertSpacing(0, 600);
+        column->addSpacing(900);
+        next = new QComboBox;
+        next->addItems({QStringLiteral("频次加权"), QStringLiteral("遗漏加权")});
+        column->addWidget(next);
+        scroll.setWidget(page);
+        scroll.setWidgetResizable(true);
+        scroll.resize(400, 300);
+        scroll.show();
+        scroll.activateWindow();
+        this->page = page;
+        settle(0);
+        scroll.ensureWidgetVisible(page->button);
+        settle(0);
+    }
+
+    QScrollArea scroll;
+    TestPage *page;
+    QComboBox *next;
 };
 
 class PageActionTest : public UiTest
@@ -172,6 +205,46 @@ TEST_F(PageActionTest, AFailureTellsTheFrameNothingWhetherOrNotThePageIsLeft)
     promise->finish();
     settle(50);
     EXPECT_TRUE(m_fixture.reloads.isEmpty());
+}
+
+TEST_F(PageActionTest, ABusyButtonKeepsThePlaceAndHasItsFocusBackWhenItEnds)
+{
+    ScrolledPage window;
+    QPushButton *button = window.page->button;
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const int scrolled = window.scroll.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    auto promise = pending();
+    window.page->action->run(promise->future(), [](int) {});
+    settle(0);
+    EXPECT_FALSE(button->isEnabled());
+    // The focus went nowhere: not to the next control, which would take the wheel, nor to the
+    // sidebar; the page did not scroll.
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(window.next->hasFocus());
+    EXPECT_EQ(window.scroll.verticalScrollBar()->value(), scrolled);
+
+    promise->addResult(1);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }));
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(window.scroll.verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(PageActionTest, AFocusTheUserMovedWhileTheButtonWasBusyStaysWhereTheyPutIt)
+{
+    ScrolledPage window;
+    QPushButton *button = window.page->button;
+    button->setFocus(Qt::TabFocusReason);
+    auto promise = pending();
+    window.page->action->run(promise->future(), [](int) {});
+    window.next->setFocus(Qt::MouseFocusReason);
+    promise->addResult(1);
+    promise->finish();
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }));
+    EXPECT_TRUE(window.next->hasFocus());
 }
 
 TEST_F(PageActionTest, AnActionWithoutButtonSaysWhenItIsBusy)

@@ -546,37 +546,40 @@ TEST_F(GeneratorPageTest, TheFrontAndBackPickersAreGroupsOfTheirOwnName)
     }
 }
 
-TEST_F(GeneratorPageTest, ADoubleClickOnSaveStoresOnePlan)
+TEST_F(GeneratorPageTest, ABurstOfClicksOnSaveStoresOnePlan)
 {
     pressGenerate();
     QPushButton *save = page().actionBar()->saveButton();
     QWindow *window = save->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     const QPoint at = save->mapTo(save->window(), save->rect().center());
-    // Clicks as the window system reports them; the second comes within the double-click time
-    // of the first, and after the first save has already ended.
-    QTest::lastMouseTimestamp += 10000;
+    // Clicks as the window system reports them, 10 ms apart: each comes within the double-click
+    // time of the one before, and after the save before has already ended.
     const auto pressAndRelease = [&] {
         for (const auto &[type, buttons] :
              {std::pair {QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-              std::pair {QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+              std::pair {QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QTest::lastMouseTimestamp += 5;
             qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, Qt::LeftButton, type,
-                                Qt::NoModifier, ++QTest::lastMouseTimestamp);
+                                Qt::NoModifier, QTest::lastMouseTimestamp);
+        }
     };
     QSignalSpy saved(m_page.get(), &GeneratorPage::saved);
-    pressAndRelease();
-    EXPECT_FALSE(save->isEnabled()); // while the first save runs
-    ASSERT_TRUE(waitUntil([&] { return saved.count() == 1 && save->isEnabled(); }));
-    pressAndRelease();
-    settle(200);
-    EXPECT_EQ(saved.count(), 1);
-    EXPECT_EQ(storedPlans().size(), 1);
-
-    // A click of its own, later, saves again.
-    QTest::lastMouseTimestamp += 10000;
-    pressAndRelease();
-    ASSERT_TRUE(waitUntil([&] { return saved.count() == 2; }));
-    EXPECT_EQ(storedPlans().size(), 2);
+    for (int clicks : {2, 3, 4}) {
+        SCOPED_TRACE(clicks);
+        // A burst of its own, long after the one before.
+        QTest::lastMouseTimestamp += 10000;
+        const int before = int(saved.count());
+        pressAndRelease();
+        EXPECT_FALSE(save->isEnabled()); // while the first save runs
+        ASSERT_TRUE(waitUntil([&] { return saved.count() == before + 1 && save->isEnabled(); }));
+        for (int click = 1; click < clicks; ++click) {
+            pressAndRelease();
+            settle(100);
+        }
+        EXPECT_EQ(saved.count(), before + 1);
+        EXPECT_EQ(storedPlans().size(), before + 1);
+    }
 }
 
 TEST_F(GeneratorPageTest, PickersAndPanelsReflowAt1250)

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -319,6 +320,22 @@ TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks
     Q_EMIT m_fixture.sync.pageRequested(4); // no run going on: nobody's page
     settle();
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
+}
+
+// The refresh pressed from the keyboard: while it runs the focus goes nowhere, not on to the
+// search box (which would take the keys); it is back on the button when the run ends.
+TEST_F(HistoryPageTest, TheRefreshButtonHasItsFocusBackWhenTheRunEnds)
+{
+    open(dailyDraws(95));
+    m_page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    refreshButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(refreshButton(), Qt::Key_Space);
+    ASSERT_TRUE(m_page->isRefreshing());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    m_fixture.sync.finishRefresh({0, 0, 0, 0, "2021-12-20", "2026-12-20", 0, 8});
+    ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
+    EXPECT_TRUE(refreshButton()->hasFocus());
 }
 
 TEST_F(HistoryPageTest, ASuccessfulRefreshTellsTheFrameThenShowsItsCounters)

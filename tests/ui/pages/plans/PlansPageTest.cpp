@@ -371,6 +371,30 @@ TEST_F(PlansPageTest, DeletesAtOnceThenTheReloadedListKeepsTheChoices)
     EXPECT_EQ(review().planChoice()->currentText(), QStringLiteral("请选择方案"));
 }
 
+// The focus on a deleted card's button goes to that button of the card in its place, not on
+// down the page; with no card left, to 粘贴号码.
+TEST_F(PlansPageTest, TheFocusOfADeletedCardStaysWhereItWas)
+{
+    open({planOf(QStringLiteral("乙"), QStringLiteral("手动"), {kFirstPrize}),
+          planOf(QStringLiteral("甲"), QStringLiteral("手动"), {kFirstPrize})});
+    m_page->activateWindow();
+    for (const QString &remaining : {QStringLiteral("乙"), QString()}) {
+        card(0)->deleteButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(card(0)->deleteButton(), Qt::Key_Space);
+        ASSERT_TRUE(waitUntil([&] { return card(0)->deleteButton()->isEnabled(); }));
+        reloadPlans();
+        settle(0);
+        if (remaining.isEmpty()) {
+            EXPECT_TRUE(m_page->cards().isEmpty());
+            EXPECT_TRUE(m_page->pasteButton()->hasFocus());
+        } else {
+            ASSERT_EQ(m_page->cards().size(), 1);
+            EXPECT_EQ(card(0)->plan().name, remaining);
+            EXPECT_TRUE(card(0)->deleteButton()->hasFocus());
+        }
+    }
+}
+
 TEST_F(PlansPageTest, ARefusedDeleteSaysWhyAndChangesNothing)
 {
     open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
