@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <cstdlib>
@@ -75,6 +76,15 @@ void wheelOver(QWidget *widget, int delta)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
+}
+
+void moveMouseTo(QWidget *widget, const QPoint &pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), pos);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                        QEvent::MouseMove, Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    QApplication::processEvents();
 }
 
 TabCycle tabCycle(QWidget *start, int limit)

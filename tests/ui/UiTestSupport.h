@@ -37,6 +37,10 @@ QString testDataPath(const QString &name);
 // ignore it.
 void wheelOver(QWidget *widget, int delta);
 
+// Moves the mouse over widget to pos, as the window system reports it (QTest's own move does not
+// reach widgets offscreen).
+void moveMouseTo(QWidget *widget, const QPoint &pos);
+
 // The Tab stops from start on: start (given focus), then each widget Tab moves the focus to,
 // until the focus is back at start (closed), is lost or limit presses have been made.
 struct TabCycle

@@ -1,5 +1,6 @@
 #include "ui/models/CellDelegate.h"
 
+#include "ui/models/RowHover.h"
 #include "ui/models/TableCell.h"
 #include "ui/paint/BallPaint.h"
 #include "ui/paint/MiniNumber.h"
@@ -168,6 +169,7 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     if (!(option->state & QStyle::State_KeyboardFocusChange)) {
         option->state &= ~QStyle::State_HasFocus;
     }
+    markHoveredRow(option, index);
     switch (kindOf(index)) {
     case CellKind::Text:
         break;

@@ -1,10 +1,15 @@
 #include "ui/widgets/RecordTable.h"
 
 #include "ui/models/CellDelegate.h"
+#include "ui/models/RowHover.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPersistentModelIndex>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -16,6 +21,51 @@ namespace {
 constexpr int kElasticLeast = 120;
 // A table scrolling within the window keeps at least this height in a very low window.
 constexpr int kLeastHeight = 200;
+
+class CurrentWhileFocused : public QObject
+{
+public:
+    explicit CurrentWhileFocused(QAbstractItemView *view)
+        : QObject(view)
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *view = static_cast<QAbstractItemView *>(watched);
+        QItemSelectionModel *selection = view->selectionModel();
+        if (!selection || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
+            m_left = selection->currentIndex();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (event->type() == QEvent::FocusIn) {
+            // Before the view makes its first cell current; a click makes its own cell current.
+            if (reason != Qt::MouseFocusReason && m_left.isValid() &&
+                !selection->currentIndex().isValid())
+                selection->setCurrentIndex(m_left, QItemSelectionModel::NoUpdate);
+            m_left = QPersistentModelIndex();
+        }
+        return false;
+    }
+
+private:
+    QPersistentModelIndex m_left;
+};
+
+// The page's scroll area around widget, if any.
+QScrollArea *pageScrollOf(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w);
+            scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
+            return scroll;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -38,7 +88,8 @@ void setUpRecordView(QTableView *view)
     view->setWordWrap(false);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFocusPolicy(Qt::TabFocus);
+    // The focus ring follows the keyboard only (the delegate asks the window).
+    view->setFocusPolicy(Qt::StrongFocus);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -47,6 +98,13 @@ void setUpRecordView(QTableView *view)
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setMouseTracking(true);
+    trackHoveredRow(view);
+    keepCurrentWhileFocused(view);
+}
+
+void keepCurrentWhileFocused(QAbstractItemView *view)
+{
+    new CurrentWhileFocused(view);
 }
 
 void RecordTable::fitToRows()
@@ -168,6 +226,22 @@ QSize RecordTable::minimumSizeHint() const
 {
     return {QTableView::minimumSizeHint().width(),
             m_height == Height::Fitted ? contentHeight() : 0};
+}
+
+void RecordTable::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    // The table scrolls to the new current row within itself; the page, to the row within the
+    // window (a table of all its rows does not scroll at all).
+    const QModelIndex current = currentIndex();
+    QScrollArea *page = current != before && current.isValid() ? pageScrollOf(this) : nullptr;
+    if (page) {
+        const QRect row = visualRect(current);
+        const QPoint centre =
+            viewport()->mapTo(page->widget(), QPoint(row.center().x(), row.center().y()));
+        page->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + 1);
+    }
 }
 
 void RecordTable::resizeEvent(QResizeEvent *event)

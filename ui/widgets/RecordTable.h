@@ -41,6 +41,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,5 +64,10 @@ private:
 };
 
 // What every table of records shares: no grid, selection or editing, per-pixel scrolling, no row
-// header, the last column taking the rest of the width, rows lit up under the mouse.
+// header, the last column taking the rest of the width, rows lit up under the mouse, a click
+// making its row current and the table focused (the arrow keys move on from there).
 void setUpRecordView(QTableView *view);
+
+// A view has a current cell only while it has the focus, so that a screen reader does not read a
+// cell as focused once the focus has left the table; the keyboard comes back to the cell it left.
+void keepCurrentWhileFocused(QAbstractItemView *view);

@@ -4,10 +4,16 @@
 #include "ui/models/RecordTableModel.h"
 #include "ui/widgets/RecordTable.h"
 
+#include "ui/style/Palette.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -49,6 +55,41 @@ QList<Draw> draws(int count)
 }
 
 using RecordTableTest = UiTest;
+
+// A window whose scroll area holds a field, then a fitted table of 30 draws far down the page.
+struct TablePage
+{
+    TablePage()
+    {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        field = new QLineEdit;
+        column->addWidget(field);
+        column->addSpacing(700);
+        table = new RecordTable;
+        table->setModel(drawModel(table));
+        static_cast<RecordTableModel<Draw> *>(table->model())->setRecords(draws(30));
+        column->addWidget(table);
+        scroll.setWidget(page);
+        scroll.setWidgetResizable(true);
+        scroll.resize(900, 600);
+        scroll.show();
+        scroll.activateWindow();
+        settle();
+        // The table's first rows at the top of the window.
+        scroll.verticalScrollBar()->setValue(table->y());
+        settle();
+    }
+
+    QRect cell(int row, int column) const
+    {
+        return table->visualRect(table->model()->index(row, column));
+    }
+
+    QScrollArea scroll;
+    QLineEdit *field;
+    RecordTable *table;
+};
 
 TEST_F(RecordTableTest, CellsReadAsTheTextTheyPaint)
 {
@@ -168,6 +209,72 @@ TEST_F(RecordTableTest, TheElasticColumnGivesWayAndATooNarrowTableScrollsSideway
     EXPECT_GT(table.horizontalHeader()->length(), table.viewport()->width());
     EXPECT_TRUE(table.horizontalScrollBar()->isVisible());
     EXPECT_GE(table.columnWidth(Numbers), contentWidth(Numbers));
+}
+
+TEST_F(RecordTableTest, AClickMakesItsRowCurrentAndGivesTheTableTheArrowKeys)
+{
+    TablePage page;
+    QScrollBar *pageBar = page.scroll.verticalScrollBar();
+    const int scrolled = pageBar->value();
+    QTest::mouseClick(page.table->viewport(), Qt::LeftButton, {}, page.cell(2, Source).center());
+    EXPECT_TRUE(page.table->hasFocus());
+    EXPECT_EQ(page.table->currentIndex().row(), 2);
+    // No ring from the mouse.
+    EXPECT_FALSE(page.scroll.testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_EQ(pageBar->value(), scrolled);
+
+    QTest::keyClick(page.table, Qt::Key_Down);
+    QTest::keyClick(page.table, Qt::Key_Down);
+    EXPECT_EQ(page.table->currentIndex().row(), 4);
+    // The table has all its rows: the page, not the table, follows the current row down.
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(page.table, Qt::Key_Down);
+    EXPECT_EQ(page.table->currentIndex().row(), 29);
+    const QRect last = page.cell(29, Issue);
+    const QPoint bottom = page.table->viewport()->mapTo(page.scroll.viewport(), last.bottomLeft());
+    EXPECT_LE(bottom.y(), page.scroll.viewport()->height());
+    EXPECT_GT(pageBar->value(), scrolled);
+}
+
+TEST_F(RecordTableTest, TheFocusLeavingTheTableTakesItsCurrentCellAndTheKeyboardBringsItBack)
+{
+    TablePage page;
+    QTest::mouseClick(page.table->viewport(), Qt::LeftButton, {}, page.cell(3, Issue).center());
+    ASSERT_EQ(page.table->currentIndex().row(), 3);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(page.table);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_TRUE(table->tableInterface()->cellAt(3, Issue)->state().focused);
+
+    page.field->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(page.table->currentIndex().isValid());
+    for (int row = 0; row < 30; ++row)
+        ASSERT_FALSE(table->tableInterface()->cellAt(row, Issue)->state().focused) << row;
+
+    page.table->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(page.table->currentIndex().row(), 3);
+    EXPECT_TRUE(table->tableInterface()->cellAt(3, Issue)->state().focused);
+}
+
+// The hover colour fills every cell of the row under the mouse, and no other row.
+TEST_F(RecordTableTest, HoverLightsTheWholeRow)
+{
+    TablePage page;
+    moveMouseTo(page.table->viewport(), page.cell(1, Issue).center());
+    settle();
+    const QImage image = page.table->viewport()->grab().toImage();
+    // Inside each cell, clear of its text, balls and tags: its right end.
+    const auto background = [&](int row, int column) {
+        const QRect cell = page.cell(row, column);
+        return image.pixelColor(cell.right() - 3, cell.top() + 3);
+    };
+    const QColor hover = QColor::fromRgba(Palette::surfaceHover);
+    for (int column : {Issue, Numbers, Source}) {
+        SCOPED_TRACE(column);
+        EXPECT_TRUE(nearColour(background(1, column), hover, 0))
+            << background(1, column).name().toStdString();
+        EXPECT_TRUE(nearColour(background(2, column), Qt::white, 0))
+            << background(2, column).name().toStdString();
+    }
 }
 
 // The style draws a cell's text within its padding and text margins, and elides what does not fit.

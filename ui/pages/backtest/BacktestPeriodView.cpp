@@ -3,6 +3,7 @@
 #include "ui/pages/backtest/BacktestPeriodDelegate.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/RecordTable.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     , m_model(new BacktestPeriodModel(this))
 {
     Style::setRole(this, QStringLiteral("period-table"));
+    setAccessibleName(QStringLiteral("逐期明细"));
     setModel(m_model);
     setItemDelegate(new BacktestPeriodDelegate([this] { return header()->length(); }, this));
     setRootIsDecorated(false);
@@ -44,6 +46,7 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
+    keepCurrentWhileFocused(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The columns are fitted to the width here (fitColumns), the last one taking the rest.
     header()->setStretchLastSection(false);

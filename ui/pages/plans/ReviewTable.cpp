@@ -1,6 +1,7 @@
 #include "ui/pages/plans/ReviewTable.h"
 
 #include "core/rules/PrizeRules.h"
+#include "ui/models/RowHover.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/RecordTable.h"
@@ -138,6 +139,7 @@ public:
         QStyleOptionViewItem plain = option;
         plain.features &= ~QStyleOptionViewItem::HasDisplay;
         plain.text.clear();
+        markHoveredRow(&plain, index);
         QStyle *style = option.widget ? option.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
 
@@ -223,6 +225,7 @@ ReviewTable::ReviewTable(QWidget *parent)
 {
     setObjectName(QStringLiteral("review-table"));
     Style::setRole(this, QStringLiteral("review-table"));
+    setAccessibleName(QStringLiteral("历史命中回看"));
     setModel(m_model);
     setItemDelegate(m_cells);
     setUpRecordView(this);

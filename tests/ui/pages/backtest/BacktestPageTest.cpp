@@ -641,6 +641,32 @@ TEST_F(BacktestPageTest, KeysAndTheAccessibleToggleOpenRowsAsAClickDoes)
     EXPECT_TRUE(openIssues().isEmpty());
 }
 
+TEST_F(BacktestPageTest, ThePeriodTableIsNamedAndReadsNoCellAsFocusedOnceTheFocusHasLeft)
+{
+    press();
+    BacktestPeriodView *view = periods();
+    page().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page()));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("逐期明细"));
+    clickRow(2);
+    ASSERT_TRUE(view->hasFocus());
+    const QModelIndex clicked = view->periodModel()->index(2, 1);
+    EXPECT_EQ(view->currentIndex(), clicked);
+    const auto focusedCells = [&] {
+        int focused = 0;
+        for (int i = 0; i < table->childCount(); ++i)
+            focused += table->child(i) && table->child(i)->state().focused;
+        return focused;
+    };
+    EXPECT_GT(focusedCells(), 0);
+
+    runButton()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedCells(), 0);
+    view->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(view->currentIndex(), clicked);
+}
+
 // A row opened by a click looks like the others: white or, under the mouse, the hover colour; its
 // detail row has the detail colour. Only the keyboard brings the focus ring.
 TEST_F(BacktestPageTest, AnOpenedRowShowsOnlyTheHoverAndDetailColoursAndARingForTheKeyboard)

@@ -241,6 +241,26 @@ TEST_F(PlansPageTest, TheHitTableNamesTheRuleAndEveryWinningTicket)
                            QStringLiteral("四等奖 1")}));
 }
 
+TEST_F(PlansPageTest, TheHitTableIsNamedAndAClickOnARowGivesItTheArrowKeys)
+{
+    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
+    settle(0);
+    ReviewTable *table = review().table();
+    ASSERT_TRUE(table->isVisible());
+    m_page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name),
+              QStringLiteral("历史命中回看"));
+    const QRect first = table->visualRect(table->hitModel()->index(0, ReviewHitModel::Date));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(table->hasFocus());
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+}
+
 TEST_F(PlansPageTest, ManyHitsMakeTallRowsThatScrollWithin480)
 {
     // 300 tickets that all share the back pair 1 + 2 of most draws: each such draw wins them all.
