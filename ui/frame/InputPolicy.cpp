@@ -1,5 +1,7 @@
 #include "ui/frame/InputPolicy.h"
 
+#include "ui/frame/ReadingOrder.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -28,6 +30,12 @@ bool pressesOnEnter(const QObject *object)
     return !(push && push->autoDefault());
 }
 
+bool isTab(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool isEnter(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -54,6 +62,11 @@ protected:
             }
             break;
         case QEvent::KeyPress:
+            // Once a press, where it starts: the chain as the window now shows its controls.
+            if (isTab(static_cast<QKeyEvent *>(event)) && watched->isWidgetType() &&
+                (watched == QApplication::focusWidget() ||
+                 (!QApplication::focusWidget() && static_cast<QWidget *>(watched)->isWindow())))
+                orderTabStopsByReading(static_cast<QWidget *>(watched)->window());
             if (pressesOnEnter(watched) && isEnter(static_cast<QKeyEvent *>(event))) {
                 auto *button = static_cast<QAbstractButton *>(watched);
                 if (button->isEnabled())
