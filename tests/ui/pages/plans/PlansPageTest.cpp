@@ -651,7 +651,10 @@ TEST_F(PasteTicketsTest, CopiedTicketsPastedBackMakeTheSamePlan)
     ASSERT_TRUE(readIn(dialog));
     EXPECT_EQ(dialog->summary(), QStringLiteral("共 3 注 · ¥ 6"));
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return storedPlans().size() == 2; }));
+    // Until the dialog has had the result: handed over after the fixture is gone, it would tell
+    // a freed context.
+    ASSERT_TRUE(waitUntil([&] { return !m_page->pasteDialog(); }));
+    ASSERT_EQ(storedPlans().size(), 2);
     const Plan pasted = storedPlans().first();
     EXPECT_EQ(pasted.type, QStringLiteral("手动"));
     EXPECT_EQ(pasted.tickets, tickets);
