@@ -4,6 +4,8 @@
 #include "ui/style/Shadow.h"
 #include "ui/style/Style.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -18,12 +20,24 @@ constexpr qreal kOptionRadius = 8;
 constexpr QPointF kShadowOffset(0, 2);
 constexpr qreal kShadowBlur = 8;
 
+// The strip is the group of its radio buttons.
+QAccessibleInterface *switchAccessible(const QString &className, QObject *object)
+{
+    if (className == u"SegmentedSwitch" && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
 } // namespace
 
 SegmentedSwitch::SegmentedSwitch(const QStringList &options, int current, QWidget *parent)
     : QFrame(parent)
     , m_group(new QButtonGroup(this))
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(switchAccessible);
+        return true;
+    }();
     Style::setRole(this, QStringLiteral("segmented"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -33,6 +47,8 @@ SegmentedSwitch::SegmentedSwitch(const QStringList &options, int current, QWidge
         auto *option = new QPushButton(options.at(i));
         option->setObjectName(QStringLiteral("segment-%1").arg(i));
         option->setCheckable(true);
+        // One of a group: screen readers see radio buttons, not check boxes.
+        option->setAutoExclusive(true);
         option->setChecked(i == current);
         option->setCursor(Qt::PointingHandCursor);
         m_group->addButton(option, i);

@@ -7,9 +7,10 @@ class QButtonGroup;
 class QPushButton;
 
 // The "segmented" switch: a row of options of which exactly one is chosen (view, area, mode).
-// Each option is a checkable button named by its caption, so screen readers see its state and
-// its toggle action chooses it, as a click does. The strip paints the chosen option's soft
-// shadow, which its style sheet cannot.
+// Each option is a checkable button named by its caption, one of an exclusive group, so screen
+// readers see a radio button and its state, and its toggle action chooses it, as a click does.
+// The strip is named by what it chooses (setAccessibleName). The strip paints the chosen option's
+// soft shadow, which its style sheet cannot.
 class SegmentedSwitch : public QFrame
 {
     Q_OBJECT

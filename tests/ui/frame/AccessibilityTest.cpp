@@ -3,23 +3,28 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/store/Store.h"
+#include "core/sync/SyncDigest.h"
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/frame/Sidebar.h"
+#include "ui/pages/generator/GeneratorPage.h"
 #include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/SegmentedSwitch.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -145,6 +150,140 @@ TEST_F(AccessibilityTest, EveryTabStopOfEveryPageHasAName)
             }
         }
     }
+}
+
+// What a screen reader tells a control by: its name, its description, the group it is in.
+QString toldBy(QAccessibleInterface *node)
+{
+    QString group;
+    for (QAccessibleInterface *up = node->parent(); up && group.isEmpty(); up = up->parent()) {
+        if (up->role() == QAccessible::Grouping)
+            group = up->text(QAccessible::Name);
+    }
+    return node->text(QAccessible::Name) + QStringLiteral(" | ") +
+           node->text(QAccessible::Description) + QStringLiteral(" | ") + group;
+}
+
+// Two refresh buttons, two audit records and two plans, each with buttons of the same caption: a
+// screen reader tells each from the others.
+TEST_F(AccessibilityTest, NoTwoControlsOfAPageReadAlike)
+{
+    auto seeded = m_worker->run([](SqlConnection &db) {
+        const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
+        for (const char *first : {"26139", "26135"}) {
+            addSyncAudit(db, {0, QStringLiteral("https://webapi.sporttery.cn/x"), sha256Hex(raw),
+                              200, QStringLiteral("application/json"), raw.size(), 100,
+                              QString::fromLatin1(first), QStringLiteral("26040"), raw, 0, 0, 100,
+                              0, QStringLiteral("2026-12-19T01:10:00.000Z")});
+        }
+        for (const char *name : {"方案甲", "方案乙"}) {
+            Plan plan;
+            plan.name = QString::fromUtf8(name);
+            plan.type = QStringLiteral("手动");
+            plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
+            plan.betCount = 1;
+            plan.cost = 2;
+            plan.createdAt = QStringLiteral("2026-12-19T13:45:12.345Z");
+            addPlan(db, plan);
+        }
+    });
+    seeded.waitForFinished();
+    m_frame->reloadLists(Change::Plans);
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    for (const NavigationItem &item : navigationItems()) {
+        m_frame->navigate(item.id);
+        settle();
+        if (item.id == PageId::Settings) {
+            ASSERT_TRUE(waitUntil([&] {
+                return m_frame->content()
+                           ->findChildren<QPushButton *>(QStringLiteral("audit-check"))
+                           .size() == 2;
+            }));
+        }
+        QHash<QString, int> seen;
+        walk(QAccessible::queryAccessibleInterface(m_frame->content()),
+             [&](QAccessibleInterface *node) {
+                 if (isInteractive(node->role()))
+                     ++seen[toldBy(node)];
+             });
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << item.name.toStdString() << ": " << it.key().toStdString();
+    }
+    m_frame->navigate(PageId::Settings);
+    settle();
+    const auto nameOf = [&](const char *objectName, int index = 0) {
+        const auto buttons =
+            m_frame->content()->findChildren<QPushButton *>(QString::fromLatin1(objectName));
+        return buttons.size() > index
+                   ? QAccessible::queryAccessibleInterface(buttons[index])->text(QAccessible::Name)
+                   : QString();
+    };
+    EXPECT_EQ(nameOf("log-refresh"), QStringLiteral("刷新导入日志"));
+    EXPECT_EQ(nameOf("audit-refresh"), QStringLiteral("刷新官方同步快照"));
+    // Newest first: the record of 26135 was stored last.
+    EXPECT_EQ(nameOf("audit-check", 0), QStringLiteral("校验 26135 同步记录"));
+    EXPECT_EQ(nameOf("audit-details", 0), QStringLiteral("详情 26135 同步记录"));
+    EXPECT_EQ(nameOf("audit-download", 1), QStringLiteral("下载 26139 同步记录"));
+}
+
+// The segmented switches choose one of a few: radio buttons in a named group.
+TEST_F(AccessibilityTest, EverySwitchIsAGroupOfRadioButtons)
+{
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    // The wheel mode's two, once it is shown.
+    constexpr int kWheel = 3;
+    for (const auto &[page, mode, group] :
+         {std::tuple {PageId::Analysis, -1, QStringLiteral("视图")},
+          std::tuple {PageId::Analysis, -1, QStringLiteral("号码区")},
+          std::tuple {PageId::Generator, -1, QStringLiteral("选号方式")},
+          std::tuple {PageId::Generator, kWheel, QStringLiteral("前区保证")},
+          std::tuple {PageId::Generator, kWheel, QStringLiteral("后区保证")}}) {
+        m_frame->navigate(page);
+        settle();
+        if (mode >= 0) {
+            qobject_cast<GeneratorPage *>(m_frame->content())->modeSwitch()->setCurrentIndex(mode);
+            settle();
+        }
+        QAccessibleInterface *found = nullptr;
+        walk(QAccessible::queryAccessibleInterface(m_frame->content()),
+             [&](QAccessibleInterface *node) {
+                 if (node->role() == QAccessible::Grouping &&
+                     node->text(QAccessible::Name) == group)
+                     found = node;
+             });
+        ASSERT_NE(found, nullptr) << group.toStdString();
+        int checked = 0;
+        int options = 0;
+        for (int i = 0; i < found->childCount(); ++i) {
+            QAccessibleInterface *option = found->child(i);
+            if (option->state().invisible)
+                continue;
+            EXPECT_EQ(option->role(), QAccessible::RadioButton) << group.toStdString();
+            ++options;
+            checked += option->state().checked;
+        }
+        EXPECT_GE(options, 2) << group.toStdString();
+        EXPECT_EQ(checked, 1) << group.toStdString();
+    }
+}
+
+// The chart's Tab stop says what it shows, for the area shown.
+TEST_F(AccessibilityTest, TheFrequencyChartIsNamedForItsArea)
+{
+    m_frame->welcomeDialog()->closeDialog();
+    settle();
+    m_frame->navigate(PageId::Analysis);
+    settle();
+    auto *chart = m_frame->content()->findChild<QScrollArea *>(QStringLiteral("frequency-scroll"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
+              QStringLiteral("前区号码出现次数图"));
+    m_frame->content()->findChild<QPushButton *>(QStringLiteral("analysis-area-back"))->click();
+    settle();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
+              QStringLiteral("后区号码出现次数图"));
 }
 
 TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheValue)

@@ -51,6 +51,12 @@ QPainterPath topRounded(const QRectF &rect, qreal radius)
     return path;
 }
 
+QString chartName(DrawArea area)
+{
+    return area == DrawArea::Front ? QStringLiteral("前区号码出现次数图")
+                                   : QStringLiteral("后区号码出现次数图");
+}
+
 QString omissionLine(int omission)
 {
     return QStringLiteral("遗漏 %1").arg(omission);
@@ -68,7 +74,7 @@ FrequencyChart::FrequencyChart(QWidget *parent)
     , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("frequency-chart"));
-    setAccessibleName(QStringLiteral("出现次数"));
+    setAccessibleName(chartName(DrawArea::Front));
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
 }
@@ -87,6 +93,7 @@ void FrequencyChart::setColumns(const QList<ChartColumn> &columns, DrawArea area
         m_widestOmission = std::max(m_widestOmission, column.omission);
     for (qsizetype i = 0; i < columns.size(); ++i)
         m_views[i]->setColumn(columns[i], area, m_widestOmission);
+    setAccessibleName(chartName(area));
     updateGeometry();
 }
 

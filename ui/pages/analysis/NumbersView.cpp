@@ -52,9 +52,11 @@ NumbersView::NumbersView(QWidget *parent)
     chartColumn->addSpacing(kLegendBelow);
     // The chart keeps its least width; a narrower panel scrolls it sideways.
     auto *scroll = new QScrollArea;
+    m_chartScroll = scroll;
     scroll->setObjectName(QStringLiteral("frequency-scroll"));
     // A Tab stop of its own (the arrow keys scroll the chart), read as the chart.
     scroll->setAccessibleName(m_chart->accessibleName());
+    scroll->setAccessibleDescription(QStringLiteral("每个号码的出现次数和当前遗漏"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,5 +109,6 @@ void NumbersView::showSample(const QList<Draw> &sample, DrawArea area)
     const QList<NumberStat> rows = numberStats(sample, area);
     m_sampleSize->setText(sampleText(sample.size()));
     m_chart->setColumns(frequencyChart(rows), area);
+    m_chartScroll->setAccessibleName(m_chart->accessibleName());
     m_model->setRecords(rows);
 }

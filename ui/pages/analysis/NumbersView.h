@@ -5,6 +5,7 @@
 
 class FrequencyChart;
 class QLabel;
+class QScrollArea;
 class RecordTable;
 template<typename Record>
 class RecordTableModel;
@@ -26,6 +27,7 @@ private:
     DrawArea m_area = DrawArea::Front;
     QLabel *m_sampleSize;
     FrequencyChart *m_chart;
+    QScrollArea *m_chartScroll;
     RecordTableModel<NumberStat> *m_model;
     RecordTable *m_table;
 };

@@ -40,6 +40,7 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
     , m_bar(new ActionBar(this))
 {
     m_switch->setObjectName(QStringLiteral("generator-mode"));
+    m_switch->setAccessibleName(QStringLiteral("选号方式"));
     m_error->setObjectName(QStringLiteral("generator-error"));
     m_success->setObjectName(QStringLiteral("generator-success"));
     for (QLabel *notice : {m_error, m_success}) {

@@ -28,11 +28,19 @@ constexpr int kButtonGap = 8;
 constexpr int kShownChecksum = 16;
 constexpr int kRawMaxHeight = 300;
 
-QPushButton *rowButton(const QString &caption, const QString &name)
+// A row's button, named with the record it acts on ("校验 26139 同步记录") and described by its
+// time and issues, as the row shows them.
+QPushButton *rowButton(const QString &caption, const QString &name, const SyncAudit &audit,
+                       const QString &description)
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
     Style::setRole(button, QStringLiteral("ghost"));
+    const QString record = audit.firstIssue.isEmpty()
+                               ? QStringLiteral("第 %1 条同步记录").arg(audit.id)
+                               : QStringLiteral("%1 同步记录").arg(audit.firstIssue);
+    button->setAccessibleName(caption + u' ' + record);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -198,11 +206,12 @@ QWidget *SettingsAuditList::row(const SyncAudit &audit)
     auto *summaryLines = new QVBoxLayout(summary);
     summaryLines->setContentsMargins(0, 0, 0, 0);
     summaryLines->setSpacing(4);
-    summaryLines->addWidget(makeLabel(storedTimeText(audit.createdAt), QStringLiteral("strong")));
-    summaryLines->addWidget(makeLabel(QStringLiteral("%1 — %2 · %3 期 · %4 bytes")
-                                          .arg(audit.lastIssue, audit.firstIssue,
-                                               text(audit.recordCount), text(audit.responseBytes)),
-                                      QStringLiteral("audit-meta")));
+    const QString time = storedTimeText(audit.createdAt);
+    const QString meta = QStringLiteral("%1 — %2 · %3 期 · %4 bytes")
+                             .arg(audit.lastIssue, audit.firstIssue, text(audit.recordCount),
+                                  text(audit.responseBytes));
+    summaryLines->addWidget(makeLabel(time, QStringLiteral("strong")));
+    summaryLines->addWidget(makeLabel(meta, QStringLiteral("audit-meta")));
     cells->addWidget(summary);
     cells->addWidget(makeLabel(audit.sha256.left(kShownChecksum) + QStringLiteral("…"),
                                QStringLiteral("audit-checksum")));
@@ -210,10 +219,13 @@ QWidget *SettingsAuditList::row(const SyncAudit &audit)
                                QStringLiteral("audit-status")));
 
     const bool open = m_expanded == audit.id;
+    const QString description = time + QStringLiteral(" · ") + meta;
     QPushButton *more = rowButton(open ? QStringLiteral("收起") : QStringLiteral("详情"),
-                                  QStringLiteral("audit-details"));
-    QPushButton *check = rowButton(QStringLiteral("校验"), QStringLiteral("audit-check"));
-    QPushButton *save = rowButton(QStringLiteral("下载"), QStringLiteral("audit-download"));
+                                  QStringLiteral("audit-details"), audit, description);
+    QPushButton *check =
+        rowButton(QStringLiteral("校验"), QStringLiteral("audit-check"), audit, description);
+    QPushButton *save =
+        rowButton(QStringLiteral("下载"), QStringLiteral("audit-download"), audit, description);
     auto *buttons = new QWidget;
     auto *buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);

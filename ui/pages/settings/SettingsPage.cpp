@@ -221,12 +221,15 @@ QWidget *SettingsPage::integritySection()
     return panel;
 }
 
-QFrame *SettingsPage::listPanel(const QString &name, const QString &caption, const QString &heading)
+QFrame *SettingsPage::listPanel(const QString &name, const QString &caption, const QString &heading,
+                                const QString &refreshName)
 {
     QFrame *panel = makePanel();
     panel->setObjectName(name + QStringLiteral("-section"));
     QPushButton *refresh = new QPushButton(QStringLiteral("刷新"));
     refresh->setObjectName(name + QStringLiteral("-refresh"));
+    // Two of them on the page: each says what it reads again.
+    refresh->setAccessibleName(refreshName);
     Style::setRole(refresh, QStringLiteral("ghost"));
     connect(refresh, &QPushButton::clicked, this, [this] { m_context.reload(Change::Logs); });
     panelLayout(panel)->addWidget(makePanelTitle(caption, heading, refresh));
@@ -235,8 +238,9 @@ QFrame *SettingsPage::listPanel(const QString &name, const QString &caption, con
 
 QWidget *SettingsPage::auditSection()
 {
-    QFrame *panel = listPanel(QStringLiteral("audit"), QStringLiteral("OFFICIAL SNAPSHOT AUDIT"),
-                              QStringLiteral("官方响应快照与校验和"));
+    QFrame *panel =
+        listPanel(QStringLiteral("audit"), QStringLiteral("OFFICIAL SNAPSHOT AUDIT"),
+                  QStringLiteral("官方响应快照与校验和"), QStringLiteral("刷新官方同步快照"));
     QVBoxLayout *column = panelLayout(panel);
     column->addWidget(wrapped(makeLabel(
         QStringLiteral(
@@ -250,7 +254,7 @@ QWidget *SettingsPage::auditSection()
 QWidget *SettingsPage::logSection()
 {
     QFrame *panel = listPanel(QStringLiteral("log"), QStringLiteral("IMPORT LOGS"),
-                              QStringLiteral("最近导入记录"));
+                              QStringLiteral("最近导入记录"), QStringLiteral("刷新导入日志"));
     m_logTable->setObjectName(QStringLiteral("log-table"));
     m_logTable->setModel(m_logModel);
     m_logTable->scrollWithinWindow();

@@ -42,8 +42,10 @@ Q_SIGNALS:
 private:
     QWidget *cards();
     QWidget *integritySection();
-    // A panel whose title has a "刷新" button that has the frame read the lists again.
-    QFrame *listPanel(const QString &name, const QString &caption, const QString &heading);
+    // A panel whose title has a "刷新" button, named refreshName, that has the frame read the
+    // lists again.
+    QFrame *listPanel(const QString &name, const QString &caption, const QString &heading,
+                      const QString &refreshName);
     QWidget *auditSection();
     QWidget *logSection();
     QWidget *disclaimer();
