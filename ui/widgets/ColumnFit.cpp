@@ -3,7 +3,6 @@
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <numeric>
@@ -63,17 +62,56 @@ QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available)
     return widths;
 }
 
-int twoLineWidth(const QFontMetrics &metrics, const QString &text)
+QList<qsizetype> headerBreaks(const QString &text)
 {
-    int best = metrics.horizontalAdvance(text);
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
-         at = breaks.toNextBoundary()) {
-        const int first = metrics.horizontalAdvance(text.left(at).trimmed());
-        const int second = metrics.horizontalAdvance(text.mid(at).trimmed());
-        best = std::min(best, std::max(first, second));
+    constexpr qsizetype kWord = 2;
+    const auto chinese = [&](qsizetype at) {
+        return at < text.size() && QChar::script(text.at(at).unicode()) == QChar::Script_Han;
+    };
+    QList<qsizetype> breaks;
+    for (qsizetype at = 0; at < text.size();) {
+        if (text.at(at).isSpace()) {
+            breaks.append(at + 1);
+            ++at;
+        } else if (chinese(at)) {
+            qsizetype end = at;
+            while (chinese(end))
+                ++end;
+            for (qsizetype word = at + kWord; end - word >= kWord; word += kWord)
+                breaks.append(word);
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    // A break after a trailing space is none.
+    breaks.removeIf([&](qsizetype at) { return at >= text.size(); });
+    return breaks;
+}
+
+QString brokenInTwo(const QFontMetrics &metrics, const QString &text)
+{
+    QString best = text;
+    int bestWidth = metrics.horizontalAdvance(text);
+    for (qsizetype at : headerBreaks(text)) {
+        const QString first = text.left(at).trimmed();
+        const QString second = text.mid(at).trimmed();
+        const int width =
+            std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + u'\n' + second;
+        }
     }
     return best;
+}
+
+int twoLineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    for (const QString &line : brokenInTwo(metrics, text).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
 }
 
 const QList<HeaderFit::Measured> &HeaderFit::measure(QHeaderView *header, int columns)

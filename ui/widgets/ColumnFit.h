@@ -25,13 +25,19 @@ struct ColumnNeed
 // widths do not fit, every column has its least width and the table scrolls sideways.
 QList<int> fitColumnWidths(const QList<ColumnNeed> &needs, int available);
 
-// The width the text needs when it may break onto two lines where its script allows a break
-// (between Chinese characters, at spaces); its one-line width when it has no such place.
+// Where a header may break onto a second line: at a space, and in a run of Chinese between its
+// words. The tables' headers are made of two-character words, a last character (比, 数, 对)
+// belonging to the word before: 前区|和值, 策略|中奖|注数, but 奇偶比 and 跨度 whole.
+QList<qsizetype> headerBreaks(const QString &text);
+// The text on two lines ("策略中奖\n注数") at the break that makes the longer line shortest; the
+// text itself when it has no break.
+QString brokenInTwo(const QFontMetrics &metrics, const QString &text);
+// The width of the longer of those lines.
 int twoLineWidth(const QFontMetrics &metrics, const QString &text);
 
 // Fits the sections of a horizontal header over cells contentWidths[c] wide into available px;
-// the elastic column (-1: none) may shrink to elasticLeast. The header's texts wrap
-// (Qt::TextWordWrap in their alignment); while one does, the header is tall enough for two lines.
+// the elastic column (-1: none) may shrink to elasticLeast. A header narrower than its text shows
+// it broken in two (RecordHeader); while one is, the header is tall enough for two lines.
 // The texts are measured again only when they or the header's font change: a table is fitted on
 // every resize, and measuring its header costs more than laying it out.
 class HeaderFit

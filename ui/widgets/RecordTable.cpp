@@ -2,6 +2,7 @@
 
 #include "ui/models/CellDelegate.h"
 #include "ui/models/RowHover.h"
+#include "ui/widgets/RecordHeader.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -72,6 +73,7 @@ QScrollArea *pageScrollOf(QWidget *widget)
 RecordTable::RecordTable(QWidget *parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new RecordHeader(this));
     setItemDelegate(new CellDelegate(this));
     setUpRecordView(this);
     setTextElideMode(Qt::ElideMiddle);

@@ -5,6 +5,7 @@
 #include "shell/DatabaseWorker.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/welcome/WelcomeDialog.h"
+#include "ui/widgets/RecordHeader.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -43,10 +44,43 @@ struct TableCase
 const TableCase kTables[] = {
     {PageId::History, "history-table", 6, 1100},
     {PageId::Analysis, "frequency-table", -1, 1100},
-    {PageId::Analysis, "recent-shapes-table", -1, 1250},
+    // Thirteen columns whose headers break only between words: all in view at the full width.
+    {PageId::Analysis, "recent-shapes-table", -1, 1360},
     {PageId::Backtest, "backtest-periods", -1, 1100},
     {PageId::Settings, "log-table", 1, 1100},
 };
+
+// The words of the tables' headers: a header on two lines breaks between them, never inside one.
+const QHash<QString, QStringList> &headerWords()
+{
+    static const QHash<QString, QStringList> words = [] {
+        QHash<QString, QStringList> table;
+        for (const char *header :
+             {"前区 和值", "后区 和值", "不同 尾数", "训练 窗口", "策略 中奖 注数", "随机 平均",
+              "策略 最佳 命中", "随机 平均 最佳", "开奖 日期", "出现 次数", "当前 遗漏",
+              "区间 最大 遗漏"}) {
+            const QStringList parts = QString::fromUtf8(header).split(u' ');
+            table.insert(parts.join(QString()), parts);
+        }
+        return table;
+    }();
+    return words;
+}
+
+// Whether each line of shown is made of whole words of text.
+bool breaksBetweenWords(const QString &text, const QString &shown)
+{
+    const QStringList words = headerWords().value(text, {text});
+    qsizetype word = 0;
+    for (const QString &line : shown.split(u'\n')) {
+        QString rest = line;
+        while (!rest.isEmpty() && word < words.size() && rest.startsWith(words[word]))
+            rest.remove(0, words[word++].size());
+        if (!rest.isEmpty() || line.isEmpty())
+            return false;
+    }
+    return word == words.size();
+}
 
 // The frame over the seeded store with a long sync entry in the import log, at one window size;
 // every long table of every page is checked there.
@@ -135,19 +169,23 @@ TEST_P(TableFit, EveryColumnIsInViewOrTheTableScrollsSidewaysWithinTheWindow)
             EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
         }
 
-        // Texts fit their cells: a header within its lines, a cell within its column (the elastic
-        // one elides instead).
+        // Texts fit their cells: a header within its lines, broken only between words, a cell
+        // within its column (the elastic one elides instead).
         const QFontMetrics metrics(header->font());
         const int padding = 2 * 16;
         // A header is one line tall, or two when a text wraps.
         const int lines =
             header->height() >= header->sizeHint().height() + metrics.lineSpacing() ? 2 : 1;
+        auto *shown = qobject_cast<RecordHeader *>(header);
+        ASSERT_NE(shown, nullptr);
         for (int c = 0; c < view->model()->columnCount(); ++c) {
             const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
-            const QRect needed = metrics.boundingRect(
-                QRect(0, 0, header->sectionSize(c) - padding, 1000), Qt::TextWordWrap, text);
-            EXPECT_LE(1 + (needed.height() - metrics.height()) / metrics.lineSpacing(), lines)
-                << text.toStdString();
+            EXPECT_TRUE(breaksBetweenWords(text, shown->shownText(c)))
+                << shown->shownText(c).toStdString();
+            EXPECT_LE(shown->shownText(c).count(u'\n') + 1, lines) << text.toStdString();
+            // Its lines as painted, unbroken further.
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, shown->shownText(c));
             EXPECT_LE(needed.width(), header->sectionSize(c) - padding) << text.toStdString();
             if (c != table.elastic) {
                 EXPECT_GE(header->sectionSize(c), view->sizeHintForColumn(c)) << text.toStdString();

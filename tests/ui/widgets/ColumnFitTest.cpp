@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ColumnFitTest = UiTest;
 
-TEST_F(ColumnFitTest, AHeaderBreaksEvenlyWhereItsScriptAllows)
+TEST_F(ColumnFitTest, AHeaderBreaksEvenlyBetweenWords)
 {
     QFont font;
     font.setPixelSize(12);
@@ -58,11 +58,18 @@ TEST_F(ColumnFitTest, AHeaderBreaksEvenlyWhereItsScriptAllows)
     const auto width = [&](const char16_t *text) {
         return metrics.horizontalAdvance(QString::fromUtf16(text));
     };
-    // Between any two Chinese characters: three and three.
-    EXPECT_EQ(twoLineWidth(metrics, QStringLiteral("策略中奖注数")), width(u"策略中"));
-    EXPECT_EQ(twoLineWidth(metrics, QStringLiteral("前区和值")), width(u"前区"));
+    // Between the two-character words of a Chinese header, as evenly as they allow.
+    EXPECT_EQ(brokenInTwo(metrics, QStringLiteral("前区和值")), QStringLiteral("前区\n和值"));
+    EXPECT_EQ(twoLineWidth(metrics, QStringLiteral("策略中奖注数")), width(u"策略中奖"));
+    EXPECT_EQ(headerBreaks(QStringLiteral("策略中奖注数")), (QList<qsizetype> {2, 4}));
+    EXPECT_EQ(headerBreaks(QStringLiteral("区间最大遗漏")), (QList<qsizetype> {2, 4}));
+    // A word of three ends in its measure; two characters are one word: none breaks.
+    for (const char16_t *whole : {u"奇偶比", u"连号对", u"重号数", u"跨度", u"期号"}) {
+        EXPECT_TRUE(headerBreaks(QString::fromUtf16(whole)).isEmpty());
+        EXPECT_EQ(twoLineWidth(metrics, QString::fromUtf16(whole)), width(whole));
+    }
     // At the space of a Latin text; a number does not break.
-    EXPECT_EQ(twoLineWidth(metrics, QStringLiteral("HTTP status")), width(u"status"));
+    EXPECT_EQ(brokenInTwo(metrics, QStringLiteral("HTTP status")), QStringLiteral("HTTP\nstatus"));
     EXPECT_EQ(twoLineWidth(metrics, QStringLiteral("26139")), width(u"26139"));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/pages/backtest/BacktestPeriodDelegate.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/style/Style.h"
+#include "ui/widgets/RecordHeader.h"
 #include "ui/widgets/RecordTable.h"
 
 #include <QEvent>
@@ -27,6 +28,7 @@ BacktestPeriodView::BacktestPeriodView(QWidget *parent)
     : QTreeView(parent)
     , m_model(new BacktestPeriodModel(this))
 {
+    setHeader(new RecordHeader(this));
     Style::setRole(this, QStringLiteral("period-table"));
     setAccessibleName(QStringLiteral("逐期明细"));
     setModel(m_model);
