@@ -20,13 +20,10 @@ constexpr qreal kBarWidthShare = 0.68;
 constexpr qreal kBarRadius = 4;
 constexpr int kNumberGap = 7;
 constexpr int kNumberHeight = 17;
-constexpr int kOmissionHeight = 14;
+// A line of the omission; there is room for two under the number.
+constexpr int kOmissionLine = 13;
 constexpr int kValuePx = 9;
 constexpr int kNumberPx = 11;
-// The omission line steps down to this size before the columns must widen.
-constexpr int kLeastOmissionPx = 8;
-// At least between the omission lines of two columns.
-constexpr int kOmissionGap = 1;
 
 QFont sizedFont(const QFont &base, int px, QFont::Weight weight = QFont::Normal)
 {
@@ -62,10 +59,12 @@ QString omissionLine(int omission)
     return QStringLiteral("遗漏 %1").arg(omission);
 }
 
-qreal lineWidth(const QFont &base, int px, const QString &text)
+qreal lineWidth(const QFont &base, const QString &text)
 {
-    return QFontMetricsF(sizedFont(base, px)).horizontalAdvance(text);
+    return QFontMetricsF(sizedFont(base, kValuePx)).horizontalAdvance(text);
 }
+
+const QString kOmissionWord = QStringLiteral("遗漏");
 
 } // namespace
 
@@ -92,15 +91,34 @@ void FrequencyChart::setColumns(const QList<ChartColumn> &columns, DrawArea area
     for (const ChartColumn &column : columns)
         m_widestOmission = std::max(m_widestOmission, column.omission);
     for (qsizetype i = 0; i < columns.size(); ++i)
-        m_views[i]->setColumn(columns[i], area, m_widestOmission);
+        m_views[i]->setColumn(columns[i], area);
     setAccessibleName(chartName(area));
+    splitOmissions();
     updateGeometry();
+}
+
+void FrequencyChart::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    splitOmissions();
+}
+
+void FrequencyChart::splitOmissions()
+{
+    if (m_views.isEmpty())
+        return;
+    // Alike in every column: the narrowest one decides.
+    const int narrowest = width() / int(m_views.size());
+    const bool split = lineWidth(font(), omissionLine(m_widestOmission)) + kOmissionGap > narrowest;
+    for (FrequencyColumn *view : std::as_const(m_views))
+        view->setOmissionSplit(split);
 }
 
 QSize FrequencyChart::minimumSizeHint() const
 {
-    // Wide enough for every "遗漏 {omission}" on one line, at the least size.
-    const qreal least = lineWidth(font(), kLeastOmissionPx, omissionLine(m_widestOmission));
+    // Wide enough for every omission on two lines, apart from its neighbours'.
+    const qreal least = std::max(lineWidth(font(), kOmissionWord),
+                                 lineWidth(font(), QString::number(m_widestOmission)));
     const int columns = int(m_views.size());
     return {std::max(kMinWidth, columns * int(std::ceil(least + kOmissionGap))), kMinHeight};
 }
@@ -117,14 +135,12 @@ FrequencyColumn::FrequencyColumn(QWidget *parent)
     setMinimumHeight(kMinHeight);
 }
 
-void FrequencyColumn::setColumn(const ChartColumn &column, DrawArea area, int widestOmission)
+void FrequencyColumn::setColumn(const ChartColumn &column, DrawArea area)
 {
-    if (column == m_column && area == m_area && widestOmission == m_widestOmission &&
-        !accessibleName().isEmpty())
+    if (column == m_column && area == m_area && !accessibleName().isEmpty())
         return;
     m_column = column;
     m_area = area;
-    m_widestOmission = widestOmission;
     setAccessibleName(twoDigit(column.number));
     setAccessibleDescription(
         QStringLiteral("出现次数 %1，%2").arg(column.count).arg(omissionText()));
@@ -144,12 +160,30 @@ QString FrequencyColumn::omissionText() const
     return omissionLine(m_column.omission);
 }
 
-int FrequencyColumn::omissionPixelSize() const
+void FrequencyColumn::setOmissionSplit(bool split)
 {
-    // Every column alike, in the size at which the widest omission fits its column.
-    const QString widest = omissionLine(m_widestOmission);
-    return lineWidth(font(), kValuePx, widest) + kOmissionGap <= width() ? kValuePx
-                                                                         : kLeastOmissionPx;
+    if (split != m_split) {
+        m_split = split;
+        update();
+    }
+}
+
+QStringList FrequencyColumn::omissionLines() const
+{
+    return m_split ? QStringList {kOmissionWord, QString::number(m_column.omission)}
+                   : QStringList {omissionText()};
+}
+
+QList<QRectF> FrequencyColumn::omissionRects() const
+{
+    const qreal top = kValueHeight + kValueGap + kBarArea + kNumberGap + kNumberHeight;
+    QList<QRectF> rects;
+    const QStringList lines = omissionLines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qreal w = lineWidth(font(), lines[i]);
+        rects.append({(width() - w) / 2, top + i * kOmissionLine, w, kOmissionLine});
+    }
+    return rects;
 }
 
 void FrequencyColumn::paintEvent(QPaintEvent *)
@@ -176,8 +210,10 @@ void FrequencyColumn::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(0, numberTop, width(), kNumberHeight), Qt::AlignCenter,
                      twoDigit(m_column.number));
 
-    painter.setFont(sizedFont(font(), omissionPixelSize()));
+    painter.setFont(sizedFont(font(), kValuePx));
     painter.setPen(valueColour);
-    painter.drawText(QRectF(0, numberTop + kNumberHeight, width(), kOmissionHeight),
-                     Qt::AlignCenter | Qt::TextSingleLine, omissionText());
+    const QStringList lines = omissionLines();
+    const QList<QRectF> rects = omissionRects();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, lines[i]);
 }

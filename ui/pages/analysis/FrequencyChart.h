@@ -11,8 +11,10 @@ class QHBoxLayout;
 
 // The frequency chart: one column per number of the area, each with its count above a bar in the
 // area's colour, the number and its omission below. Columns keep their widgets when the figures
-// change, so a new sample only repaints. The chart is at least as wide as its omission lines need
-// (its scroll area scrolls it sideways when the panel is narrower).
+// change, so a new sample only repaints. The omissions are on one line ("遗漏 13") where every
+// column has room for it apart from its neighbours', else on two ("遗漏" over "13"); the chart is
+// at least as wide as two lines need (its scroll area scrolls it sideways when the panel is
+// narrower).
 class FrequencyChart : public QWidget
 {
     Q_OBJECT
@@ -26,7 +28,15 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
+    // Clear space at least between the omission lines of two columns.
+    static constexpr int kOmissionGap = 6;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void splitOmissions();
+
     QHBoxLayout *m_row;
     QList<FrequencyColumn *> m_views;
     int m_widestOmission = 0;
@@ -41,17 +51,19 @@ class FrequencyColumn : public QWidget
 public:
     explicit FrequencyColumn(QWidget *parent = nullptr);
 
-    // widestOmission: the largest omission of the chart, so that all columns write theirs alike.
-    void setColumn(const ChartColumn &column, DrawArea area, int widestOmission);
+    void setColumn(const ChartColumn &column, DrawArea area);
     const ChartColumn &column() const { return m_column; }
     DrawArea area() const { return m_area; }
 
     // Where the bar is painted, inside the column.
     QRectF barRect() const;
-    // "遗漏 {omission}", on one line
+    // "遗漏 {omission}", as read
     QString omissionText() const;
-    // Its size: the value labels' 9 px, or 8 px in columns too narrow for the chart's widest.
-    int omissionPixelSize() const;
+    // As painted: that text, or "遗漏" and the number on two lines.
+    QStringList omissionLines() const;
+    void setOmissionSplit(bool split);
+    // Where each line is painted (as wide as its text), inside the column.
+    QList<QRectF> omissionRects() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,5 +71,5 @@ protected:
 private:
     ChartColumn m_column;
     DrawArea m_area = DrawArea::Front;
-    int m_widestOmission = 0;
+    bool m_split = false;
 };

@@ -334,8 +334,9 @@ TEST_F(AnalysisPageTest, EveryVisitStartsFromTheDefaults)
 
 // Page widths as the window gives them at 1360, 1250 and 1100 px; the front chart's 35 columns
 // share what the panel leaves. Over 100 draws the largest omission has two digits (99), over 400
-// three (399).
-TEST_F(AnalysisPageTest, EveryOmissionStaysOnOneLineWithinItsColumn)
+// three (399). No omission touches its neighbours' ("遗漏 13遗漏 10"): on one line or two, each
+// line stands apart from the line beside it, inside its own column.
+TEST_F(AnalysisPageTest, EveryOmissionStandsApartFromItsNeighbours)
 {
     struct Case
     {
@@ -344,20 +345,37 @@ TEST_F(AnalysisPageTest, EveryOmissionStaysOnOneLineWithinItsColumn)
         bool scrolls; // the chart is wider than its panel
     };
     for (const Case c : {Case {100, 1040, false}, Case {100, 930, true}, Case {100, 780, true},
-                         Case {400, 1040, true}}) {
+                         Case {400, 1040, false}}) {
+        SCOPED_TRACE(testing::Message() << c.draws << " draws at " << c.pageWidth);
         open(history(c.draws));
         m_page->resize(c.pageWidth, 900);
         settle();
         auto *scroll = child<QScrollArea>("frequency-scroll");
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, c.scrolls)
-            << c.draws << " at " << c.pageWidth;
-        for (const FrequencyColumn *column : numbers()->chart()->columnViews()) {
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, c.scrolls);
+        const QList<FrequencyColumn *> columns = numbers()->chart()->columnViews();
+        QList<QList<QRectF>> lines; // per column, in the chart
+        for (const FrequencyColumn *column : columns) {
+            QList<QRectF> rects = column->omissionRects();
+            ASSERT_EQ(rects.size(), column->omissionLines().size());
             QFont font = column->font();
-            font.setPixelSize(column->omissionPixelSize());
-            // Apart from the neighbours' lines.
-            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(column->omissionText()) + 1,
-                      column->width())
-                << column->omissionText().toStdString() << " at " << c.pageWidth;
+            font.setPixelSize(9);
+            for (qsizetype i = 0; i < rects.size(); ++i) {
+                EXPECT_GE(rects[i].width(),
+                          QFontMetricsF(font).horizontalAdvance(column->omissionLines()[i]));
+                EXPECT_GE(rects[i].left(), 0);
+                EXPECT_LE(rects[i].right(), column->width());
+                rects[i].translate(column->pos());
+            }
+            EXPECT_EQ(column->omissionLines().join(QString()).remove(u' '),
+                      column->omissionText().remove(u' '));
+            lines.append(rects);
+        }
+        for (qsizetype c = 1; c < lines.size(); ++c) {
+            ASSERT_EQ(lines[c].size(), lines[c - 1].size()); // every column alike
+            for (qsizetype i = 0; i < lines[c].size(); ++i)
+                EXPECT_GE(lines[c][i].left() - lines[c - 1][i].right(), 4)
+                    << columns[c - 1]->omissionLines()[i].toStdString() << " | "
+                    << columns[c]->omissionLines()[i].toStdString();
         }
     }
 }
