@@ -1,6 +1,7 @@
 #include "ui/pages/plans/PlanCard.h"
 
 #include "core/DateTimeText.h"
+#include "ui/pages/plans/PlanCardTitle.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/PanelHelpers.h"
@@ -56,11 +57,8 @@ PlanCard::PlanCard(const Plan &plan, QWidget *parent)
 
     QVBoxLayout *column = panelIn(this);
     QWidget *buttons = rowOf({m_copy, m_export, m_delete}, kButtonGap);
-    QWidget *title = makePanelTitle(
-        plan.type + QStringLiteral(" · ") + storedTimeText(plan.createdAt), plan.name, buttons);
-    // The name gives way to the buttons: it wraps rather than squeezing their captions.
-    titleHeading(title)->setWordWrap(true);
-    column->addWidget(title);
+    column->addWidget(new PlanCardTitle(
+        plan.type + QStringLiteral(" · ") + storedTimeText(plan.createdAt), plan.name, buttons));
 
     auto *meta = new QFrame;
     meta->setObjectName(QStringLiteral("plan-meta"));
