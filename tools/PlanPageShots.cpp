@@ -109,7 +109,7 @@ bool savePlanPageStates(AppFrame &frame, const SaveShot &save, const QString &pr
     if (firstTime)
         savePlan(frame, *generator);
 
-    // A refused save, with the page at its top: the outcome shows above the action bar.
+    // A refused save, with the page at its top: the outcome shows in the action bar.
     frame.navigate(PageId::Generator);
     settle(200);
     if (auto *fresh = qobject_cast<GeneratorPage *>(frame.content())) {
@@ -209,6 +209,13 @@ bool savePlanCheckStates(AppFrame &frame, DatabaseWorker &worker, const SaveShot
         return false;
     settle(100);
     ok &= save(*dialog, prefix + QStringLiteral("plans-paste-dialog"));
+    // More bad lines than are named: the count of the rest under them, the text its room.
+    dialog->textArea()->setPlainText(
+        QStringLiteral("01 02 03\n04 05 06\n07 08 09\n10 11 12\n13 14 15\n16 17 18\n19 20 21"));
+    if (!waitUntil([&] { return !dialog->isReading(); }, 10000))
+        return false;
+    settle(100);
+    ok &= save(*dialog, prefix + QStringLiteral("plans-paste-dialog-problems"));
     dialog->reject();
     settle(100);
     return ok;

@@ -9,12 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBottom = 20;
 constexpr int kRight = 38;
 constexpr int kGap = 18;
-constexpr int kOutcomeGap = 10;
 constexpr int kOutcomeMaxWidth = 420;
 
 QWidget *hostOf(QWidget *page)
@@ -33,7 +34,7 @@ ActionBar::ActionBar(QWidget *page)
     , m_page(page)
     , m_summary(makeLabel(QString(), QStringLiteral("sticky-summary")))
     , m_save(new QPushButton(QStringLiteral("保存当前方案")))
-    , m_outcome(makeLabel(QString(), QStringLiteral("alert success"), page))
+    , m_outcome(makeLabel(QString(), QStringLiteral("alert success save-outcome")))
 {
     setObjectName(QStringLiteral("action-bar"));
     Style::setRole(this, QStringLiteral("sticky-actions"));
@@ -44,25 +45,21 @@ ActionBar::ActionBar(QWidget *page)
     row->setContentsMargins(20, 10, 12, 10);
     row->setSpacing(kGap);
     row->addWidget(m_summary);
+    row->addWidget(m_outcome);
     row->addWidget(m_save);
     m_outcome->setObjectName(QStringLiteral("save-outcome"));
     m_outcome->setWordWrap(true);
+    m_outcome->setMaximumWidth(kOutcomeMaxWidth);
     m_outcome->hide();
     m_outcomeTimer.setSingleShot(true);
     m_outcomeTimer.setInterval(kOutcomeMs);
-    connect(&m_outcomeTimer, &QTimer::timeout, m_outcome.get(), &QWidget::hide);
+    connect(&m_outcomeTimer, &QTimer::timeout, this, &ActionBar::hideOutcome);
     hide();
 }
 
 ActionBar::~ActionBar()
 {
     detach();
-    delete m_outcome;
-}
-
-QLabel *ActionBar::outcome() const
-{
-    return m_outcome;
 }
 
 void ActionBar::showOutcome(const QString &text, bool failed)
@@ -70,8 +67,23 @@ void ActionBar::showOutcome(const QString &text, bool failed)
     m_outcome->setText(text);
     Style::setRole(m_outcome, failed ? QStringLiteral("alert error save-outcome")
                                      : QStringLiteral("alert success save-outcome"));
-    m_outcome->setVisible(m_host != nullptr);
+    // In the place of the count for a while: beside the button pressed, and over no more of the
+    // page than the bar itself.
+    m_summary->hide();
+    // On one line when it fits the most the bar gives it; wrapped only beyond.
+    m_outcome->setWordWrap(false);
+    m_outcome->setMinimumWidth(std::min(kOutcomeMaxWidth, m_outcome->sizeHint().width()));
+    m_outcome->setWordWrap(true);
+    m_outcome->show();
     m_outcomeTimer.start();
+    place();
+}
+
+void ActionBar::hideOutcome()
+{
+    m_outcomeTimer.stop();
+    m_outcome->hide();
+    m_summary->show();
     place();
 }
 
@@ -88,7 +100,6 @@ void ActionBar::attach()
         detach();
         m_host = host;
         setParent(host);
-        m_outcome->setParent(host);
         host->installEventFilter(this);
     }
     place();
@@ -102,9 +113,7 @@ void ActionBar::detach()
         m_host->removeEventFilter(this);
     m_host = nullptr;
     hide();
-    if (m_outcome)
-        m_outcome->hide();
-    m_outcomeTimer.stop();
+    hideOutcome();
 }
 
 bool ActionBar::eventFilter(QObject *watched, QEvent *event)
@@ -114,15 +123,15 @@ bool ActionBar::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+int ActionBar::cover() const
+{
+    return kBottom + sizeHint().height();
+}
+
 void ActionBar::place()
 {
-    if (!m_host || !m_outcome)
+    if (!m_host)
         return;
     adjustSize();
     move(m_host->width() - kRight - width(), m_host->height() - kBottom - height());
-    // The outcome above the bar, its right edge on the bar's.
-    const int width = std::min(kOutcomeMaxWidth, m_outcome->sizeHint().width());
-    m_outcome->resize(width, m_outcome->heightForWidth(width));
-    m_outcome->move(geometry().right() + 1 - width, y() - kOutcomeGap - m_outcome->height());
-    m_outcome->raise();
 }

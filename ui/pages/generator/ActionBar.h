@@ -11,8 +11,8 @@ class QPushButton;
 // the bottom and 38 px from the right edge of the content area (the window's right edge), above
 // the page, staying there while the page scrolls and the window is resized. The page owns it;
 // once shown it sits on the nearest scroll area's viewport (or the page's window). The outcome of
-// a save shows just above it for a few seconds, where the user pressed, whatever the page's
-// scrolling.
+// a save shows in the bar in the place of the count for a few seconds, where the user pressed,
+// whatever the page's scrolling.
 class ActionBar : public QFrame
 {
     Q_OBJECT
@@ -28,9 +28,12 @@ public:
 
     // How long an outcome stays.
     static constexpr int kOutcomeMs = 4000;
-    // Shows text above the bar, in the look of an error or of a success notice.
+    // Shows text in the bar, in the look of an error or of a success notice.
     void showOutcome(const QString &text, bool failed);
-    QLabel *outcome() const;
+    QLabel *outcome() const { return m_outcome; }
+
+    // How much of the window's height, from its bottom, the bar covers.
+    int cover() const;
 
     // Moves onto the host above the page and follows it; hides with the page.
     void attach();
@@ -41,11 +44,12 @@ protected:
 
 private:
     void place();
+    void hideOutcome();
 
     QWidget *m_page;
     QPointer<QWidget> m_host;
     QLabel *m_summary;
     QPushButton *m_save;
-    QPointer<QLabel> m_outcome; // on the host beside the bar
+    QLabel *m_outcome;
     QTimer m_outcomeTimer;
 };

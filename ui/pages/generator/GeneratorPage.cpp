@@ -26,6 +26,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// Between the page's last line and the action bar, scrolled to the end.
+constexpr int kAboveBar = 16;
+
+} // namespace
+
 GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
@@ -65,6 +74,9 @@ GeneratorPage::GeneratorPage(const PageContext &context, QWidget *parent)
         column->addWidget(notice);
     }
     column->addStretch(1);
+    // Scrolled to its end, the page shows all it holds above the bar.
+    m_bar->ensurePolished();
+    column->addSpacing(std::max(0, m_bar->cover() + kAboveBar - Style::kContentPaddingBottom));
 
     // A failed store shows on the error line and beside the save button.
     m_saving = new PageAction(

@@ -167,7 +167,18 @@ void PasteTicketsDialog::showRead(const TicketText &read)
         problems.append(QStringLiteral("另有 %1 行有问题").arg(m_read.errorLines - kShownProblems));
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
+    fitHeight();
     updateSave();
+}
+
+void PasteTicketsDialog::fitHeight()
+{
+    // The wrapped lines measured at the dialog's width, which the layout's own least size does
+    // not do: the problems would be cut and the text squeezed.
+    const int needed = layout()->totalHeightForWidth(width());
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void PasteTicketsDialog::save()

@@ -47,6 +47,8 @@ private:
     void showRead(const TicketText &read);
     void save();
     void updateSave();
+    // At least as tall as its lines wrapped at its width need.
+    void fitHeight();
 
     const PageContext &m_context;
     TicketText m_read;

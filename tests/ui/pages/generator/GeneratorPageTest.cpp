@@ -624,8 +624,9 @@ TEST_F(GeneratorPageTest, TheActionBarStaysAtTheLowerRightOfTheWindow)
 }
 
 // In a window of 860 px with the page at its top the notices below the panels are out of sight;
-// the outcome of a save shows above the bar, where the user pressed, for a few seconds.
-TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsBesideTheBarInView)
+// the outcome of a save shows in the bar, where the user pressed, for a few seconds, in the place
+// of the count: over no more of the page than the bar covers anyway.
+TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsInTheBarInView)
 {
     QScrollArea window;
     window.setWidgetResizable(true);
@@ -652,19 +653,20 @@ TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsBesideTheBarInView)
     ASSERT_TRUE(outcome->isVisible());
     EXPECT_EQ(outcome->text(), QStringLiteral("手动选号至少需要前区5个、后区2个号码。"));
     EXPECT_EQ(outcome->property("role").toString(), QStringLiteral("alert error save-outcome"));
-    EXPECT_TRUE(view.contains(outcome->geometry()));
-    EXPECT_LT(outcome->geometry().bottom(), bar->geometry().top());
-    EXPECT_EQ(outcome->geometry().right(), bar->geometry().right());
+    EXPECT_TRUE(bar->isAncestorOf(outcome));
+    EXPECT_TRUE(view.contains(inWindow(bar)));
+    EXPECT_LE(bar->height(), bar->saveButton()->height() + 2 * 12);
+    EXPECT_FALSE(bar->summary()->isVisible());
 
     click(BallArea::Front, {5});
     ASSERT_EQ(saveAndWait().size(), 1);
     EXPECT_TRUE(outcome->isVisible());
     EXPECT_EQ(outcome->text(), QStringLiteral("方案已保存到本机。"));
     EXPECT_EQ(outcome->property("role").toString(), QStringLiteral("alert success save-outcome"));
-    EXPECT_TRUE(view.contains(outcome->geometry()));
-    // The notices stay where they are; the outcome goes after a few seconds.
+    // The notices stay where they are; the outcome goes after a few seconds, the count is back.
     EXPECT_TRUE(shown("generator-success"));
     EXPECT_TRUE(waitUntil([&] { return outcome->isHidden(); }, ActionBar::kOutcomeMs + 2000));
+    EXPECT_TRUE(bar->summary()->isVisible());
     EXPECT_TRUE(shown("generator-success"));
     window.takeWidget();
 }

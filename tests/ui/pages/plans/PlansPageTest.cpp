@@ -580,6 +580,24 @@ TEST_F(PasteTicketsTest, ANewerTextDropsTheOlderReading)
     EXPECT_TRUE(dialog->saveButton()->isEnabled());
 }
 
+// Many bad lines: the problems' box shows all its lines, the text keeps its room and the buttons
+// stay in the dialog, which grows as it must.
+TEST_F(PasteTicketsTest, ManyBadLinesShowWholeAndLeaveTheTextItsRoom)
+{
+    open({});
+    PasteTicketsDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->textArea()->setPlainText(
+        QStringLiteral("第一行有一个很长的错误 x y z\nx\nx\nx\nx\nx\nx\nx"));
+    ASSERT_TRUE(readIn(dialog));
+    settle(0);
+    auto *problems = dialog->findChild<QLabel *>(QStringLiteral("paste-problems"));
+    ASSERT_TRUE(problems->isVisible());
+    EXPECT_GE(problems->height(), problems->heightForWidth(problems->width()));
+    EXPECT_GE(dialog->textArea()->height(), dialog->textArea()->minimumHeight());
+    EXPECT_LE(dialog->saveButton()->geometry().bottom(), dialog->height());
+}
+
 TEST_F(PasteTicketsTest, SavesACompoundPlanNamedAsTheGeneratorNamesThem)
 {
     open({});
