@@ -64,15 +64,18 @@ public:
     {
         begin();
         QPointer<PageAction> self(this);
+        // The context lives as long as its lists: an action that ends after the frame (or a
+        // test's context) is gone tells nobody.
+        const QPointer<const FrameLists> alive(changed.context ? &changed.context->lists : nullptr);
         // Posted to the application, not to the page: the handover must run even when the page
         // is gone, to tell the frame. A continuation with a context object would be called
         // directly here when the future has ended before it is attached.
         future.then(QtFuture::Launch::Sync,
-                    [self, done = std::move(done), changed](QFuture<T> finished) mutable {
+                    [self, done = std::move(done), changed, alive](QFuture<T> finished) mutable {
                         QMetaObject::invokeMethod(
                             QCoreApplication::instance(),
-                            [self, done = std::move(done), changed, finished]() mutable {
-                                handOver(self, done, changed, finished);
+                            [self, done = std::move(done), changed, alive, finished]() mutable {
+                                handOver(self, done, alive ? changed : Changed {}, finished);
                             },
                             Qt::QueuedConnection);
                     });

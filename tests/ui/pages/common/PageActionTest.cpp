@@ -188,6 +188,33 @@ TEST_F(PageActionTest, AResultArrivingAfterThePageWasLeftIsDroppedAndTheFrameTol
     EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Draws});
 }
 
+TEST_F(PageActionTest, AnOperationEndingAfterItsFrameIsGoneTellsNobody)
+{
+    // A frame of its own over the fixture's worker, gone before the operation ends.
+    struct Frame
+    {
+        Frame(const PageContext &like, std::shared_ptr<bool> told)
+            : context {lists, like.worker, like.sync, like.shell, [told](Changes) {
+                           *told = true;
+                       }}
+        {
+        }
+        FrameLists lists;
+        PageContext context;
+    };
+    auto told = std::make_shared<bool>(false);
+    auto frame = std::make_unique<Frame>(m_fixture.context(), told);
+    auto page = std::make_unique<TestPage>();
+    auto promise = pending();
+    page->action->run(promise->future(), [](int) {}, {&frame->context, Change::Draws});
+    page.reset();
+    frame.reset();
+    promise->addResult(7);
+    promise->finish();
+    settle(50);
+    EXPECT_FALSE(*told);
+}
+
 TEST_F(PageActionTest, AFailureTellsTheFrameNothingWhetherOrNotThePageIsLeft)
 {
     TestPage shown;
