@@ -2,8 +2,7 @@
 
 #include "core/analysis/HistoryWindow.h"
 #include "core/plans/ReviewTickets.h"
-
-#include <QDateTime>
+#include "core/rules/SalesClose.h"
 
 #include <algorithm>
 #include <array>
@@ -20,13 +19,6 @@ using namespace ReviewColumns;
 constexpr qint64 kWordsPerThread = 100000;
 // Draws of a plan checked in one go on one thread.
 constexpr qsizetype kDrawsPerRun = 256;
-
-// The local date of a stored timestamp, empty when it is none.
-QString localDateOf(const QString &timestamp)
-{
-    const QDateTime instant = QDateTime::fromString(timestamp, Qt::ISODateWithMs);
-    return instant.isValid() ? localDateText(instant) : QString();
-}
 
 // 1 for 一等奖, 2 for 二等奖, …: the place of the name among the distinct names of a rule's
 // tiers, which both rules list from the best down.
@@ -223,14 +215,14 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
         PlanSinceCheck &check = result.plans[p];
         check.planId = plans[p].id;
         check.planName = plans[p].name;
-        check.since = localDateOf(plans[p].createdAt);
-        if (!check.since.isEmpty()) {
-            // Newest first, so the draws since are the first ones.
-            check.checkedDraws =
-                std::partition_point(result.draws.cbegin(), result.draws.cend(),
-                                     [&](const Draw &draw) { return draw.date >= check.since; }) -
-                result.draws.cbegin();
-        }
+        // Newest first, so the draws that count are the first ones.
+        check.checkedDraws =
+            std::partition_point(
+                result.draws.cbegin(), result.draws.cend(),
+                [&](const Draw &draw) { return drawCountsForPlan(draw, plans[p].createdAt); }) -
+            result.draws.cbegin();
+        if (check.checkedDraws > 0)
+            check.since = localDateText(salesCloseOf(result.draws[check.checkedDraws - 1]));
         work += check.checkedDraws * ((plans[p].tickets.size() + kWordBits - 1) / kWordBits);
     }
 

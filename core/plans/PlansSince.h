@@ -9,14 +9,16 @@
 
 #include <memory>
 
-// One plan's tickets checked against every draw since the plan was made, each draw under the
-// rule in force for it.
+// One plan's tickets checked against every draw whose sales closed after the plan was made
+// (SalesClose.h), each draw under the rule in force for it.
 struct PlanSinceCheck
 {
     qint64 planId = 0;
     QString planName;
-    QString since; // local date of the plan's createdAt, YYYY-MM-DD; empty when unreadable
-    qsizetype checkedDraws = 0; // the newest draws, those dated on or after since
+    // The local date, YYYY-MM-DD, on which the sales of the oldest checked draw closed; empty
+    // when no draw is checked.
+    QString since;
+    qsizetype checkedDraws = 0; // the newest draws, those that count for the plan
     QList<ReviewHit> hits; // the checked draws with a winning ticket, newest first
     qint64 winningTickets = 0; // summed over the hits
     // The name of the highest tier won (一等奖 before 二等奖 …: both rules rank their names in
@@ -32,9 +34,9 @@ struct PlansSince
     QList<PlanSinceCheck> plans; // in plan order
 };
 
-// Every plan, in plan order, checked against the draws dated on or after the local date of its
-// createdAt. A plan whose createdAt is no timestamp checks nothing. threadCount 0: up to one
-// thread per core, as the amount of work is worth; the result is the same for any count.
+// Every plan, in plan order, checked against the draws whose sales closed after its createdAt,
+// in every time zone alike. A plan whose createdAt is no timestamp checks nothing. threadCount 0:
+// up to one thread per core, as the amount of work is worth; the result is the same for any count.
 PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, int threadCount = 0);
 
 // The winning tickets of one hit of a plan, in ticket order.

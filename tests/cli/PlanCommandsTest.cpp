@@ -1,5 +1,7 @@
 #include "CliFixture.h"
 
+#include "tests/support/LocalZone.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -20,15 +22,19 @@ Json planJson(int id, const char *name, const char *createdAt, const Json &ticke
 
 } // namespace
 
-// The snapshot ends with 26135 on 2026-11-25 and 26139 on 2026-12-05.
+// The snapshot ends with 26134 on 2026-11-23, 26135 on 2026-11-25 and 26139 on 2026-12-05. The
+// program runs on the clock of Los Angeles, sixteen hours behind Beijing.
 TEST_F(PlanCommandsTest, ChecksThePlansAgainstTheDrawsSinceTheyWereMade)
 {
+    LocalZone losAngeles("PST8");
     // Plans come in through a restore of the empty store's backup.
     const QString file = inTemp(QStringLiteral("plans.json"));
     ASSERT_EQ(runOn("a.db", {QStringLiteral("backup"), file}).exitCode, 0);
     Json backup = Json::parse(read(file).toStdString());
     backup["data"]["plans"] =
-        Json::array({planJson(2, "之后保存", "2026-12-10T12:00:00.000Z", Json::parse(R"([
+        Json::array({planJson(3, "晚上保存", "2026-11-24T07:30:00.000Z", Json::parse(R"([
+             {"front":[4,15,17,24,31],"back":[6,9]}])")),
+                     planJson(2, "之后保存", "2026-12-10T12:00:00.000Z", Json::parse(R"([
              {"front":[3,13,17,29,32],"back":[4,5]}])")),
                      planJson(1, "月底方案", "2026-11-24T12:00:00.000Z", Json::parse(R"([
              {"front":[2,6,9,10,11],"back":[6,7]},
@@ -48,9 +54,15 @@ TEST_F(PlanCommandsTest, ChecksThePlansAgainstTheDrawsSinceTheyWereMade)
     // One compact line, as printJson wrote the whole value.
     EXPECT_EQ(checked.out, checked.json().dump() + "\n");
     EXPECT_EQ(checked.json(), Json::parse(R"({
-        "checkedPlans": 1, "winningTickets": 2, "summary": "已核对 1 个方案：2 注中奖",
+        "checkedPlans": 2, "winningTickets": 2, "summary": "已核对 2 个方案：2 注中奖",
         "plans": [{
-            "id": 1, "name": "月底方案", "since": "2026-11-24", "checkedDraws": 2,
+            "id": 3, "name": "晚上保存", "since": "2026-11-25", "checkedDraws": 2,
+            "winningTickets": 0, "bestPrize": null,
+            "newestDraw": {"issue": "26139", "date": "2026-12-05", "rule": "七奖级规则",
+                "winners": []},
+            "hits": []
+        }, {
+            "id": 1, "name": "月底方案", "since": "2026-11-25", "checkedDraws": 2,
             "winningTickets": 2, "bestPrize": "一等奖",
             "newestDraw": {"issue": "26139", "date": "2026-12-05", "rule": "七奖级规则",
                 "winners": [{"ticket": 3, "prize": "一等奖", "frontHits": 5, "backHits": 2}]},

@@ -66,18 +66,18 @@ protected:
     LocalZone zone {"CST-8"};
 };
 
-TEST_F(PlansSinceTest, ChecksEachPlanFromTheLocalDayItWasMade)
+TEST_F(PlansSinceTest, ChecksEachPlanAgainstTheDrawsSinceItWasMade)
 {
     const QList<Plan> plans {
         // After the newest draw: nothing to check.
         plan(1, "2026-02-05T02:00:00.000Z", {{{1, 2, 3, 4, 5}, {1, 2}}}),
-        // Made on the day of 26014, in the morning: that draw and the newer one.
+        // Made on the day of 26014, before its sales closed: that draw and the newer one.
         plan(2, "2026-02-02T03:00:00.000Z",
              {{{21, 22, 23, 24, 25}, {11, 12}},
               {{1, 2, 3, 33, 34}, {5, 6}},
               {{1, 2, 30, 31, 32}, {1, 2}}}),
-        // The day before 26013 in UTC, its day here: a 4 + 0 on 26013 under nine tiers and a
-        // 3 + 2 on 26014 under seven.
+        // The evening before 26013: a 4 + 0 on 26013 under nine tiers and a 3 + 2 on 26014
+        // under seven.
         plan(3, "2026-01-30T20:00:00.000Z",
              {{{11, 12, 13, 14, 30}, {9, 10}}, {{6, 7, 8, 31, 32}, {3, 4}}}),
         // Not a time: when it was made is unknown, so nothing is checked.
@@ -89,7 +89,7 @@ TEST_F(PlansSinceTest, ChecksEachPlanFromTheLocalDayItWasMade)
     const QList<PlanSinceCheck> &checks = result.plans;
     ASSERT_EQ(checks.size(), 5);
 
-    EXPECT_EQ(checks[0].since, "2026-02-05");
+    EXPECT_EQ(checks[0].since, QString());
     EXPECT_EQ(checks[0].checkedDraws, 0);
     EXPECT_EQ(checks[0].bestPrize, QString());
 
@@ -127,6 +127,61 @@ TEST_F(PlansSinceTest, ChecksEachPlanFromTheLocalDayItWasMade)
     EXPECT_EQ(summary.winningTickets, 5);
     EXPECT_EQ(summaryText(summary), "已核对 3 个方案：5 注中奖");
     EXPECT_EQ(summaryText({2, 0}), "已核对 2 个方案：未发现中奖");
+}
+
+// Three draws of the snapshot, and their numbers as tickets.
+const QList<Draw> kNovember {
+    draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+    draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
+    draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}),
+};
+const Ticket k26135 {{1, 8, 20, 24, 33}, {3, 4}};
+const Ticket k26134 {{4, 15, 17, 24, 31}, {6, 9}};
+
+struct ZoneCase
+{
+    const char *zone;
+    const char *day26135; // the local day on which the sales of 26135 closed
+    const char *day26139;
+};
+
+// A draw counts for a plan made before its sales closed, 20:00 Beijing time on its date, in
+// every zone; the day shown is the one on which that happened where the user is.
+TEST(PlansSinceZones, APlanChecksTheDrawsWhoseSalesClosedAfterItWasMade)
+{
+    const QList<Plan> plans {
+        // 23 November, 23:30 in Los Angeles, hours after 26134 was drawn.
+        plan(1, "2026-11-24T07:30:00.000Z", {k26134}),
+        // The evening of 26135, after its sales closed.
+        plan(2, "2026-11-25T12:30:00.000Z", {k26135}),
+        // The last millisecond before they closed, and the moment they did.
+        plan(3, "2026-11-25T11:59:59.999Z", {k26135}),
+        plan(4, "2026-11-25T12:00:00.000Z", {k26135}),
+        // After the newest draw.
+        plan(5, "2026-12-06T01:00:00.000Z", {k26135}),
+    };
+    for (const ZoneCase &c : {ZoneCase {"PST8", "2026-11-25", "2026-12-05"},
+                              ZoneCase {"UTC0", "2026-11-25", "2026-12-05"},
+                              ZoneCase {"CST-8", "2026-11-25", "2026-12-05"},
+                              ZoneCase {"TOT-13", "2026-11-26", "2026-12-06"}}) {
+        LocalZone zone(c.zone);
+        const PlansSince result = checkPlansSince(plans, kNovember);
+        const QList<PlanSinceCheck> &checks = result.plans;
+        ASSERT_EQ(checks.size(), 5);
+        EXPECT_EQ(checkedIssues(result, checks[0]), QStringList({"26139", "26135"})) << c.zone;
+        EXPECT_EQ(checks[0].since, QString::fromLatin1(c.day26135)) << c.zone;
+        EXPECT_EQ(checks[0].bestPrize, QString()) << c.zone;
+        EXPECT_EQ(checkedIssues(result, checks[1]), QStringList({"26139"})) << c.zone;
+        EXPECT_EQ(checks[1].since, QString::fromLatin1(c.day26139)) << c.zone;
+        EXPECT_EQ(checks[1].winningTickets, 0) << c.zone;
+        EXPECT_EQ(checkedIssues(result, checks[2]), QStringList({"26139", "26135"})) << c.zone;
+        EXPECT_EQ(checks[2].bestPrize, "一等奖") << c.zone;
+        EXPECT_EQ(checkedIssues(result, checks[3]), QStringList({"26139"})) << c.zone;
+        EXPECT_EQ(checks[3].bestPrize, QString()) << c.zone;
+        EXPECT_EQ(checks[4].checkedDraws, 0) << c.zone;
+        EXPECT_EQ(checks[4].since, QString()) << c.zone;
+        EXPECT_EQ(summaryText(summarize(result)), "已核对 4 个方案：1 注中奖") << c.zone;
+    }
 }
 
 TEST_F(PlansSinceTest, NoPlansOrNoDrawsCheckNothing)

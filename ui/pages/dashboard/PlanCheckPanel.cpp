@@ -19,10 +19,12 @@ constexpr int kLinePadding = 10;
 
 using Look = WrapText::Look;
 
-// One plan's line: name, draws checked, best prize, and the newest draw's winning tickets.
+// One plan's line: name, since when and how many draws were checked, best prize, and the newest
+// draw's winning tickets.
 QList<WrapText::Item> itemsOf(const PlanCheckRow &row)
 {
     QList<WrapText::Item> items {{row.name, Look::Strong},
+                                 {QStringLiteral("自 %1 起").arg(row.since)},
                                  {QStringLiteral("已核对 %1 期").arg(row.checkedDraws)}};
     if (row.bestPrize.isEmpty()) {
         items.append({QStringLiteral("未中奖"), Look::Muted});
@@ -50,9 +52,11 @@ PlanCheckPanel::PlanCheckPanel(const PageContext &context, QWidget *parent)
     setObjectName(QStringLiteral("plan-check"));
     QVBoxLayout *column = panelIn(this);
     column->addWidget(makePanelTitle(QStringLiteral("PLAN CHECK"), QStringLiteral("方案开奖核对")));
-    auto *help = makeLabel(QStringLiteral("每个方案只核对保存当天及以后开奖的期次，按期号自动选择"
-                                          "奖级规则；仅核对基础命中条件，不计奖金。"),
-                           QStringLiteral("help"));
+    auto *help =
+        makeLabel(QStringLiteral("每个方案只核对保存后才截止销售的期次（开奖日北京时间 "
+                                 "20:00 截止），按期号自动选择奖级规则；仅核对基础命中条件，"
+                                 "不计奖金。"),
+                  QStringLiteral("help"));
     help->setWordWrap(true);
     column->addWidget(help);
     m_body = new QVBoxLayout;

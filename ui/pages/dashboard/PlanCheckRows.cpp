@@ -9,8 +9,13 @@ QList<PlanCheckRow> planCheckRows(const QList<Plan> &plans, const QList<Draw> &d
     for (const PlanSinceCheck &check : checks.plans) {
         if (check.checkedDraws == 0)
             continue;
-        PlanCheckRow row {
-            check.planName, check.checkedDraws, check.bestPrize, checks.draws.first().issue, {}, 0};
+        PlanCheckRow row {check.planName,
+                          check.since,
+                          check.checkedDraws,
+                          check.bestPrize,
+                          checks.draws.first().issue,
+                          {},
+                          0};
         const QList<ReviewWinner> winners = newestDrawWinners(checks, check);
         row.newestWinnerCount = winners.size();
         for (qsizetype i = 0; i < std::min(winners.size(), kShownNewestWinners); ++i)

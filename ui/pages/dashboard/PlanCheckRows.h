@@ -11,6 +11,7 @@
 struct PlanCheckRow
 {
     QString name;
+    QString since; // the local date the first checked draw's sales closed
     qsizetype checkedDraws = 0;
     QString bestPrize; // empty: nothing won
     QString newestIssue; // the newest draw checked

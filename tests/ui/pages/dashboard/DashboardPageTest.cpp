@@ -90,8 +90,8 @@ const QStringList kReminderAndStatus {
 
 const QStringList kPlanCheckHead {
     QStringLiteral("PLAN CHECK"), QStringLiteral("方案开奖核对"),
-    QStringLiteral("每个方案只核对保存当天及以后开奖的期次，按期号自动选择奖级规则；仅核对基础命中"
-                   "条件，不计奖金。")};
+    QStringLiteral("每个方案只核对保存后才截止销售的期次（开奖日北京时间 20:00 截止），按期号自动"
+                   "选择奖级规则；仅核对基础命中条件，不计奖金。")};
 
 const QStringList kNoPlansToCheck {QStringLiteral("◇"), QStringLiteral("还没有保存的方案"),
                                    QStringLiteral("保存号码方案后，之后的开奖会在这里自动核对。")};
@@ -222,14 +222,16 @@ TEST_F(PlanCheckPanelTest, APlanThatWonNothingSaysSo)
         {saved(1, "没中的方案", "2026-02-02T08:00:00.000Z", {{{20, 21, 22, 23, 24}, {11, 12}}})}));
     PlanCheckPanel *panel = checked(page);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->lineTexts(), QStringList {QStringLiteral("没中的方案 已核对 2 期 未中奖")});
+    EXPECT_EQ(panel->lineTexts(),
+              QStringList {QStringLiteral("没中的方案 自 2026-02-02 起 已核对 2 期 未中奖")});
     // A screen reader reads the painted line as one text.
     auto *line = panel->findChild<WrapText *>();
     ASSERT_NE(line, nullptr);
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->role(), QAccessible::StaticText);
-    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("没中的方案 已核对 2 期 未中奖"));
+    EXPECT_EQ(read->text(QAccessible::Name),
+              QStringLiteral("没中的方案 自 2026-02-02 起 已核对 2 期 未中奖"));
 }
 
 TEST_F(PlanCheckPanelTest, NamesTheWinningTicketsOfTheNewestDraw)
@@ -248,10 +250,12 @@ TEST_F(PlanCheckPanelTest, NamesTheWinningTicketsOfTheNewestDraw)
     QStringList named;
     for (int n = 2; n <= 11; ++n)
         named.append(QStringLiteral("第 %1 注：一等奖 (5+2)").arg(n));
-    EXPECT_EQ(panel->lineTexts(),
-              (QStringList {QStringLiteral("幸运方案 已核对 1 期 最佳：一等奖 第 26015 期： ") +
-                                named.join(u' ') + QStringLiteral(" 另有 2 注中奖"),
-                            QStringLiteral("旧方案 已核对 2 期 最佳：一等奖 第 26015 期未中奖")}));
+    EXPECT_EQ(
+        panel->lineTexts(),
+        (QStringList {
+            QStringLiteral("幸运方案 自 2026-02-04 起 已核对 1 期 最佳：一等奖 第 26015 期： ") +
+                named.join(u' ') + QStringLiteral(" 另有 2 注中奖"),
+            QStringLiteral("旧方案 自 2026-02-02 起 已核对 2 期 最佳：一等奖 第 26015 期未中奖")}));
 }
 
 TEST_F(PlanCheckPanelTest, EachDrawIsCheckedUnderItsOwnRule)
@@ -264,14 +268,34 @@ TEST_F(PlanCheckPanelTest, EachDrawIsCheckedUnderItsOwnRule)
     PlanCheckPanel *panel = checked(page);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->lineTexts(),
-              QStringList {QStringLiteral(
-                  "跨规则方案 已核对 2 期 最佳：五等奖 第 26014 期： 第 2 注：五等奖 (3+2)")});
+              QStringList {QStringLiteral("跨规则方案 自 2026-01-31 起 已核对 2 期 最佳：五等奖 第 "
+                                          "26014 期： 第 2 注：五等奖 (3+2)")});
 
     // Only the older draw: the nine-tier name.
     DashboardPage older(with({draws[1]}, m_fixture.lists.plans()));
     EXPECT_EQ(checked(older)->lineTexts(),
-              QStringList {QStringLiteral(
-                  "跨规则方案 已核对 1 期 最佳：六等奖 第 26013 期： 第 1 注：六等奖 (3+2)")});
+              QStringList {QStringLiteral("跨规则方案 自 2026-01-31 起 已核对 1 期 最佳：六等奖 第 "
+                                          "26013 期： 第 1 注：六等奖 (3+2)")});
+}
+
+// Under the clock of Los Angeles, sixteen hours behind Beijing: a plan made on the evening of
+// 23 November there was made hours after 26134 was drawn, and one made on the morning of
+// 25 November after the sales of 26135 had closed.
+TEST_F(PlanCheckPanelTest, OnlyDrawsWhoseSalesClosedAfterThePlanWasMadeAreChecked)
+{
+    LocalZone losAngeles("PST8");
+    const QList<Draw> draws {draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+                             draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
+                             draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9})};
+    DashboardPage page(with(
+        draws,
+        {saved(2, "早上的方案", "2026-11-25T12:30:00.000Z", {{{1, 8, 20, 24, 33}, {3, 4}}}),
+         saved(1, "晚上的方案", "2026-11-24T07:30:00.000Z", {{{4, 15, 17, 24, 31}, {6, 9}}})}));
+    PlanCheckPanel *panel = checked(page);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->lineTexts(),
+              (QStringList {QStringLiteral("早上的方案 自 2026-12-05 起 已核对 1 期 未中奖"),
+                            QStringLiteral("晚上的方案 自 2026-11-25 起 已核对 2 期 未中奖")}));
 }
 
 TEST(DashboardText, StorageModeIsShownByItsName)

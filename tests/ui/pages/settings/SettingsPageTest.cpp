@@ -7,6 +7,7 @@
 #include "core/store/Store.h"
 #include "core/sync/SyncDigest.h"
 #include "shell/Database.h"
+#include "tests/support/LocalZone.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/pages/settings/SettingsImportSection.h"
@@ -757,6 +758,28 @@ TEST_F(SettingsPageTest, TheLogAndTheAuditsAreTheFramesReadAgainOnRefresh)
     EXPECT_EQ(logRows(), 0);
     EXPECT_TRUE(shown("log-empty"));
     EXPECT_TRUE(waitUntil([&] { return !find("audit-1"); }));
+}
+
+// A plan made on the evening of a draw, after its sales closed, is not checked against it, even
+// where that evening is still the morning of the same date.
+TEST_F(SettingsPageTest, NewDrawsWhoseSalesClosedBeforeAPlanWasMadeAreNotCheckedAgainstIt)
+{
+    LocalZone losAngeles("PST8");
+    Plan plan;
+    plan.id = 1;
+    plan.name = QStringLiteral("晚上的方案");
+    // 5 + 0 on the first draw, nothing on the second.
+    plan.tickets = {{{1, 2, 3, 4, 5}, {11, 12}}};
+    plan.createdAt = QStringLiteral("2030-01-01T13:00:00.000Z");
+    m_fixture.lists.setPlans({plan});
+    open();
+    chooseCsv(write(QStringLiteral("new.csv"),
+                    (kHeader + newRow(1) + newRow(2, QStringLiteral("6,7,8,9,10"))).toUtf8()));
+    clickAndWaitFor("import-add-only", "data-notice");
+    const QString imported = QStringLiteral("导入完成：新增 2 期，更新 0 期，跳过 0 期。");
+    ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") != imported; }));
+    EXPECT_EQ(lineText("data-notice").toStdString(),
+              (imported + QStringLiteral("\n已核对 1 个方案：未发现中奖")).toStdString());
 }
 
 TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
