@@ -31,7 +31,7 @@ QList<Draw> manyDraws()
     const QDate start(2030, 1, 1);
     for (int i = 0; i < kDraws; ++i) {
         const int shift = i % 30;
-        draws.append({QString::number(3000000 + i),
+        draws.append({QString::number(300000 + i),
                       start.addDays(i % 20000).toString(Qt::ISODate),
                       {1 + shift, 2 + shift, 3 + shift, 4 + shift, 5 + shift},
                       {1 + i % 11, 12},

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -36,18 +37,19 @@ QByteArray header()
     return "issue,date,front1,front2,front3,front4,front5,back1,back2\n";
 }
 
-// About 50 MB of valid draws after the header, with distinct issues from firstIssue on and
-// distinct dates, numbers random; row(issue, date, front, back) writes one, with the back
-// numbers back and back + 1.
+// About 50 MB of draws after the header, or fewer when the issues reach endIssue, with distinct
+// issues from firstIssue on and distinct dates, numbers random; row(issue, date, front, back)
+// writes one, with the back numbers back and back + 1.
 template<typename Row>
-CsvFile validRows(const QByteArray &header, Row row, qint64 firstIssue = 100000)
+CsvFile validRows(const QByteArray &header, Row row, qint64 firstIssue = 100000,
+                  qint64 endIssue = std::numeric_limits<qint64>::max())
 {
     CsvFile csv;
     csv.bytes = header;
     csv.bytes.reserve(kFileBytes + 200);
     std::mt19937 random(7);
     QDate date(1000, 1, 1);
-    for (qint64 issue = firstIssue; csv.bytes.size() < kFileBytes;
+    for (qint64 issue = firstIssue; csv.bytes.size() < kFileBytes && issue < endIssue;
          ++issue, date = date.addDays(1)) {
         int front[35];
         for (int n = 0; n < 35; ++n)
@@ -59,9 +61,9 @@ CsvFile validRows(const QByteArray &header, Row row, qint64 firstIssue = 100000)
     return csv;
 }
 
-// About 50 MB of rows that each fail: the issues from 1000001 on, each followed by the rest of
-// a row from failing in turn, and after every fifth a row repeating an accepted issue with other
-// numbers.
+// About 50 MB of rows that each fail: six-digit issues from 100001 on, each followed by the rest
+// of a row from failing in turn, and after every fifth a row repeating an accepted issue with
+// other numbers.
 CsvFile failingRows(const QByteArray &headerAndAccepted, const std::array<const char *, 5> &failing,
                     const QByteArray &repeated)
 {
@@ -69,7 +71,7 @@ CsvFile failingRows(const QByteArray &headerAndAccepted, const std::array<const 
     csv.bytes = headerAndAccepted;
     csv.bytes.reserve(kFileBytes + 200);
     for (qint64 i = 0; csv.bytes.size() < kFileBytes; ++i) {
-        csv.bytes += QByteArray::number(1000001 + i) + failing[size_t(i % 5)];
+        csv.bytes += QByteArray::number(100001 + i % 899999) + failing[size_t(i % 5)];
         if (i % 5 == 4)
             csv.bytes += repeated;
     }
@@ -85,14 +87,16 @@ QByteArray templateRow(qint64 issue, QDate date, const int *front, int back)
     return row + ',' + QByteArray::number(back) + ',' + QByteArray::number(back + 1) + '\n';
 }
 
+// The six-digit issues only (900 000 rows, about 33 MB): seven digits are read against the date's
+// year, which none of these dates has.
 const CsvFile &validFile()
 {
-    static const CsvFile file = validRows(header(), templateRow);
+    static const CsvFile file = validRows(header(), templateRow, 100000, 1000000);
     return file;
 }
 
 // Every issue of seven digits (1000000 on), none of them the year of its draw: the template's
-// reader keeps them and looks at each for a full-year issue.
+// reader refuses each with its message.
 const CsvFile &sevenDigitFile()
 {
     static const CsvFile file = validRows(header(), templateRow, 1000000);
@@ -103,7 +107,7 @@ const CsvFile &sevenDigitFile()
 // number, a cell that is no number, a row cut short, a repeated issue with other numbers.
 const CsvFile &invalidFile()
 {
-    static const CsvFile file = failingRows(header() + "1000000,2026-12-05,1,2,3,4,5,1,2\n",
+    static const CsvFile file = failingRows(header() + "100000,2026-12-05,1,2,3,4,5,1,2\n",
                                             {
                                                 ",2026-13-05,3,13,17,29,32,4,5\n",
                                                 ",2026-12-05,3,13,17,29,36,4,5\n",
@@ -111,7 +115,7 @@ const CsvFile &invalidFile()
                                                 ",2026-12-05,3,13,x,29,32,4,5\n",
                                                 ",2026-12-05\n",
                                             },
-                                            "1000000,2026-12-05,1,2,3,4,6,1,2\n");
+                                            "100000,2026-12-05,1,2,3,4,6,1,2\n");
     return file;
 }
 
@@ -174,7 +178,7 @@ const CsvFile &compatibleValidFile()
 const CsvFile &compatibleInvalidFile()
 {
     static const CsvFile file =
-        failingRows(compatibleHeader() + "第1000000期,2026年12月5日,01 02 03 04 05,01 02,0\n",
+        failingRows(compatibleHeader() + "第100000期,2026年12月5日,01 02 03 04 05,01 02,0\n",
                     {
                         ",2026/13/5,03 13 17 29 32,04 05,300000000\n",
                         ",20261205,\"03,13,17,29,36\",\"04,05\",300000000\n",
@@ -182,7 +186,7 @@ const CsvFile &compatibleInvalidFile()
                         ",2026年12月5日,03 13 x 29 32,04 05,300000000\n",
                         ",2026-12-05\n",
                     },
-                    "第1000000期,2026年12月5日,01 02 03 04 06,01 02,0\n");
+                    "第100000期,2026年12月5日,01 02 03 04 06,01 02,0\n");
     return file;
 }
 

@@ -11,8 +11,8 @@
 namespace Cli {
 
 // How a draw file was read, as keys that follow a command's own: "reading": "compatible" when the
-// compatible reader read it, with the preview's note ("note") when it read full-year issues as
-// five digits; and the preview's warning ("warning") when the template's reader kept such issues.
+// compatible reader read it, and the preview's note ("note") when either reader read full-year
+// issues as five digits.
 QList<std::pair<std::string, QString>> readingNotes(const DrawFileReading &reading);
 
 } // namespace Cli

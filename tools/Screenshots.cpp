@@ -240,30 +240,35 @@ bool saveSettingsPreviews(AppFrame &frame, DatabaseWorker &worker, const QTempor
         frame, [&](QWidget &widget, const QString &name) { return save(widget, out, name); },
         prefix + QStringLiteral("settings-log"), "log-table");
 
-    // Full-year issues: warned of under the template's columns, read as five digits under others.
+    // Full-year issues, read as five digits under the template's columns and under others.
     struct FullYearShot
     {
         const char *file;
         QByteArray text;
-        const char *line; // the preview's line to wait for
         const char *shot;
     };
     const FullYearShot shots[] = {
         {"full-year.csv",
          "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
          "2026139,2026-12-05,3,13,17,29,32,4,5\n2026138,2026-12-03,1,2,3,4,5,1,2\n",
-         "full-year-warning", "settings-full-year-warning"},
+         "settings-full-year-template"},
         {"full-year-balls.csv",
          "期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n"
          "2026139,2026-12-05,3,13,17,29,32,4,5\n",
-         "compatible-note", "settings-full-year-note"},
+         "settings-full-year-note"},
     };
     for (const FullYearShot &shot : shots) {
         const QString path = data.filePath(QString::fromUtf8(shot.file));
         writeFile(path, shot.text);
         page->chooseCsvFile(path);
-        const QString line = QString::fromUtf8(shot.line);
-        waitUntil([&] { return page->findChild<QLabel *>(line) != nullptr; }, 10000);
+        const QString name = QString::fromUtf8(shot.file);
+        waitUntil(
+            [&] {
+                const auto *label = page->findChild<QLabel *>(QStringLiteral("file-name"));
+                return label && label->text() == name &&
+                       page->findChild<QLabel *>(QStringLiteral("reading-note"));
+            },
+            10000);
         settle(300);
         if (auto *canvas = frame.findChild<PageCanvas *>())
             ok &= save(*canvas, out, prefix + QString::fromUtf8(shot.shot));

@@ -3,11 +3,14 @@
 #include "core/UserError.h"
 #include "core/backup/BackupJsonBuilder.h"
 #include "core/rules/DrawJson.h"
+#include "core/rules/FullYearIssue.h"
 #include "core/rules/NumberList.h"
+#include "core/rules/Text.h"
 #include "core/rules/Ticket.h"
 #include "core/store/StoreJson.h"
 #include "core/store/Transaction.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -148,6 +151,36 @@ Draw checkedDraw(Value entry)
     return drawFromJson(tree);
 }
 
+// The issue of a checked draw as the store keeps it (FullYearIssue.h). Throws naming the entry
+// when seven digits have no five-digit form.
+QString storedIssueOf(const Draw &draw, qsizetype index)
+{
+    const GameIssue game = storedIssue(draw.issue, draw.date);
+    if (game.problem.isNull())
+        return game.issue.toString();
+    DrawDate date;
+    drawDateProblem(draw.date, &date); // none: the draw was checked
+    const QString why = fullYearOf(game.issue.toInt(), date.year) == FullYear::OtherYear
+                            ? QStringLiteral("a seven-digit issue must begin with the year of its "
+                                             "date, ") +
+                                  draw.date
+                            : QStringLiteral("only the years 2000 to 2099 have five-digit issues");
+    throw UserError(QStringLiteral("Invalid issue in backup: %1 (draw at index %2): ")
+                        .arg(draw.issue, QString::number(index)) +
+                    why);
+}
+
+// A draw of a validated document as the restore writes it: its issue as the store keeps it,
+// its date normalised.
+Draw storedDraw(Draw draw)
+{
+    DrawDate date;
+    drawDateProblem(draw.date, &date); // none: the document was validated
+    draw.issue = gameIssue(trimmedView(draw.issue), date.year).issue.toString();
+    draw.date = drawDateText(date);
+    return draw;
+}
+
 // Whether the value is an array of count distinct whole numbers from 1 to max.
 template<int Count>
 bool isNumberSet(Value numbers, int max)
@@ -225,12 +258,21 @@ Lists checkDocument(Value root)
     if (result.draws.begin() == result.draws.end())
         fail("备份中没有开奖记录");
 
-    QSet<QString> issues;
+    // By the issue as it is stored, the first entry of each.
+    QHash<QString, Value> issues;
+    qsizetype drawIndex = 0;
     for (Value entry : result.draws) {
         const Draw draw = checkedDraw(entry);
-        if (issues.contains(draw.issue))
-            throw UserError(QStringLiteral("Duplicate issue in backup: ") + draw.issue);
-        issues.insert(draw.issue);
+        const QString issue = storedIssueOf(draw, drawIndex++);
+        if (const auto earlier = issues.constFind(issue); earlier != issues.constEnd()) {
+            // One draw written with its issue in two forms, as a backup of an earlier version
+            // could hold it, is restored once; the same text twice, or two draws, is refused.
+            const Draw first = checkedDraw(*earlier);
+            if (first.issue == draw.issue || !sameDraw(storedDraw(first), storedDraw(draw)))
+                throw UserError(QStringLiteral("Duplicate issue in backup: ") + issue);
+            continue;
+        }
+        issues.insert(issue, entry);
     }
 
     qsizetype index = 0;
@@ -314,9 +356,14 @@ Draw drawOf(Value entry)
 
 void insertLists(SqlConnection &db, const Lists &lists, const QString &importedAt)
 {
+    // The validation let a second entry of an issue through only as the same draw.
+    QSet<QString> written;
     for (Value entry : lists.draws) {
-        const Draw draw = drawOf(entry);
-        QVariantList params {draw.issue, normalizeDrawDate(draw.date)};
+        const Draw draw = storedDraw(drawOf(entry));
+        if (written.contains(draw.issue))
+            continue;
+        written.insert(draw.issue);
+        QVariantList params {draw.issue, draw.date};
         for (int number : draw.front)
             params.append(number);
         for (int number : draw.back)

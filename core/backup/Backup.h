@@ -77,8 +77,11 @@ BackupDocument buildBackup(SqlConnection &db, const StoreClock &clock = systemCl
 
 // Checks a parsed JSON value rule by rule and throws UserError with the first fault:
 // "备份文件格式无效", "不支持的备份格式或版本", "备份数据区缺失", "备份中的数据集不完整",
-// "备份中没有开奖记录", a draw's own message, "Duplicate issue in backup: {issue}",
-// "Invalid plan at index {i}", a ticket's message (label "Plan {i+1}, ticket {j+1}"),
+// "备份中没有开奖记录", a draw's own message, "Invalid issue in backup: {issue} (draw at index
+// {i}): …" for seven digits with no five-digit form (FullYearIssue.h), "Duplicate issue in
+// backup: {issue}" (issues compared as the store keeps them; only one draw given twice with its
+// issue in two forms passes), "Invalid plan at index {i}", a ticket's message (label
+// "Plan {i+1}, ticket {j+1}"),
 // "Invalid strategy at index {i}", "Invalid import log at index {i}",
 // "Invalid official audit at index {i}", and "Invalid {plan|import log|official audit} id at
 // index {i}: …" for an id that is neither absent, null nor a safe integer (at most 2^53 - 1 either
@@ -103,7 +106,9 @@ void checkRestoreConfirmation(const QString &typed);
 // phrase check and a second validation. Any failure rolls everything back and is passed on.
 // Draws keep their date when it is already "YYYY-MM-DD"; the other forms the date rule accepts
 // ("2026/1/5") are written normalised, since the store's order and the window comparisons rely on
-// that form. An empty source becomes "备份恢复"; ids absent or null are assigned by the database.
+// that form. Issues are written as the store keeps them (trimmed, the whole year as five digits),
+// so that seeding and synchronisation find them; a draw given in two forms is written once. An
+// empty source becomes "备份恢复"; ids absent or null are assigned by the database.
 RestoreCounts restoreBackup(SqlConnection &db, const BackupDocument &document, const QString &typed,
                             const StoreClock &clock = systemClock());
 

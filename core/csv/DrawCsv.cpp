@@ -3,6 +3,7 @@
 #include "core/Gb18030.h"
 #include "core/UserError.h"
 #include "core/csv/CsvRowResults.h"
+#include "core/rules/FullYearIssue.h"
 #include "core/rules/Text.h"
 
 #include <QStringDecoder>
@@ -73,9 +74,10 @@ QString readNumbers(const CsvRowCells &cells, int firstField, std::array<int, N>
     return {};
 }
 
-// Reads the row in the order date, front cells, back cells, then checks the draw rules; the
-// first problem ends it.
-QString readRow(const CsvRowCells &cells, PackedDraw &row)
+// Reads the row in the order date, front cells, back cells, then checks the draw rules and reads
+// a full-year issue against the date's year; the first problem ends it. A full-year issue read
+// as five digits is counted.
+QString readRow(const CsvRowCells &cells, PackedDraw &row, FullYearIssues &shortened)
 {
     DrawDate date;
     if (QString problem = drawDateProblem(cells[Date], &date); !problem.isNull())
@@ -86,8 +88,21 @@ QString readRow(const CsvRowCells &cells, PackedDraw &row)
     std::array<int, kBackCount> back {};
     if (QString problem = readNumbers(cells, Back1, back); !problem.isNull())
         return problem;
-    const QStringView issue = cells[Issue];
-    return packRow(issue, date, front, back, row);
+    const QStringView written = cells[Issue];
+    if (QString problem = packRow(written, date, front, back, row); !problem.isNull())
+        return problem;
+    // The draw rules have left 5 to 7 digits; only seven need reading again.
+    if (issueDigits(row.issue) != 7)
+        return {};
+    const GameIssue game = gameIssue(written, date.year);
+    if (!game.problem.isNull())
+        return game.problem;
+    row.issue = packIssue(game.issue);
+    if (++shortened.rows == 1) {
+        shortened.example = written.toString();
+        shortened.fiveDigits = game.issue.toString();
+    }
+    return {};
 }
 
 } // namespace
@@ -136,7 +151,9 @@ TemplateCsvReading readTemplateCsv(const QString &text, const QString &source)
     }
 
     CsvRowCells cells(columns);
-    result = readCsvRows(lines, cells, source, readRow);
+    result = readCsvRows(lines, cells, source, [&](const CsvRowCells &row, PackedDraw &draw) {
+        return readRow(row, draw, reading.fullYearIssues);
+    });
     return reading;
 }
 

@@ -29,12 +29,22 @@ QString normalizeHeader(const QString &text);
 // Reads the text; every problem becomes an error text, it never throws.
 CsvParseResult parseDrawCsv(const QString &text, const QString &source = defaultCsvSource());
 
+// The rows of a file whose issue was written with the whole year (2026139 for the game's 26139)
+// and read as five digits (FullYearIssue.h).
+struct FullYearIssues
+{
+    qsizetype rows = 0;
+    QString example; // the first of them, as written
+    QString fiveDigits; // its five-digit form
+};
+
 // parseDrawCsv's result, and whether it stopped at a header lacking one of the fields: then no
 // row was read, and the file may be in a shape another reader knows.
 struct TemplateCsvReading
 {
     CsvParseResult result;
     bool headerMissing = false;
+    FullYearIssues fullYearIssues;
 };
 
 TemplateCsvReading readTemplateCsv(const QString &text, const QString &source = defaultCsvSource());

@@ -1,5 +1,6 @@
 #include "core/rules/FullYearIssue.h"
 
+#include "core/rules/Draw.h"
 #include "core/rules/Text.h"
 
 #include <QStringBuilder>
@@ -37,4 +38,22 @@ GameIssue gameIssue(QStringView issue, int year)
         break;
     }
     return {issue.sliced(2), {}, true};
+}
+
+GameIssue storedIssue(QStringView issue, QStringView date)
+{
+    const QStringView trimmedIssue = trimmedView(issue);
+    DrawDate drawDate;
+    if (!drawDateProblem(date, &drawDate).isNull())
+        return {trimmedIssue, {}, false};
+    return gameIssue(trimmedIssue, drawDate.year);
+}
+
+bool mayBeRespelled(QStringView issue)
+{
+    if (issue.isEmpty())
+        return false;
+    if (isWhiteSpace(issue.front()) || isWhiteSpace(issue.back()))
+        return true;
+    return issue.size() == kFullYearDigits && issue.startsWith(u"20") && isAsciiDigits(issue);
 }

@@ -24,3 +24,12 @@ FullYear fullYearOf(int sevenDigits, int year);
 // digits (another year, or a year outside 2000 to 2099) a problem; any other text as it is.
 // The issue is expected trimmed.
 GameIssue gameIssue(QStringView issue, int year);
+
+// The issue as the store keeps it, wherever a draw comes from: trimmed, then read against the
+// year of the draw's date. A date that is none leaves the issue trimmed, for the draw's
+// validation to refuse.
+GameIssue storedIssue(QStringView issue, QStringView date);
+
+// Whether an issue may be held in another form than the one above, as earlier versions stored
+// some: white space at either end, or seven digits of a year 20YY. Needs no date.
+bool mayBeRespelled(QStringView issue);

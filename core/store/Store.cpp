@@ -2,7 +2,9 @@
 
 #include "core/UserError.h"
 #include "core/csv/Snapshot.h"
+#include "core/rules/FullYearIssue.h"
 #include "core/store/JsonDocument.h"
+#include "core/store/Respellings.h"
 #include "core/store/StoreJson.h"
 #include "core/store/TicketsJson.h"
 #include "core/store/Transaction.h"
@@ -11,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,17 +108,6 @@ const SnapshotDraws &snapshot()
     return parsed;
 }
 
-// Whether the stored draws hold every snapshot issue; the issue is the table's key, so counting
-// them is enough.
-bool holdsSnapshot(const QList<Draw> &stored)
-{
-    const QSet<QString> &wanted = snapshot().issues;
-    const auto found = std::count_if(stored.cbegin(), stored.cend(), [&wanted](const Draw &draw) {
-        return wanted.contains(draw.issue);
-    });
-    return found == wanted.size();
-}
-
 QSet<QString> storedIssues(SqlConnection &db)
 {
     QSet<QString> stored;
@@ -124,16 +116,59 @@ QSet<QString> storedIssues(SqlConnection &db)
     return stored;
 }
 
-// Inserts the snapshot draws whose issue is not in stored, with one timestamp, and hands each to
+QList<Draw> selectDraws(SqlConnection &db)
+{
+    QList<Draw> draws;
+    db.selectEach(kSelectDraws, {}, [&draws](const SqlRow &row) { draws.append(rowToDraw(row)); });
+    return draws;
+}
+
+// The respellings among the stored draws, read only when an issue may be one.
+Respellings respellingsOf(SqlConnection &db, const QSet<QString> &stored)
+{
+    return std::any_of(stored.cbegin(), stored.cend(), mayBeRespelled)
+               ? findRespellings(selectDraws(db), snapshot().draws)
+               : Respellings();
+}
+
+// Whether the stored draws hold every snapshot issue, or a kept respelling stands for it; the
+// issue is the table's key, so counting them is enough.
+bool holdsSnapshot(const QList<Draw> &stored, const Respellings &respellings)
+{
+    const QSet<QString> &wanted = snapshot().issues;
+    const auto found = std::count_if(stored.cbegin(), stored.cend(), [&wanted](const Draw &draw) {
+        return wanted.contains(draw.issue);
+    });
+    const auto stoodFor =
+        std::count_if(respellings.kept.keyBegin(), respellings.kept.keyEnd(),
+                      [&wanted](const QString &issue) { return wanted.contains(issue); });
+    return found + stoodFor == wanted.size();
+}
+
+// Whether seeding has nothing to write: every snapshot issue stored, or stood for by a kept
+// respelling, and no respelling to drop.
+template<typename Stored>
+bool seeded(const Stored &stored, const Respellings &respellings)
+{
+    return respellings.duplicates.isEmpty() &&
+           std::all_of(snapshot().draws.cbegin(), snapshot().draws.cend(), [&](const Draw &draw) {
+               return stored.contains(draw.issue) || respellings.kept.contains(draw.issue);
+           });
+}
+
+// Drops the respellings that duplicate a draw, then inserts the snapshot draws whose issue is
+// neither in stored nor stood for by a kept respelling, with one timestamp, and hands each to
 // inserted. Runs inside the caller's write transaction: one transaction for the whole snapshot,
 // not one per draw, keeps the write-ahead log near the size of the data it adds.
 template<typename Stored, typename Inserted>
-void seedMissing(SqlConnection &db, const Stored &stored, const StoreClock &clock,
-                 Inserted inserted)
+void seedMissing(SqlConnection &db, const Stored &stored, const Respellings &respellings,
+                 const StoreClock &clock, Inserted inserted)
 {
+    for (const QString &issue : respellings.duplicates)
+        db.execute(QStringLiteral("DELETE FROM draws WHERE issue = ?"), {issue});
     const QString importedAt = storeTimestamp(clock());
     for (const Draw &draw : snapshot().draws) {
-        if (!stored.contains(draw.issue)) {
+        if (!stored.contains(draw.issue) && !respellings.kept.contains(draw.issue)) {
             db.execute(kInsertDraw, drawParams(draw, snapshotSource(), importedAt));
             inserted(draw);
         }
@@ -144,14 +179,10 @@ void seedMissing(SqlConnection &db, const Stored &stored, const StoreClock &cloc
 // the caller looked.
 void seedUnderLock(SqlConnection &db, const StoreClock &clock)
 {
-    runInTransaction(db, [&] { seedMissing(db, storedIssues(db), clock, [](const Draw &) {}); });
-}
-
-QList<Draw> selectDraws(SqlConnection &db)
-{
-    QList<Draw> draws;
-    db.selectEach(kSelectDraws, {}, [&draws](const SqlRow &row) { draws.append(rowToDraw(row)); });
-    return draws;
+    runInTransaction(db, [&] {
+        const QSet<QString> stored = storedIssues(db);
+        seedMissing(db, stored, respellingsOf(db, stored), clock, [](const Draw &) {});
+    });
 }
 
 } // namespace
@@ -177,15 +208,17 @@ void startStore(SqlConnection &db)
 
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
 {
-    // Most calls find the whole snapshot stored and need no write lock.
-    if (!storedIssues(db).contains(snapshot().issues))
+    // Most calls find the whole snapshot stored, and no respelling, and need no write lock.
+    const QSet<QString> stored = storedIssues(db);
+    if (!seeded(stored, respellingsOf(db, stored)))
         seedUnderLock(db, clock);
 }
 
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
 {
     QList<Draw> draws = selectDraws(db);
-    if (holdsSnapshot(draws))
+    const Respellings respellings = findRespellings(draws, snapshot().draws);
+    if (respellings.duplicates.isEmpty() && holdsSnapshot(draws, respellings))
         return draws;
     seedUnderLock(db, clock);
     return selectDraws(db);
@@ -219,7 +252,18 @@ ImportResult importDraws(SqlConnection &db, const QList<Draw> &draws, const QStr
         index.reserve(stored.size() + draws.size());
         for (const Draw &draw : stored)
             index.insert(draw.issue, &draw);
-        seedMissing(db, index, clock,
+        const Respellings respellings = findRespellings(stored, snapshot().draws);
+        for (const QString &dropped : respellings.duplicates)
+            index.remove(dropped);
+        // A row kept under another spelling is compared as the draw of the issue it stands for.
+        std::vector<Draw> respelled;
+        respelled.reserve(std::size_t(respellings.kept.size()));
+        for (auto kept = respellings.kept.cbegin(); kept != respellings.kept.cend(); ++kept) {
+            respelled.push_back(*index.value(kept.value()));
+            respelled.back().issue = kept.key();
+            index.insert(kept.key(), &respelled.back());
+        }
+        seedMissing(db, index, respellings, clock,
                     [&index](const Draw &seeded) { index.insert(seeded.issue, &seeded); });
 
         ImportResult result;
@@ -251,6 +295,10 @@ ImportResult importDraws(SqlConnection &db, const QList<Draw> &draws, const QStr
             Draw row = *draw;
             if (row.source.isEmpty())
                 row.source = fileName;
+            // Overwriting a row kept under another spelling replaces it.
+            if (const auto kept = respellings.kept.constFind(row.issue);
+                kept != respellings.kept.constEnd())
+                db.execute(QStringLiteral("DELETE FROM draws WHERE issue = ?"), {*kept});
             db.execute(kUpsertDraw, drawParams(row, row.source, timestamp));
             const auto earlier = writtenAt.constFind(row.issue);
             if (earlier != writtenAt.constEnd()) {

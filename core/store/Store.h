@@ -29,7 +29,10 @@ void startStore(SqlConnection &db);
 
 // Inserts every snapshot draw whose issue is not stored (source "内置历史快照", one timestamp), all
 // in one transaction, taken only when one is missing. Stored draws are never touched, even when
-// they differ. The snapshot is read and parsed once per process.
+// they differ, except a row that earlier versions stored under another spelling of its issue
+// (Respellings.h): dropped when it is the same draw as the one stored or seeded under the issue
+// itself, else left as it is and taken as that issue's draw. The snapshot is read and parsed
+// once per process.
 void seedFromSnapshot(SqlConnection &db, const StoreClock &clock = systemClock());
 
 // All stored draws in canonical order: one read, which also tells whether a snapshot draw has gone
@@ -49,8 +52,9 @@ using ImportAlongside = std::function<void(SqlConnection &, const ImportCounters
 // seeding of a snapshot draw found missing), the writes, the log entry of kind logKind and then
 // alongside run in one write transaction, so a crash or a failure anywhere leaves all of them or
 // none, and another program importing at the same time is compared with what this one stored.
-// An invalid draw throws before anything is written. The result holds the counters and the draws
-// written, as stored.
+// A row kept under another spelling of an issue (Respellings.h) is compared as that issue's
+// draw, and overwriting it replaces it. An invalid draw throws before anything is written. The
+// result holds the counters and the draws written, as stored.
 ImportResult importDraws(SqlConnection &db, const QList<Draw> &draws, const QString &fileName,
                          bool overwrite, qint64 errorCount = 0,
                          const QString &logKind = csvImportLogKind(),

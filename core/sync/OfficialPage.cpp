@@ -146,12 +146,13 @@ Draw mapOfficialRecord(Value entry)
     draw.back = numbers.mid(kFrontCount);
     std::sort(draw.front.begin(), draw.front.end());
     std::sort(draw.back.begin(), draw.back.end());
-    // A full-year issue (2026139) would be stored beside the five-digit one of the same draw.
-    // Any other issue is left as it is for the validation, as is the issue of a bad date.
-    if (DrawDate date; drawDateProblem(draw.date, &date).isNull()) {
-        if (const GameIssue game = gameIssue(draw.issue, date.year); game.shortened)
-            draw.issue = game.issue.toString();
-    }
+    // A full-year issue (2026139) would be stored beside the five-digit one of the same draw, and
+    // seven digits of no such form beside the draws they were meant to be. Any other issue is
+    // left as it is for the validation, as is the issue of a bad date.
+    const GameIssue game = storedIssue(draw.issue, draw.date);
+    if (!game.problem.isNull())
+        throw UserError(QStringLiteral("官方记录 %1 的期号异常：%2").arg(draw.issue, game.problem));
+    draw.issue = game.issue.toString();
     draw.source = QStringLiteral("中国体彩网官方接口");
     return draw;
 }

@@ -382,16 +382,15 @@ TEST_F(AnalysisCommandsTest, DrawFilesAreReadAsImportReadsThem)
                           R"("outOfOrderCount":0,)") +
                   kCompatibleKeys + "\n");
 
-    // The template's reader keeps a full-year issue as it stands, and the warning says so.
-    const QString kept =
-        write("kept.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
-                          "2026139,2026-12-05,3,13,17,29,32,4,5\n");
-    EXPECT_EQ(
-        run({"missing", "--draws", kept}).out,
-        R"({"missingIssues":[],"errors":[],"warning":"注意：有 1 行的期号是含完整年份的 7 )"
-        R"(位期号（如 2026139），本程序的期号为 5 位（如 26139）。导入后它们会与同一开奖日期的 )"
-        R"(5 位期号记录并存、不会合并；本地已有这些开奖时，统计会重复计算。"})"
-        "\n");
+    // The template's reader reads a full-year issue as five digits too, and the note says so.
+    const QString shortened =
+        write("template.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
+                              "2026139,2026-12-05,3,13,17,29,32,4,5\n"
+                              "26137,2026-12-01,1,2,3,4,5,1,2\n");
+    EXPECT_EQ(run({"missing", "--draws", shortened}).out,
+              R"({"missingIssues":["26138"],"errors":[],)"
+              R"("note":"7 位期号已按年份转为 5 位，如 2026139 → 26139"})"
+              "\n");
 }
 
 // Each command that takes --draws, on 25 draws in the all-numbers shape and a row with one back

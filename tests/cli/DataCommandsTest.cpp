@@ -107,25 +107,27 @@ TEST_F(DataCommandsTest, ParseCsvPrintsTheParseResult)
     EXPECT_FALSE(QFile::exists(inTemp("config/com.local.vardelo/vardelo.db")));
 }
 
-// Issues written with the whole year: the template's reader keeps them and both commands warn;
-// the compatible reader reads them as five digits and says so.
+// Issues written with the whole year: both readers read them as five digits and say so, the
+// compatible one also that it read the file; one of another year than its date is refused.
 TEST_F(DataCommandsTest, FullYearIssuesAreNamedInTheJson)
 {
-    const std::string warning =
-        "注意：有 1 行的期号是含完整年份的 7 位期号（如 2026139），本程序的期号为 5 位（如 "
-        "26139）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会合并；本地已有这些开奖时，"
-        "统计会重复计算。";
-    const QString kept =
-        write("kept.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
-                          "2026139,2026-12-05,3,13,17,29,32,4,5\n");
-    const Json parsed = run({QStringLiteral("parse-csv"), kept}).json();
-    EXPECT_EQ(parsed["draws"][0]["issue"], "2026139");
-    EXPECT_EQ(parsed["warning"], warning);
+    const QString shortened =
+        write("template.csv", "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
+                              "2026139,2026-12-05,3,13,17,29,32,4,5\n"
+                              "2025138,2026-12-03,1,2,3,4,5,1,2\n");
+    const std::string shortenedNote = "7 位期号已按年份转为 5 位，如 2026139 → 26139";
+    const Json parsed = run({QStringLiteral("parse-csv"), shortened}).json();
+    EXPECT_EQ(parsed["draws"].size(), 1u);
+    EXPECT_EQ(parsed["draws"][0]["issue"], "26139");
+    EXPECT_EQ(parsed["errors"],
+              Json::array({"Row 3: 7 位期号 2025138 与开奖日期的年份 2026 不一致"}));
+    EXPECT_EQ(parsed["note"], shortenedNote);
     EXPECT_FALSE(parsed.contains("reading"));
-    EXPECT_EQ(runOnDb({QStringLiteral("import"), kept}).json().dump(),
-              "{\"inserted\":1,\"updated\":0,\"skipped\":0,\"conflicts\":0,\"errors\":[],"
-              "\"warning\":" +
-                  Json(warning).dump() + "}");
+    EXPECT_FALSE(parsed.contains("warning"));
+    EXPECT_EQ(runOnDb({QStringLiteral("import"), shortened}).json().dump(),
+              "{\"inserted\":0,\"updated\":0,\"skipped\":1,\"conflicts\":0,\"errors\":[\"Row "
+              "3: 7 位期号 2025138 与开奖日期的年份 2026 不一致\"],\"note\":" +
+                  Json(shortenedNote).dump() + "}");
 
     const QString read =
         write("read.csv", "期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n"

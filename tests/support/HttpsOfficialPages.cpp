@@ -53,7 +53,7 @@ QList<Draw> syntheticHistory(int count, QDate newest)
     for (int i = 0; i < count; ++i) {
         const int a = i % 31 + 1;
         const int b = i % 11 + 1;
-        draws.append(Draw {QString::number(8999999 - i),
+        draws.append(Draw {QString::number(899999 - i),
                            date.toString(Qt::ISODate),
                            {a, a + 1, a + 2, a + 3, a + 4},
                            {b, b + 1},

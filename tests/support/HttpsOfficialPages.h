@@ -17,7 +17,7 @@ nlohmann::ordered_json officialEntry(const Draw &draw);
 nlohmann::ordered_json officialDocument(const nlohmann::ordered_json &entries, qint64 pageNo = 1,
                                         qint64 pages = 1);
 
-// count draws newest first, the newest on that date, two or three days apart, with 7-digit issues
+// count draws newest first, the newest on that date, two or three days apart, with 6-digit issues
 // that no built-in draw uses.
 QList<Draw> syntheticHistory(int count, QDate newest);
 

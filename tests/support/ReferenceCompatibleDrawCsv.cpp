@@ -229,26 +229,11 @@ void readAllNumbers(const QString &cell, Draw &draw)
     draw.back = numbers.mid(kFrontCount);
 }
 
-// A seven-digit issue is the draw's year 20YY and a sequence, read as YY and the sequence.
-QString fullYearToGameIssue(const QString &issue, const QString &date)
-{
-    if (issue.size() != 7 || !isAsciiDigits(issue))
-        return issue;
-    const QString year = date.section(u'-', 0, 0);
-    if (issue.left(4).toInt() != year.toInt())
-        throw UserError(QStringLiteral("7 位期号 %1 与开奖日期的年份 %2 不一致").arg(issue, year));
-    if (year.size() != 4 || !year.startsWith(QStringLiteral("20")))
-        throw UserError(
-            QStringLiteral("7 位期号 %1 无法转为 5 位：只有 2000 至 2099 年的期号可以转换")
-                .arg(issue));
-    return issue.mid(2);
-}
-
 Draw readRow(const QStringList &cells, const Layout &layout, const QString &source)
 {
     Draw draw;
     draw.date = normalizeDrawDate(dateOf(cellAt(cells, layout.date)));
-    draw.issue = fullYearToGameIssue(issueOf(cellAt(cells, layout.issue)), draw.date);
+    draw.issue = referenceGameIssue(issueOf(cellAt(cells, layout.issue)), draw.date);
     const bool separate = layout.separate;
     if (!separate) {
         readAllNumbers(cellAt(cells, layout.allNumbers), draw);

@@ -100,6 +100,20 @@ QStringList referenceCsvCells(QStringView line)
     return cells;
 }
 
+QString referenceGameIssue(const QString &issue, const QString &date)
+{
+    if (issue.size() != 7 || !isAsciiDigits(issue))
+        return issue;
+    const QString year = date.section(u'-', 0, 0);
+    if (issue.left(4).toInt() != year.toInt())
+        throw UserError(QStringLiteral("7 位期号 %1 与开奖日期的年份 %2 不一致").arg(issue, year));
+    if (year.size() != 4 || !year.startsWith(QStringLiteral("20")))
+        throw UserError(
+            QStringLiteral("7 位期号 %1 无法转为 5 位：只有 2000 至 2099 年的期号可以转换")
+                .arg(issue));
+    return issue.mid(2);
+}
+
 namespace {
 
 // Column of each field (-1 when none): the leftmost header cell matching one of its aliases.
@@ -154,6 +168,7 @@ Draw readDraw(const QStringList &cells, const FieldColumns &columns, const QStri
     draw.back = readNumbers(cells, columns, Back1, kBackCount);
     draw.source = source;
     validateDraw(draw);
+    draw.issue = referenceGameIssue(draw.issue, draw.date);
     return draw;
 }
 

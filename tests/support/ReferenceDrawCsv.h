@@ -19,3 +19,6 @@ ReferenceCsvResult referenceParseDrawCsv(const QString &text,
 // text (a leading U+FEFF removed first), and the trimmed cells of one line.
 QList<QStringView> referenceCsvLines(QStringView text);
 QStringList referenceCsvCells(QStringView line);
+// And the issue read against the year of the draw's normalised date: seven digits 20YYNNN of the
+// year 20YY as YYNNN; other seven digits throw; anything else as it is.
+QString referenceGameIssue(const QString &issue, const QString &date);

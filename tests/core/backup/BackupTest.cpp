@@ -509,6 +509,32 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase {"DuplicateIssue",
                    [](Json &d) { d["data"]["draws"].push_back(drawJson("26139", "2026-12-06")); },
                    "Duplicate issue in backup: 26139"},
+        FaultCase {"DuplicateIssueOfTheSameDraw",
+                   [](Json &d) { d["data"]["draws"].push_back(drawJson("26139")); },
+                   "Duplicate issue in backup: 26139"},
+        // Issues are compared as they are stored: trimmed, and the whole year as five digits.
+        FaultCase {"DuplicateIssueWithSpaces",
+                   [](Json &d) { d["data"]["draws"].push_back(drawJson(" 26139 ", "2026-12-06")); },
+                   "Duplicate issue in backup: 26139"},
+        FaultCase {"DuplicateIssueWithTheWholeYear",
+                   [](Json &d) {
+                       d["data"]["draws"].push_back(
+                           drawJson("2026139", "2026-12-05", Json::array({1, 2, 3, 4, 5})));
+                   },
+                   "Duplicate issue in backup: 26139"},
+        FaultCase {"SevenDigitsOfAnotherYear",
+                   [](Json &d) {
+                       d["data"]["draws"].push_back(drawJson("2025138", "2026-12-03"));
+                   },
+                   "Invalid issue in backup: 2025138 (draw at index 1): a seven-digit issue must "
+                   "begin with the year of its date, 2026-12-03"},
+        FaultCase {"SevenDigitsOfAYearWithoutFiveDigits",
+                   [](Json &d) {
+                       d["data"]["draws"][0]["issue"] = "1999139";
+                       d["data"]["draws"][0]["date"] = "1999-12-05";
+                   },
+                   "Invalid issue in backup: 1999139 (draw at index 0): only the years 2000 to "
+                   "2099 have five-digit issues"},
         FaultCase {"BadDrawBeforeBadPlan",
                    [](Json &d) {
                        d["data"]["draws"][0]["front"][0] = 0;
@@ -745,7 +771,7 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
     Json &data = document["data"];
     data["draws"] = Json::array(
         {drawJson("27001", "2027/1/5", Json::array({5, 4, 3, 2, 1}), Json::array({2.0, 1}), ""),
-         drawJson(" 27002 ", "2027-01-07"), drawJson("27003", "2027.1.9")});
+         drawJson("2027002", "2027-01-07"), drawJson("27003", "2027.1.9")});
     data["draws"][2].erase("source");
     data["plans"] = Json::array({planJson(7), planJson(3), planJson(nullptr)});
     data["plans"][1].erase("note");
@@ -759,11 +785,12 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
 
     const QList<SqlRow> draws = db().select(QStringLiteral("SELECT * FROM draws ORDER BY issue"));
     ASSERT_EQ(draws.size(), 3);
-    EXPECT_EQ(draws[0].values, (QVariantList {" 27002 ", "2027-01-07", 3, 13, 17, 29, 32, 4, 5,
-                                              "a.csv", "2027-01-01T00:00:00.000Z"}));
     // Other forms of the date rule are normalised; numbers are written in the order given.
-    EXPECT_EQ(draws[1].values, (QVariantList {"27001", "2027-01-05", 5, 4, 3, 2, 1, 2, 1,
+    EXPECT_EQ(draws[0].values, (QVariantList {"27001", "2027-01-05", 5, 4, 3, 2, 1, 2, 1,
                                               "备份恢复", "2027-01-01T00:00:00.000Z"}));
+    // The whole year is read as the game's five digits.
+    EXPECT_EQ(draws[1].values, (QVariantList {"27002", "2027-01-07", 3, 13, 17, 29, 32, 4, 5,
+                                              "a.csv", "2027-01-01T00:00:00.000Z"}));
     EXPECT_EQ(draws[2].value(u"draw_date"), QVariant("2027-01-09"));
     EXPECT_EQ(draws[2].value(u"source"), QVariant("备份恢复"));
 
@@ -872,6 +899,28 @@ TEST(BackupValidation, ARecordOfManyMembersGetsTheMessageOfItsRule)
     }
 }
 
+// Issues written with spaces around them, or with the whole year, are restored as the five digits
+// the snapshot and the sync use, so that the next load seeds no second copy of them; a draw
+// written both ways, as a backup of an earlier version could hold it, is one draw.
+TEST_F(BackupTest, IssuesAreRestoredTrimmedAndWithFiveDigits)
+{
+    const QList<Draw> snapshot = loadDraws(db());
+    Json document = Json::parse(backupFileText(buildBackup(db())).toStdString());
+    Json &draws = document["data"]["draws"];
+    ASSERT_EQ(draws[0]["issue"], "26139");
+    ASSERT_EQ(draws[2]["issue"], "26134");
+    draws[0]["issue"] = " 26139 ";
+    draws[1]["issue"] = "2026135";
+    Json again = draws[2];
+    again["issue"] = "\u300026134\t";
+    again["date"] = "2026/11/23";
+    draws.push_back(again);
+
+    auto other = otherDatabase();
+    restoreBackup(*other, parse(document), restorePhrase());
+    EXPECT_EQ(loadDraws(*other), snapshot);
+}
+
 TEST_F(BackupTest, IdsAtTheEdgesOfTheSafeRangeAreRestoredAndLaterSavesGoOn)
 {
     Json document = documentJson();
@@ -956,7 +1005,7 @@ TEST_F(BackupTest, AFullDiskRollsBackAllFiveTables)
     Json document = documentJson();
     Json &draws = document["data"]["draws"];
     for (int i = 0; i < 20000; ++i)
-        draws.push_back(drawJson(std::to_string(3000000 + i).c_str(), "2030-01-01",
+        draws.push_back(drawJson(std::to_string(300000 + i).c_str(), "2030-01-01",
                                  Json::array({1, 2, 3, 4, 5}), Json::array({1, 2}),
                                  "一个很长的来源名称，好让数据库文件更快写满"));
     const BackupDocument parsed = parse(document);

@@ -63,7 +63,9 @@ private:
             return QString::number(26000 + pick(0, 40)); // repeats on purpose
         return any({QStringLiteral("026001"), QStringLiteral("2600"), QStringLiteral("12a45"),
                     QStringLiteral("99999999"), QStringLiteral(" 26001 "), QString(),
-                    QStringLiteral("２６００１"), QStringLiteral("1000000")});
+                    QStringLiteral("２６００１"), QStringLiteral("1000000"),
+                    QStringLiteral("2026001"), QStringLiteral("2026017"), QStringLiteral("2025001"),
+                    QStringLiteral("2024001")});
     }
 
     QString date()

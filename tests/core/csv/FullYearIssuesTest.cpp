@@ -1,5 +1,6 @@
-// Issues written with the whole year (2026139 for the game's 26139): the compatible reader reads
-// them as five digits, the template's reader keeps them and counts them for a warning.
+// Issues written with the whole year (2026139 for the game's 26139): both readers read them as
+// five digits against the year of the draw's date, refuse them when they cannot, and count them
+// for the preview's note.
 #include "core/csv/DrawFileReading.h"
 #include "tests/support/QtTestPrinting.h"
 
@@ -77,13 +78,12 @@ TEST(CompatibleFullYear, ThePreviewSaysHowTheIssuesWereRead)
                                                          "2026138,2026-12-03,2,9,14,20,33,1,10\n"),
         QStringLiteral("h.csv"));
     EXPECT_EQ(reading.fullYearIssues.rows, 2);
-    EXPECT_EQ(compatibleReadingNote(reading),
+    EXPECT_EQ(readingNote(reading),
               QStringLiteral("已按兼容格式读取；7 位期号已按年份转为 5 位，如 2026139 → 26139"));
-    EXPECT_EQ(fullYearIssuesWarning(reading), QString());
 
     const DrawFileReading plain = readDrawFile(QString::fromUtf8(kBallsHeader) +
                                                QStringLiteral("26140,2026-12-08,1,2,3,4,5,1,2\n"));
-    EXPECT_EQ(compatibleReadingNote(plain), QStringLiteral("已按兼容格式读取"));
+    EXPECT_EQ(readingNote(plain), QStringLiteral("已按兼容格式读取"));
 }
 
 TEST(CompatibleFullYear, BothFormsOfOneDrawAreOneDrawAndAWrongYearKeepsItsLine)
@@ -108,7 +108,9 @@ TEST(CompatibleFullYear, BothFormsOfOneDrawAreOneDrawAndAWrongYearKeepsItsLine)
                      QStringLiteral("Row 5: 7 位期号 2025138 与开奖日期的年份 2026 不一致")}));
 }
 
-TEST(TemplateFullYear, IssuesStandAsWrittenAndAreCountedForTheWarning)
+// The template's reader reads them as the compatible one does, once the row has passed the draw
+// rules; six digits stand as written.
+TEST(TemplateFullYear, SevenDigitsOfTheDatesYearAreReadAsFiveAndOthersRefused)
 {
     const DrawFileReading reading =
         readDrawFile(QString::fromUtf8(kTemplateHeader) +
@@ -117,26 +119,30 @@ TEST(TemplateFullYear, IssuesStandAsWrittenAndAreCountedForTheWarning)
                                         "2025139,2026-12-04,3,13,17,29,33,4,5\n"
                                         "1999001,1999-01-02,3,13,17,29,34,4,5\n"
                                         "2026138,2026-12-03,2,9,14,20,33,1,10\n"
-                                        "202613,2026-12-01,2,9,14,20,34,1,10\n"),
+                                        "202613,2026-12-01,2,9,14,20,34,1,10\n"
+                                        "26139,2026-12-05,3,13,17,29,32,4,5\n"
+                                        "2026137,2026-12-01,2,9,14,20,34,1,40\n"),
                      QStringLiteral("h.csv"));
     ASSERT_EQ(reading.reading, CsvReading::Template);
-    EXPECT_EQ(reading.result.errors, QStringList());
-    ASSERT_EQ(reading.result.draws.size(), 6);
-    EXPECT_EQ(reading.result.draws.at(1).issue, QStringLiteral("2026139"));
-    // Only 20YYNNN of the year 20YY.
-    EXPECT_EQ(reading.fullYearIssues.rows, 2);
-    EXPECT_EQ(reading.fullYearIssues.example, QStringLiteral("2026139"));
+    QStringList issues;
+    for (const Draw &draw : reading.result.draws)
+        issues.append(draw.issue);
+    EXPECT_EQ(issues, QStringList({"26140", "26139", "26138", "202613"}));
+    EXPECT_EQ(reading.result.duplicateRows, 1);
     EXPECT_EQ(
-        fullYearIssuesWarning(reading),
-        QStringLiteral("注意：有 2 行的期号是含完整年份的 7 位期号（如 2026139），本程序的期号为 "
-                       "5 位（如 26139）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会"
-                       "合并；本地已有这些开奖时，统计会重复计算。"));
-    EXPECT_EQ(compatibleReadingNote(reading), QStringLiteral("已按兼容格式读取"));
+        reading.result.errors,
+        QStringList({QStringLiteral("Row 4: 7 位期号 2025139 与开奖日期的年份 2026 不一致"),
+                     QStringLiteral("Row 5: 7 位期号 1999001 无法转为 5 位：只有 2000 至 2099 "
+                                    "年的期号可以转换"),
+                     QStringLiteral("Row 9: 2026137 后区号码超出 01?12")}));
+    EXPECT_EQ(reading.fullYearIssues.rows, 2);
+    EXPECT_EQ(readingNote(reading),
+              QStringLiteral("7 位期号已按年份转为 5 位，如 2026139 → 26139"));
 
     const DrawFileReading plain = readDrawFile(
         QString::fromUtf8(kTemplateHeader) + QStringLiteral("26139,2026-12-05,3,13,17,29,32,4,5"));
     EXPECT_EQ(plain.fullYearIssues.rows, 0);
-    EXPECT_EQ(fullYearIssuesWarning(plain), QString());
+    EXPECT_EQ(readingNote(plain), QString());
 }
 
 } // namespace

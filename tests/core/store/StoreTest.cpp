@@ -142,6 +142,103 @@ TEST_F(StoreTest, SeedingPutsBackDeletedSnapshotDrawsAndLeavesChangedOnesAlone)
     EXPECT_EQ(changed.source, QStringLiteral("本地数据库")); // an empty source reads this way
 }
 
+// Earlier versions stored a restored issue as written, so that the next load seeded the snapshot's
+// draw beside it. A row that is a snapshot draw, or a stored draw, under another spelling of its
+// issue is dropped; a row whose numbers differ is left as it is and stands for its issue. The
+// store's start, a reload and an import all seed so.
+TEST_F(StoreTest, SeedingDropsStoredRespellingsOfTheSameDrawAndLeavesTheRestAlone)
+{
+    const std::pair<const char *, std::function<void(Database &)>> ways[] = {
+        {"start",
+         [](Database &db) {
+             startStore(db);
+         }},
+        {"load",
+         [](Database &db) {
+             loadDraws(db);
+         }},
+        {"import",
+         [](Database &db) {
+             importDraws(db, {}, QStringLiteral("none.csv"), false);
+         }},
+    };
+    for (const auto &[way, seed] : ways) {
+        Database db(m_dir.filePath(QString::fromLatin1(way) + QStringLiteral(".db")));
+        startStore(db);
+        const auto insertRow = [&](const char *issue, const char *date, const char *numbers) {
+            db.execute(QStringLiteral("INSERT INTO draws VALUES (?, ?, %1, '备份恢复', "
+                                      "'2026-12-01T00:00:00.000Z')")
+                           .arg(QLatin1String(numbers)),
+                       {QString::fromUtf8(issue), QString::fromLatin1(date)});
+        };
+        const auto storedIssues = [&] {
+            QStringList issues;
+            for (const SqlRow &row : db.select(QStringLiteral("SELECT issue FROM draws")))
+                issues.append(row.value(u"issue").toString());
+            issues.sort();
+            return issues;
+        };
+        QStringList expected = storedIssues();
+        // The snapshot's draw under another spelling only: it comes back as the snapshot has it.
+        db.execute(QStringLiteral("UPDATE draws SET issue = ' 26139 ' WHERE issue = '26139'"));
+        // Both spellings of one draw.
+        insertRow("2026135", "2026-11-25", "1, 8, 20, 24, 33, 3, 4");
+        insertRow("\u300026134\t", "2026-11-23", "4, 15, 17, 24, 31, 6, 9");
+        // A respelling with other numbers than the snapshot's: kept, the snapshot's not added.
+        db.execute(QStringLiteral("UPDATE draws SET issue = '26133 ', front1 = 1 WHERE issue = "
+                                  "'26133'"));
+        expected.removeOne(QStringLiteral("26133"));
+        expected.append(QStringLiteral("26133 "));
+        // Other numbers than the stored draw's, a draw of its own, seven digits of another year.
+        const std::pair<const char *, const char *> kept[] = {
+            {" 26132", "2026-11-18"}, {" 26141 ", "2026-12-08"}, {"2025138", "2026-12-01"}};
+        for (const auto &[issue, date] : kept) {
+            insertRow(issue, date, "1, 2, 3, 4, 5, 1, 2");
+            expected.append(QString::fromLatin1(issue));
+        }
+        expected.sort();
+
+        seed(db);
+        EXPECT_EQ(storedIssues(), expected) << way;
+        EXPECT_EQ(storedDraw(db, QStringLiteral("26139")), kStoredSnapshotDraw) << way;
+        EXPECT_EQ(storedDraw(db, QStringLiteral("26133 ")).front.first(), 1) << way;
+        // Nothing is left to drop or seed: the next load writes nothing.
+        const auto lastWrite = [&] {
+            return db.select(QStringLiteral("SELECT MAX(imported_at) AS t FROM draws"))
+                .first()
+                .value(u"t")
+                .toString();
+        };
+        const QString stamp = lastWrite();
+        EXPECT_EQ(loadDraws(db, fixedClock("2030-01-01T00:00:00.000Z")).size(), expected.size())
+            << way;
+        EXPECT_EQ(lastWrite(), stamp) << way;
+    }
+}
+
+// A row kept under another spelling of its issue is that issue's draw for an import: the same
+// draw adds nothing, another is a conflict, and overwriting it replaces the row.
+TEST_F(StoreTest, AnImportComparesWithARowKeptUnderAnotherSpelling)
+{
+    loadDraws(db());
+    db().execute(QStringLiteral("INSERT INTO draws VALUES (' 26141 ', '2026-12-08', 1, 2, 3, 4, 5, "
+                                "1, 2, '备份恢复', '2026-12-01T00:00:00.000Z')"));
+    const Draw same = draw("26141", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
+    const Draw other = draw("26141", "2026-12-08", {1, 2, 3, 4, 6}, {1, 2});
+    EXPECT_EQ(importDraws(db(), {same}, QStringLiteral("a.csv"), false).counters,
+              (ImportCounters {0, 0, 1, 0}));
+    EXPECT_EQ(importDraws(db(), {other}, QStringLiteral("a.csv"), false).counters,
+              (ImportCounters {0, 0, 1, 1}));
+    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(storedDraw(db(), QStringLiteral(" 26141 ")).front.last(), 5);
+
+    EXPECT_EQ(importDraws(db(), {other}, QStringLiteral("a.csv"), true).counters,
+              (ImportCounters {0, 1, 0, 1}));
+    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(storedDraw(db(), QStringLiteral("26141")).front.last(), 6);
+    EXPECT_EQ(storedDraw(db(), QStringLiteral(" 26141 ")), Draw());
+}
+
 TEST_F(StoreTest, LoadedDrawsAreInCanonicalOrder)
 {
     importDraws(db(),

@@ -22,6 +22,12 @@ ordered_json entry(const ordered_json &issue, const ordered_json &result,
     return e;
 }
 
+ordered_json dated(ordered_json entry, const char *date)
+{
+    entry["lotteryDrawTime"] = date;
+    return entry;
+}
+
 ordered_json document(const ordered_json &list)
 {
     return {{"success", true}, {"errorCode", 0}, {"value", {{"list", list}}}};
@@ -51,13 +57,11 @@ TEST(MapOfficialRecord, ReadsGameIssueDateAndSortedNumbers)
         // Each part is read as a decimal number.
         {entry("26139", "3.0 13 17.00 +29 32 4. 0005"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry("26139", "-3 13 17 29 36 0 5"), "26139", {-3, 13, 17, 29, 36}, {0, 5}},
-        // An issue with the whole year of its draw is the game's five digits; other seven
-        // digits stand as sent.
+        // An issue with the whole year of its draw is the game's five digits; six stand as sent.
         {entry("2026139", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry(2026139, "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
         {entry(" 2026139 ", "03 13 17 29 32 04 05"), "26139", {3, 13, 17, 29, 32}, {4, 5}},
-        {entry("2025139", "03 13 17 29 32 04 05"), "2025139", {3, 13, 17, 29, 32}, {4, 5}},
-        {entry("8999999", "03 13 17 29 32 04 05"), "8999999", {3, 13, 17, 29, 32}, {4, 5}},
+        {entry("261390", "03 13 17 29 32 04 05"), "261390", {3, 13, 17, 29, 32}, {4, 5}},
     };
     for (const Case &c : cases) {
         const Draw draw = mapOfficialRecord(parsed(c.entry).root());
@@ -99,6 +103,16 @@ TEST(MapOfficialRecord, RejectsOtherGamesAndMalformedNumbers)
          QStringLiteral("官方记录 26139 的开奖号码格式异常")},
         {entry("26139", ""), QStringLiteral("官方记录 26139 的开奖号码格式异常")},
         {entry(nullptr, "03 13 17"), QStringLiteral("官方记录 (无期号) 的开奖号码格式异常")},
+        // Seven digits that are not the year of the draw and a number have no five-digit form.
+        {entry("2025139", "03 13 17 29 32 04 05"),
+         QStringLiteral(
+             "官方记录 2025139 的期号异常：7 位期号 2025139 与开奖日期的年份 2026 不一致")},
+        {entry(" 8999999 ", "03 13 17 29 32 04 05"),
+         QStringLiteral(
+             "官方记录 8999999 的期号异常：7 位期号 8999999 与开奖日期的年份 2026 不一致")},
+        {dated(entry("1999139", "03 13 17 29 32 04 05"), "1999-12-19"),
+         QStringLiteral("官方记录 1999139 的期号异常：7 位期号 1999139 无法转为 5 "
+                        "位：只有 2000 至 2099 年的期号可以转换")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(thrownMessage([&] { mapOfficialRecord(parsed(c.entry).root()); }), c.message)

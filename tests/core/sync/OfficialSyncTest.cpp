@@ -157,6 +157,28 @@ TEST_F(StoreTest, ASyncOfFullYearIssuesSkipsTheStoredFiveDigitDraws)
     EXPECT_EQ(audits[0].firstIssue, stored[0].issue);
 }
 
+// Seven digits of another year than the draw's date have no five-digit form: the answer is
+// refused, naming the record, and nothing of it is stored.
+TEST_F(StoreTest, ASyncOfAnIssueOfAnotherYearThanItsDateStoresNothing)
+{
+    const QList<Draw> stored = loadDraws(db());
+    const ordered_json entries = ordered_json::array(
+        {officialEntry({"26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2}, {}}),
+         officialEntry({"2025138", "2026-12-01", {1, 2, 3, 4, 6}, {1, 2}, {}})});
+    OfficialApi api;
+    api.get = [&entries](const QString &) {
+        return OfficialHttpResponse {200, QStringLiteral("application/json"),
+                                     QString::fromStdString(officialDocument(entries).dump())};
+    };
+    api.now = fixedClock(kNow);
+
+    EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(db(), api); }),
+              QStringLiteral("官方记录 2025138 的期号异常：7 位期号 2025138 与开奖日期的年份 2026 "
+                             "不一致"));
+    EXPECT_EQ(loadDraws(db()), stored);
+    EXPECT_TRUE(listSyncAudits(db()).isEmpty());
+}
+
 TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
 {
     HttpsTestServer elsewhere;
@@ -234,7 +256,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
              url},
         {"other game", withEntry(otherGame), QStringLiteral("返回记录不是超级大乐透")},
         {"six numbers", withEntry(sixNumbers),
-         QStringLiteral("官方记录 8999998 的开奖号码格式异常")},
+         QStringLiteral("官方记录 899998 的开奖号码格式异常")},
     };
     qsizetype logs = 0;
     for (const Case &c : cases) {

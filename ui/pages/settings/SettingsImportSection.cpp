@@ -221,16 +221,10 @@ void SettingsImportSection::showPreview(const CsvFilePreview &file)
     auto *column = new QVBoxLayout(preview);
     column->setContentsMargins(0, kBlockGap, 0, 0);
     column->setSpacing(kBlockGap);
-    if (file.reading.reading == CsvReading::Compatible) {
-        QLabel *note = makeLabel(compatibleReadingNote(file.reading), QStringLiteral("source-tag"));
-        note->setObjectName(QStringLiteral("compatible-note"));
+    if (const QString text = readingNote(file.reading); !text.isEmpty()) {
+        QLabel *note = makeLabel(text, QStringLiteral("source-tag"));
+        note->setObjectName(QStringLiteral("reading-note"));
         column->addWidget(note, 0, Qt::AlignLeft);
-    }
-    if (const QString warning = fullYearIssuesWarning(file.reading); !warning.isEmpty()) {
-        QLabel *line = makeLabel(warning, QStringLiteral("import-warning"));
-        line->setObjectName(QStringLiteral("full-year-warning"));
-        line->setWordWrap(true);
-        column->addWidget(line);
     }
     auto *figures = new ReflowGrid(6, kFiguresGap, kFiguresGap);
     figures->setObjectName(QStringLiteral("import-figures"));

@@ -177,8 +177,7 @@ TEST_F(SettingsPageTest, ImportsAGb18030FileWithChineseHeaders)
     EXPECT_TRUE(visibleLabelTexts(find("preview-errors"))
                     .contains(QStringLiteral("• Row 3: 27002 前区号码超出 01?35")));
     EXPECT_FALSE(find("preview-conflicts"));
-    EXPECT_FALSE(find("compatible-note"));
-    EXPECT_FALSE(find("full-year-warning"));
+    EXPECT_FALSE(find("reading-note"));
 
     clickAndWaitFor("import-add-only", "data-notice");
     EXPECT_EQ(lineText("data-notice"),
@@ -273,7 +272,7 @@ TEST_F(SettingsPageTest, ConflictsShowBothSidesAndTheCompatibleReadingIsNamed)
     chooseCsv(
         write(QStringLiteral("other.csv"),
               "期号,开奖日期,前区号码,后区号码,销售额\n26139,2026-12-05,01 08 16 24 35,03 11,1\n"));
-    EXPECT_EQ(lineText("compatible-note"), QStringLiteral("已按兼容格式读取"));
+    EXPECT_EQ(lineText("reading-note"), QStringLiteral("已按兼容格式读取"));
     EXPECT_TRUE(figures().contains(QStringLiteral("冲突记录 1")));
     const QStringList lines = visibleLabelTexts(find("preview-conflicts"));
     EXPECT_EQ(lines,
@@ -282,35 +281,30 @@ TEST_F(SettingsPageTest, ConflictsShowBothSidesAndTheCompatibleReadingIsNamed)
     EXPECT_TRUE(button("import-add-only")->isEnabled());
 }
 
-TEST_F(SettingsPageTest, FullYearIssuesAreReadAsFiveDigitsOrWarnedOfBeforeImporting)
+TEST_F(SettingsPageTest, FullYearIssuesAreReadAsFiveDigitsByEitherReader)
 {
     open();
     chooseCsv(write(QStringLiteral("full-year.csv"),
                     "期号,开奖日期,红球1,红球2,红球3,红球4,红球5,蓝球1,蓝球2\n"
                     "2026139,2026-12-05,3,13,17,29,32,4,5\n"));
-    EXPECT_EQ(lineText("compatible-note"),
+    EXPECT_EQ(lineText("reading-note"),
               QStringLiteral("已按兼容格式读取；7 位期号已按年份转为 5 位，如 2026139 → 26139"));
     EXPECT_EQ(figures(), QStringList({"文件数据行 1", "有效期数 1", "可新增 0", "相同记录 1",
                                       "冲突记录 0", "错误行 0"}));
-    EXPECT_FALSE(find("full-year-warning"));
 
-    // The template's columns keep the issue as written: a warning before the import.
-    chooseCsv(write(QStringLiteral("kept.csv"),
+    // Under the template's columns too; one of another year than its date is refused.
+    chooseCsv(write(QStringLiteral("template.csv"),
                     "issue,date,front1,front2,front3,front4,front5,back1,back2\n"
                     "2026139,2026-12-05,3,13,17,29,32,4,5\n"
-                    "2026138,2026-12-03,1,2,3,4,5,1,2\n"));
-    EXPECT_FALSE(find("compatible-note"));
-    EXPECT_EQ(figures(), QStringList({"文件数据行 2", "有效期数 2", "可新增 2", "相同记录 0",
-                                      "冲突记录 0", "错误行 0"}));
-    EXPECT_EQ(
-        lineText("full-year-warning"),
-        QStringLiteral("注意：有 2 行的期号是含完整年份的 7 位期号（如 2026139），本程序的期号为 "
-                       "5 位（如 26139）。导入后它们会与同一开奖日期的 5 位期号记录并存、不会"
-                       "合并；本地已有这些开奖时，统计会重复计算。"));
-    // A screen reader reads the warning as it stands.
-    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(find("full-year-warning"));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text(QAccessible::Name), lineText("full-year-warning"));
+                    "2026138,2026-12-03,1,2,3,4,5,1,2\n"
+                    "2025137,2026-12-01,1,2,3,4,6,1,2\n"));
+    EXPECT_EQ(lineText("reading-note"),
+              QStringLiteral("7 位期号已按年份转为 5 位，如 2026139 → 26139"));
+    EXPECT_EQ(figures(), QStringList({"文件数据行 3", "有效期数 2", "可新增 1", "相同记录 1",
+                                      "冲突记录 0", "错误行 1"}));
+    EXPECT_TRUE(
+        visibleLabelTexts(find("preview-errors"))
+            .contains(QStringLiteral("• Row 4: 7 位期号 2025137 与开奖日期的年份 2026 不一致")));
     EXPECT_TRUE(button("import-add-only")->isEnabled());
 }
 
