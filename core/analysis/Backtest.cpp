@@ -1,13 +1,11 @@
 #include "core/analysis/Backtest.h"
 
+#include "core/ParallelFor.h"
 #include "core/UserError.h"
 #include "core/analysis/BacktestTickets.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -19,7 +17,6 @@ struct PeriodOutcome
     BacktestPeriod period;
     BacktestTally strategy;
     BacktestTally baseline;
-    std::exception_ptr failure;
 };
 
 // Everything about the validation draw at position p of the chronological list.
@@ -63,40 +60,6 @@ PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const Bac
     return outcome;
 }
 
-// Evaluates the positions first.. of draws into outcomes, on several threads when asked. The
-// periods are independent, so the split cannot change any of them.
-void evaluatePeriods(std::span<const Draw> draws, qsizetype first, const BacktestConfig &config,
-                     std::vector<PeriodOutcome> &outcomes, int threadCount)
-{
-    const qsizetype count = qsizetype(outcomes.size());
-    std::atomic<qsizetype> next {0};
-    std::atomic<bool> failed {false};
-    const auto work = [&] {
-        while (!failed) {
-            const qsizetype i = next++;
-            if (i >= count)
-                return;
-            try {
-                outcomes[i] = evaluatePeriod(draws, first + i, config);
-            } catch (...) {
-                outcomes[i].failure = std::current_exception();
-                failed = true;
-            }
-        }
-    };
-    if (threadCount <= 0)
-        threadCount = int(std::max(1u, std::thread::hardware_concurrency()));
-    const qsizetype threads = std::min<qsizetype>(threadCount, count);
-    if (threads <= 1) {
-        work();
-        return;
-    }
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (qsizetype t = 0; t < threads; ++t)
-        workers.emplace_back(work);
-}
-
 } // namespace
 
 BacktestResult runBacktest(const QList<Draw> &draws, const BacktestConfig &config, int threadCount)
@@ -111,8 +74,12 @@ BacktestResult runBacktest(const QList<Draw> &draws, const BacktestConfig &confi
         throw UserError(QStringLiteral("开奖数据不足，至少需要 21 期"));
 
     const qsizetype validation = std::min<qsizetype>(config.validationCount, n - kMinimumTraining);
-    std::vector<PeriodOutcome> outcomes(validation);
-    evaluatePeriods(sorted, n - validation, config, outcomes, threadCount);
+    // The periods are independent, so the threads cannot change any of them; a failure of the
+    // strategy is that of the earliest period that fails, as draw by draw.
+    const qsizetype first = n - validation;
+    std::vector<PeriodOutcome> outcomes = parallelMap(validation, threadCount, [&](qsizetype i) {
+        return evaluatePeriod(sorted, first + i, config);
+    });
 
     BacktestResult result;
     result.config = config;
@@ -123,8 +90,6 @@ BacktestResult runBacktest(const QList<Draw> &draws, const BacktestConfig &confi
         newTally(double(validation) * config.ticketsPerDraw * config.baselineRuns);
     // Merged in chronological order, as if counted draw by draw.
     for (const PeriodOutcome &outcome : outcomes) {
-        if (outcome.failure)
-            std::rethrow_exception(outcome.failure);
         mergeTally(result.strategy, outcome.strategy);
         mergeTally(baseline, outcome.baseline);
     }

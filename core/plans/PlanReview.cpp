@@ -1,11 +1,11 @@
 #include "core/plans/PlanReview.h"
 
+#include "core/ParallelFor.h"
 #include "core/plans/ReviewTickets.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -19,19 +19,16 @@ constexpr qsizetype kWordsPerThread = 25000;
 // the order first won.
 struct ReviewPart
 {
-    explicit ReviewPart(qsizetype names)
-        : totals(names, 0)
-    {
-    }
-
     QList<ReviewHit> hits;
-    QList<int> totals;
+    QList<int> totals; // per name of ruleTables().names
     QList<int> order;
 };
 
-void checkDraws(const ReviewTickets &tickets, const QList<Draw> &draws, qsizetype from,
-                qsizetype to, ReviewPart &part)
+ReviewPart checkDraws(const ReviewTickets &tickets, const QList<Draw> &draws, qsizetype from,
+                      qsizetype to)
 {
+    ReviewPart part;
+    part.totals.resize(ruleTables().names.size(), 0);
     for (qsizetype d = from; d < to; ++d) {
         const RuleTable &table = tableOf(selectPrizeRule(draws[d]));
         int hitCount = 0;
@@ -43,6 +40,7 @@ void checkDraws(const ReviewTickets &tickets, const QList<Draw> &draws, qsizetyp
         if (hitCount > 0)
             part.hits.append({d, table.rule, hitCount});
     }
+    return part;
 }
 
 } // namespace
@@ -84,31 +82,19 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
 
     // Consecutive runs of draws on threads of their own, merged in draw order: the prize names
     // keep the order in which they were first won.
-    const RuleTables &tables = ruleTables();
     const qsizetype work = reviewDraws.size() * review.tickets->words();
-    const qsizetype threads = std::min<qsizetype>(
-        reviewDraws.size(),
-        threadCount > 0 ? threadCount
-                        : std::clamp<qsizetype>(work / kWordsPerThread, 1,
-                                                std::max(1u, std::thread::hardware_concurrency())));
-    std::vector<ReviewPart> parts(threads, ReviewPart(tables.names.size()));
-    const auto reviewPart = [&](qsizetype part) {
-        const qsizetype from = reviewDraws.size() * part / threads;
-        const qsizetype to = reviewDraws.size() * (part + 1) / threads;
-        checkDraws(*review.tickets, review.draws, from, to, parts[part]);
-    };
-    if (threads == 1) {
-        reviewPart(0);
-    } else {
-        std::vector<std::jthread> workers;
-        workers.reserve(threads);
-        for (qsizetype part = 0; part < threads; ++part)
-            workers.emplace_back(reviewPart, part);
-    }
+    const qsizetype parts = std::min<qsizetype>(
+        reviewDraws.size(), threadCount > 0
+                                ? threadCount
+                                : std::clamp<qsizetype>(work / kWordsPerThread, 1, coreCount()));
+    const std::vector<ReviewPart> results = parallelMap(parts, int(parts), [&](qsizetype part) {
+        return checkDraws(*review.tickets, review.draws, reviewDraws.size() * part / parts,
+                          reviewDraws.size() * (part + 1) / parts);
+    });
 
-    QList<int> totals(tables.names.size(), 0);
+    QList<int> totals(ruleTables().names.size(), 0);
     QList<int> order;
-    for (const ReviewPart &part : parts) {
+    for (const ReviewPart &part : results) {
         review.hits.append(part.hits);
         for (qsizetype name = 0; name < totals.size(); ++name)
             totals[name] += part.totals[name];
@@ -120,7 +106,7 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
     for (const ReviewHit &hit : std::as_const(review.hits))
         review.winningTickets += hit.hitCount;
     for (const int name : std::as_const(order))
-        review.prizeTotals.append({tables.names[name], totals[name]});
+        review.prizeTotals.append({ruleTables().names[name], totals[name]});
     return review;
 }
 

@@ -1,14 +1,13 @@
 #include "core/plans/PlansSince.h"
 
+#include "core/ParallelFor.h"
 #include "core/analysis/HistoryWindow.h"
 #include "core/plans/ReviewTickets.h"
 #include "core/rules/SalesClose.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -125,10 +124,10 @@ struct RunResult
 
 // Only the number of winners per draw is counted, and the best prize is looked for only among
 // the tiers above the best found so far, which few tickets reach.
-void checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
-              const std::vector<const RuleTable *> &tables, qsizetype from, qsizetype to,
-              RunResult &result)
+RunResult checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
+                   const std::vector<const RuleTable *> &tables, qsizetype from, qsizetype to)
 {
+    RunResult result;
     for (qsizetype d = from; d < to; ++d) {
         const RuleCheck &rule = ruleCheckOf(*tables[d]);
         const auto &minFront = rule.win.minFront;
@@ -176,26 +175,7 @@ void checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
             result.winningTickets += hitCount;
         }
     }
-}
-
-// Calls work(i) for i from 0 to count - 1 on up to threads threads.
-template<typename Work>
-void forEachIndex(qsizetype count, qint64 threads, Work work)
-{
-    std::atomic<qsizetype> next = 0;
-    const auto run = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
-    };
-    threads = std::min<qint64>(threads, count);
-    if (threads <= 1) {
-        run();
-        return;
-    }
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (qint64 t = 0; t < threads; ++t)
-        workers.emplace_back(run);
+    return result;
 }
 
 } // namespace
@@ -226,10 +206,9 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
         work += check.checkedDraws * ((plans[p].tickets.size() + kWordBits - 1) / kWordBits);
     }
 
-    const qint64 cores =
-        threadCount > 0 ? threadCount : std::max(1u, std::thread::hardware_concurrency());
-    const qint64 threads =
-        threadCount > 0 ? cores : std::clamp<qint64>(work / kWordsPerThread, 1, cores);
+    const int threads = threadCount > 0
+                            ? threadCount
+                            : int(std::clamp<qint64>(work / kWordsPerThread, 1, coreCount()));
 
     // Every plan's draws in runs of their own, so that the threads share out even a few plans
     // of many tickets; the runs of a plan are merged in draw order.
@@ -247,16 +226,16 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
         for (qsizetype from = 0; from < count; from += kDrawsPerRun)
             runs.push_back({p, from, std::min(count, from + kDrawsPerRun)});
     }
-    forEachIndex(plans.size(), threads, [&](qsizetype p) {
+    parallelFor(plans.size(), threads, [&](qsizetype p) {
         if (result.plans[p].checkedDraws > 0 && !plans[p].tickets.isEmpty())
             result.plans[p].tickets = std::make_shared<const ReviewTickets>(plans[p].tickets);
     });
-    std::vector<RunResult> runResults(runs.size());
-    forEachIndex(qsizetype(runs.size()), threads, [&](qsizetype r) {
-        const Run &run = runs[r];
-        checkRun(*result.plans[run.plan].tickets, result.draws, tables, run.from, run.to,
-                 runResults[r]);
-    });
+    const std::vector<RunResult> runResults =
+        parallelMap(qsizetype(runs.size()), threads, [&](qsizetype r) {
+            const Run &run = runs[r];
+            return checkRun(*result.plans[run.plan].tickets, result.draws, tables, run.from,
+                            run.to);
+        });
 
     std::vector<int> bestRanks(plans.size(), std::numeric_limits<int>::max());
     for (std::size_t r = 0; r < runs.size(); ++r) {
