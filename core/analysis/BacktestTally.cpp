@@ -1,7 +1,5 @@
 #include "core/analysis/BacktestTally.h"
 
-#include "core/rules/TicketCheck.h"
-
 #include <algorithm>
 
 namespace {
@@ -26,19 +24,9 @@ void countPrize(QList<BacktestPrizeCount> &counts, const QString &prize, double 
 } // namespace
 
 TargetDraw::TargetDraw(const Draw &draw)
-    : draw(draw)
-    , numbers(packTicket(draw.front, draw.back))
+    : numbers(packTicket(draw.front, draw.back))
+    , table(&prizeTableFor(draw))
 {
-}
-
-const TargetDraw::Outcome &TargetDraw::outcome(const PackedTicket &ticket, HitPair hits)
-{
-    Outcome &outcome = outcomes[hits.front * (kBackCount + 1) + hits.back];
-    if (!outcome.known) {
-        const TicketCheck check = checkTicket(unpackTicket(ticket), draw);
-        outcome = {true, check.won, check.prize};
-    }
-    return outcome;
 }
 
 BacktestTally newTally(double totalTickets)
@@ -48,17 +36,16 @@ BacktestTally newTally(double totalTickets)
     return tally;
 }
 
-int addToTally(BacktestTally &tally, const QList<PackedTicket> &tickets, TargetDraw &target)
+int addToTally(BacktestTally &tally, const QList<PackedTicket> &tickets, const TargetDraw &target)
 {
     int winners = 0;
     for (const PackedTicket &ticket : tickets) {
         const HitPair pair = target.hits(ticket);
         tally.frontHits += pair.front;
         tally.backHits += pair.back;
-        const TargetDraw::Outcome &outcome = target.outcome(ticket, pair);
-        if (outcome.won) {
+        if (const PrizeTier *tier = target.table->prize(pair.front, pair.back)) {
             tally.winningTickets += 1;
-            countPrize(tally.prizeCounts, outcome.prize, 1);
+            countPrize(tally.prizeCounts, tier->prize, 1);
             ++winners;
         }
     }

@@ -2,11 +2,10 @@
 
 #include "core/analysis/PackedTicket.h"
 #include "core/rules/Draw.h"
+#include "core/rules/PrizeTable.h"
 
 #include <QList>
 #include <QString>
-
-#include <array>
 
 struct BacktestPrizeCount
 {
@@ -38,36 +37,25 @@ struct HitPair
     friend bool operator==(const HitPair &, const HitPair &) = default;
 };
 
-// A validation draw made ready for checking many tickets against it. The outcome of a ticket
-// depends only on its two hit counts and the draw, so checkTicket is asked once per pair of hit
-// counts that occurs and the answer is kept.
+// A validation draw made ready for checking many tickets against it: its numbers as masks, and
+// the prize table of its rule.
 struct TargetDraw
 {
-    struct Outcome
-    {
-        bool known = false;
-        bool won = false;
-        QString prize;
-    };
-
     explicit TargetDraw(const Draw &draw);
 
     HitPair hits(const PackedTicket &ticket) const
     {
         return {countBits(ticket.front & numbers.front), countBits(ticket.back & numbers.back)};
     }
-    // The outcome of the ticket, whose hits are given.
-    const Outcome &outcome(const PackedTicket &ticket, HitPair hits);
 
-    Draw draw;
     PackedTicket numbers;
-    std::array<Outcome, (kFrontCount + 1) * (kBackCount + 1)> outcomes;
+    const PrizeTable *table;
 };
 
 BacktestTally newTally(double totalTickets);
 
 // Checks the tickets in order and counts them into the tally; returns how many of them won.
-int addToTally(BacktestTally &tally, const QList<PackedTicket> &tickets, TargetDraw &target);
+int addToTally(BacktestTally &tally, const QList<PackedTicket> &tickets, const TargetDraw &target);
 
 // The hits of the best ticket: more front hits first, then more back hits; 0+0 when none hits.
 HitPair bestHit(const QList<PackedTicket> &tickets, const TargetDraw &target);

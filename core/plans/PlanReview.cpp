@@ -20,7 +20,7 @@ constexpr qsizetype kWordsPerThread = 25000;
 struct ReviewPart
 {
     QList<ReviewHit> hits;
-    QList<int> totals; // per name of ruleTables().names
+    QList<int> totals; // per name of prizeNames()
     QList<int> order;
 };
 
@@ -28,9 +28,9 @@ ReviewPart checkDraws(const ReviewTickets &tickets, const QList<Draw> &draws, qs
                       qsizetype to)
 {
     ReviewPart part;
-    part.totals.resize(ruleTables().names.size(), 0);
+    part.totals.resize(prizeNames().size(), 0);
     for (qsizetype d = from; d < to; ++d) {
-        const RuleTable &table = tableOf(selectPrizeRule(draws[d]));
+        const PrizeTable &table = prizeTableFor(draws[d]);
         int hitCount = 0;
         forEachWinner(tickets, draws[d], table, [&](int, int, int, int pair) {
             ++hitCount;
@@ -92,7 +92,7 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
                           reviewDraws.size() * (part + 1) / parts);
     });
 
-    QList<int> totals(ruleTables().names.size(), 0);
+    QList<int> totals(prizeNames().size(), 0);
     QList<int> order;
     for (const ReviewPart &part : results) {
         review.hits.append(part.hits);
@@ -106,7 +106,7 @@ PlanReview reviewPlan(const QList<Ticket> &tickets, const QList<Draw> &reviewDra
     for (const ReviewHit &hit : std::as_const(review.hits))
         review.winningTickets += hit.hitCount;
     for (const int name : std::as_const(order))
-        review.prizeTotals.append({ruleTables().names[name], totals[name]});
+        review.prizeTotals.append({prizeNames()[name], totals[name]});
     return review;
 }
 
@@ -119,7 +119,7 @@ QList<ReviewWinner> winnersOf(const ReviewTickets &tickets, const Draw &draw, co
 {
     QList<ReviewWinner> winners;
     winners.reserve(hit.hitCount);
-    const RuleTable &table = tableOf(*hit.rule);
+    const PrizeTable &table = prizeTable(*hit.rule);
     forEachWinner(tickets, draw, table, [&](int ticket, int frontHits, int backHits, int pair) {
         winners.append({ticket, qint8(frontHits), qint8(backHits), qint16(table.tier[pair])});
     });

@@ -42,17 +42,17 @@ struct RankedPair
     int front;
     int back;
     int rank;
-    int name; // into ruleTables().names
+    int name; // into prizeNames()
 };
 
 // A rule's winning pairs from the best prize down.
-QList<RankedPair> rankedPairs(const RuleTable &rule)
+QList<RankedPair> rankedPairs(const PrizeTable &rule)
 {
     QList<RankedPair> pairs;
-    for (int pair = 0; pair < kPairs; ++pair) {
+    for (int pair = 0; pair < kHitPairs; ++pair) {
         if (rule.tier[pair] < 0)
             continue;
-        pairs.append({pair / kBackSlots, pair % kBackSlots,
+        pairs.append({pair / kBackHitCounts, pair % kBackHitCounts,
                       prizeRank(rule.rule->tiers[rule.tier[pair]].prize), rule.name[pair]});
     }
     std::stable_sort(pairs.begin(), pairs.end(),
@@ -66,13 +66,13 @@ QList<RankedPair> rankedPairs(const RuleTable &rule)
 struct WinThresholds
 {
     bool exact = false;
-    std::array<int, kBackSlots> minFront {};
+    std::array<int, kBackHitCounts> minFront {};
 };
 
-WinThresholds thresholdsOf(const RuleTable &table)
+WinThresholds thresholdsOf(const PrizeTable &table)
 {
     WinThresholds result {true, {}};
-    for (int b = 0; b < kBackSlots; ++b) {
+    for (int b = 0; b < kBackHitCounts; ++b) {
         int from = kFrontCount + 1;
         while (from > 0 && (table.winningFront[b] & (1 << (from - 1))))
             --from;
@@ -86,20 +86,20 @@ WinThresholds thresholdsOf(const RuleTable &table)
 // What a rule needs for checking, once per rule.
 struct RuleCheck
 {
-    const RuleTable *table = nullptr;
+    const PrizeTable *table = nullptr;
     QList<RankedPair> ranked;
     WinThresholds win;
 };
 
-const RuleCheck &ruleCheckOf(const RuleTable &table)
+const RuleCheck &ruleCheckOf(const PrizeTable &table)
 {
     static const QList<RuleCheck> checks = [] {
         QList<RuleCheck> all;
-        for (const RuleTable &rule : ruleTables().rules)
+        for (const PrizeTable &rule : prizeTables())
             all.append({&rule, rankedPairs(rule), thresholdsOf(rule)});
         return all;
     }();
-    return checks[&table - ruleTables().rules.constData()];
+    return checks[&table - prizeTables().constData()];
 }
 
 // The fewest front hits of a tier ranked above bestRank (6: none).
@@ -125,7 +125,7 @@ struct RunResult
 // Only the number of winners per draw is counted, and the best prize is looked for only among
 // the tiers above the best found so far, which few tickets reach.
 RunResult checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
-                   const std::vector<const RuleTable *> &tables, qsizetype from, qsizetype to)
+                   const std::vector<const PrizeTable *> &tables, qsizetype from, qsizetype to)
 {
     RunResult result;
     for (qsizetype d = from; d < to; ++d) {
@@ -184,10 +184,10 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
 {
     PlansSince result;
     result.draws = reviewDraws(draws, ReviewWindow::All);
-    std::vector<const RuleTable *> tables;
+    std::vector<const PrizeTable *> tables;
     tables.reserve(result.draws.size());
     for (const Draw &draw : std::as_const(result.draws))
-        tables.push_back(&tableOf(selectPrizeRule(draw)));
+        tables.push_back(&prizeTableFor(draw));
 
     result.plans.resize(plans.size());
     qint64 work = 0;
@@ -245,7 +245,7 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
         check.winningTickets += run.winningTickets;
         if (run.bestName >= 0 && run.bestRank < bestRanks[runs[r].plan]) {
             bestRanks[runs[r].plan] = run.bestRank;
-            check.bestPrize = ruleTables().names[run.bestName];
+            check.bestPrize = prizeNames()[run.bestName];
         }
     }
     return result;

@@ -2,11 +2,10 @@
 
 #include "core/rules/Draw.h"
 #include "core/rules/NumberMask.h"
-#include "core/rules/PrizeRules.h"
+#include "core/rules/PrizeTable.h"
 #include "core/rules/Ticket.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <array>
 #include <bit>
@@ -17,34 +16,7 @@
 
 namespace ReviewColumns {
 
-inline constexpr int kBackSlots = kBackCount + 1; // back hits 0..2
-inline constexpr int kPairs = (kFrontCount + 1) * kBackSlots;
 inline constexpr int kWordBits = 64;
-
-inline int pairIndex(int front, int back)
-{
-    return front * kBackSlots + back;
-}
-
-// What a rule gives for every pair of hit counts: the first matching row of its tiers (-1 for
-// none) and the prize's position in the list of all prize names.
-struct RuleTable
-{
-    const PrizeRule *rule = nullptr;
-    std::array<int, kPairs> tier;
-    std::array<int, kPairs> name;
-    // Per number of back hits, bit f is set when f front hits with it win.
-    std::array<int, kBackSlots> winningFront {};
-};
-
-struct RuleTables
-{
-    QList<RuleTable> rules;
-    QStringList names; // every prize name of every rule, once
-};
-
-const RuleTables &ruleTables();
-const RuleTable &tableOf(const PrizeRule &rule);
 
 } // namespace ReviewColumns
 
@@ -164,13 +136,13 @@ public:
 
     // The tickets of word w that win under table.
     quint64 winning(qsizetype w, const SlicedCount &front, const SlicedCount &back,
-                    const RuleTable &table) const
+                    const PrizeTable &table) const
     {
         std::array<quint64, kFrontCount + 1> frontEqual;
         for (int f = 0; f <= kFrontCount; ++f)
             frontEqual[f] = front.equal(f);
         quint64 won = 0;
-        for (int b = 0; b < kBackSlots; ++b) {
+        for (int b = 0; b < kBackHitCounts; ++b) {
             quint64 fronts = 0;
             for (int f = 0; f <= kFrontCount; ++f) {
                 if (table.winningFront[b] & (1 << f))
@@ -193,7 +165,7 @@ private:
 // Calls visit(ticketIndex, frontHits, backHits, pair) for every winning ticket of the draw, in
 // ticket order.
 template<typename Visit>
-void forEachWinner(const ReviewTickets &tickets, const Draw &draw, const RuleTable &table,
+void forEachWinner(const ReviewTickets &tickets, const Draw &draw, const PrizeTable &table,
                    Visit visit)
 {
     const DrawColumns columns(tickets, draw);
@@ -205,7 +177,7 @@ void forEachWinner(const ReviewTickets &tickets, const Draw &draw, const RuleTab
             const int bit = std::countr_zero(won);
             const int frontHits = front.at(bit);
             const int backHits = back.at(bit);
-            visit(int(w * kWordBits + bit), frontHits, backHits, pairIndex(frontHits, backHits));
+            visit(int(w * kWordBits + bit), frontHits, backHits, hitPairIndex(frontHits, backHits));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/rules/TicketCheck.h"
 
+#include "core/rules/PrizeTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,18 +12,16 @@ int hits(const QList<int> &picked, const QList<int> &drawn)
                              [&](int number) { return drawn.contains(number); }));
 }
 
-TicketCheck checkUnderRule(const Ticket &ticket, const Draw &draw, const PrizeRule &rule)
+TicketCheck checkUnderRule(const Ticket &ticket, const Draw &draw, const PrizeTable &table)
 {
     TicketCheck check;
     check.frontHits = hits(ticket.front, draw.front);
     check.backHits = hits(ticket.back, draw.back);
-    const auto tier = std::find_if(rule.tiers.begin(), rule.tiers.end(), [&](const PrizeTier &t) {
-        return t.front == check.frontHits && t.back == check.backHits;
-    });
-    check.won = tier != rule.tiers.end();
+    const PrizeTier *tier = table.prize(check.frontHits, check.backHits);
+    check.won = tier != nullptr;
     check.prize = check.won ? tier->prize : QStringLiteral("未中奖");
-    check.ruleVersion = rule.id;
-    check.ruleLabel = rule.label;
+    check.ruleVersion = table.rule->id;
+    check.ruleLabel = table.rule->label;
     return check;
 }
 
@@ -40,15 +40,16 @@ void countPrize(QList<PrizeCount> &counts, const QString &prize)
 
 TicketCheck checkTicket(const Ticket &ticket, const Draw &draw)
 {
-    return checkUnderRule(ticket, draw, selectPrizeRule(draw));
+    return checkUnderRule(ticket, draw, prizeTableFor(draw));
 }
 
 DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw)
 {
-    DrawCheck drawCheck {draw, selectPrizeRule(draw), {}, {}, 0};
+    const PrizeTable &table = prizeTableFor(draw);
+    DrawCheck drawCheck {draw, *table.rule, {}, {}, 0};
     drawCheck.checks.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) {
-        TicketCheck check = checkUnderRule(tickets[i], draw, drawCheck.rule);
+        TicketCheck check = checkUnderRule(tickets[i], draw, table);
         check.ticketIndex = int(i);
         if (check.won) {
             countPrize(drawCheck.prizeCounts, check.prize);

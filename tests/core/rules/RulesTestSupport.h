@@ -17,3 +17,17 @@ inline void PrintTo(const Ticket &ticket, std::ostream *out)
         *out << ' ' << number;
     }
 }
+
+// A ticket that hits a draw of 1 2 3 4 5 + 1 2 exactly frontHits and backHits times, numbers
+// shuffled.
+inline Ticket ticketWithHits(int frontHits, int backHits)
+{
+    Ticket ticket;
+    for (int i = 0; i < 5; ++i) {
+        ticket.front.prepend(i < frontHits ? i + 1 : 30 + i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ticket.back.prepend(i < backHits ? i + 1 : 11 + i);
+    }
+    return ticket;
+}

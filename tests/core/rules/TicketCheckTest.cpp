@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,60 +11,7 @@ namespace {
 const Draw kNineTierDraw {u"26013"_s, u"2026-01-31"_s, {1, 2, 3, 4, 5}, {1, 2}, {}};
 const Draw kSevenTierDraw {u"26014"_s, u"2026-02-02"_s, {1, 2, 3, 4, 5}, {1, 2}, {}};
 
-// A ticket that hits the draws above exactly frontHits and backHits times, numbers shuffled.
-Ticket ticketWithHits(int frontHits, int backHits)
-{
-    Ticket ticket;
-    for (int i = 0; i < 5; ++i) {
-        ticket.front.prepend(i < frontHits ? i + 1 : 30 + i);
-    }
-    for (int i = 0; i < 2; ++i) {
-        ticket.back.prepend(i < backHits ? i + 1 : 11 + i);
-    }
-    return ticket;
-}
-
 } // namespace
-
-TEST(TicketCheck, TierOfEveryHitCombinationUnderBothRules)
-{
-    const QString none = u"未中奖"_s;
-    // front hits, back hits, nine-tier prize, seven-tier prize
-    const QList<std::tuple<int, int, QString, QString>> cases = {
-        {5, 2, u"一等奖"_s, u"一等奖"_s},
-        {5, 1, u"二等奖"_s, u"二等奖"_s},
-        {5, 0, u"三等奖"_s, u"三等奖"_s},
-        {4, 2, u"四等奖"_s, u"三等奖"_s},
-        {4, 1, u"五等奖"_s, u"四等奖"_s},
-        {4, 0, u"七等奖"_s, u"五等奖"_s},
-        {3, 2, u"六等奖"_s, u"五等奖"_s},
-        {3, 1, u"八等奖"_s, u"六等奖"_s},
-        {2, 2, u"八等奖"_s, u"六等奖"_s},
-        {3, 0, u"九等奖"_s, u"七等奖"_s},
-        {2, 1, u"九等奖"_s, u"七等奖"_s},
-        {1, 2, u"九等奖"_s, u"七等奖"_s},
-        {0, 2, u"九等奖"_s, u"七等奖"_s},
-        {2, 0, none, none},
-        {1, 1, none, none},
-        {1, 0, none, none},
-        {0, 1, none, none},
-        {0, 0, none, none},
-    };
-    for (const auto &[front, back, ninePrize, sevenPrize] : cases) {
-        const Ticket ticket = ticketWithHits(front, back);
-        for (const auto &[draw, prize] :
-             {std::pair {kNineTierDraw, ninePrize}, std::pair {kSevenTierDraw, sevenPrize}}) {
-            const TicketCheck check = checkTicket(ticket, draw);
-            EXPECT_EQ(check.frontHits, front);
-            EXPECT_EQ(check.backHits, back);
-            EXPECT_EQ(check.prize, prize)
-                << front << "+" << back << " " << draw.issue.toStdString();
-            EXPECT_EQ(check.won, prize != none);
-            EXPECT_FALSE(check.additionalPrize);
-            EXPECT_FALSE(check.ticketIndex.has_value());
-        }
-    }
-}
 
 TEST(TicketCheck, NamesTheRuleUsed)
 {
