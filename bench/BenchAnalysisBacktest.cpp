@@ -7,15 +7,13 @@
 
 namespace {
 
-const QStringList kStrategies {"frequency", "omission", "balanced"};
-
 // The largest run the backtest page offers, over the built-in snapshot: 200 validation draws,
 // 100 baseline runs, 20 tickets. Arguments: strategy, training window, threads (0: all cores).
 void BM_Backtest(benchmark::State &state)
 {
     static const QList<Draw> draws = loadSnapshotDraws();
     BacktestConfig config;
-    config.strategy = kStrategies.at(state.range(0));
+    config.strategy = kBacktestStrategies.at(state.range(0));
     config.trainingWindow = int(state.range(1));
     config.validationCount = 200;
     config.ticketsPerDraw = 20;
@@ -23,7 +21,8 @@ void BM_Backtest(benchmark::State &state)
     const int threads = int(state.range(2));
     for (auto _ : state)
         benchmark::DoNotOptimize(runBacktest(draws, config, threads));
-    state.SetLabel(config.strategy.toStdString() + (threads == 1 ? " 1 thread" : " all cores"));
+    state.SetLabel(strategyId(config.strategy).toStdString() +
+                   (threads == 1 ? " 1 thread" : " all cores"));
 }
 
 } // namespace

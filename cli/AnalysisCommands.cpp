@@ -202,9 +202,10 @@ Json betCountToJson(qint64 bets)
 
 Json backtestConfigToJson(const BacktestConfig &config)
 {
-    return {{"strategy", utf8(config.strategy)},         {"trainingWindow", config.trainingWindow},
-            {"validationCount", config.validationCount}, {"ticketsPerDraw", config.ticketsPerDraw},
-            {"baselineRuns", config.baselineRuns},       {"seed", utf8(config.seed)}};
+    return {
+        {"strategy", utf8(strategyId(config.strategy))}, {"trainingWindow", config.trainingWindow},
+        {"validationCount", config.validationCount},     {"ticketsPerDraw", config.ticketsPerDraw},
+        {"baselineRuns", config.baselineRuns},           {"seed", utf8(config.seed)}};
 }
 
 Json backtestTallyToJson(const BacktestTally &tally)
@@ -509,7 +510,8 @@ int rngCommand(const Context &, QStringList args)
 int backtestCommand(const Context &, QStringList args)
 {
     BacktestConfig config;
-    config.strategy = takeOption(args, QStringLiteral("strategy"), config.strategy);
+    const QString strategy =
+        takeOption(args, QStringLiteral("strategy"), strategyId(config.strategy));
     config.trainingWindow =
         integerOption(args, QStringLiteral("training-window"), config.trainingWindow);
     config.validationCount =
@@ -521,6 +523,8 @@ int backtestCommand(const Context &, QStringList args)
     const int threads = integerOption(args, QStringLiteral("threads"), 1);
     const CommandDraws input = takeDraws(args);
     expectOperands(args, 0);
+    // Checked with the other settings, after the options and operands.
+    config.strategy = strategyOfId(strategy);
     printResult(backtestResultToJson(runBacktest(input.draws, config, threads)), input);
     return 0;
 }

@@ -2,14 +2,30 @@
 
 #include "core/UserError.h"
 
-#include <QStringList>
+QString strategyId(BacktestStrategy strategy)
+{
+    switch (strategy) {
+    case BacktestStrategy::Omission:
+        return QStringLiteral("omission");
+    case BacktestStrategy::Balanced:
+        return QStringLiteral("balanced");
+    case BacktestStrategy::Frequency:
+        break;
+    }
+    return QStringLiteral("frequency");
+}
+
+BacktestStrategy strategyOfId(const QString &id)
+{
+    for (const BacktestStrategy strategy : kBacktestStrategies) {
+        if (strategyId(strategy) == id)
+            return strategy;
+    }
+    throw UserError(QStringLiteral("不支持的回测策略"));
+}
 
 void validateBacktestConfig(const BacktestConfig &config)
 {
-    static const QStringList strategies {QStringLiteral("frequency"), QStringLiteral("omission"),
-                                         QStringLiteral("balanced")};
-    if (!strategies.contains(config.strategy))
-        throw UserError(QStringLiteral("不支持的回测策略"));
     if (config.trainingWindow < 0)
         throw UserError(QStringLiteral("训练窗口不合法"));
     if (config.validationCount < 1)

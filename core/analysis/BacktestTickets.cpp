@@ -154,12 +154,12 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
                                     const QString &issue)
 {
     SeededRandom generator = seededRandom(config.seed + QStringLiteral("|strategy|") +
-                                          config.strategy + QChar(u'|') + issue);
+                                          strategyId(config.strategy) + QChar(u'|') + issue);
     const std::function<double()> source = [&generator] {
         return generator();
     };
-    const bool balanced = config.strategy == QStringLiteral("balanced");
-    const bool frequency = config.strategy == QStringLiteral("frequency");
+    const bool balanced = config.strategy == BacktestStrategy::Balanced;
+    const bool frequency = config.strategy == BacktestStrategy::Frequency;
     QList<double> frontWeights, backWeights;
     BalancedTarget target;
     if (balanced) {

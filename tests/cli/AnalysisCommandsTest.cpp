@@ -336,6 +336,14 @@ TEST_F(AnalysisCommandsTest, BacktestWithThePageDefaults)
     EXPECT_EQ(bad.out, R"({"error":"随机基准次数需在 1-200 之间"})"
                        "\n");
     EXPECT_EQ(run({"backtest", "--tickets-per-draw", "1.5"}).exitCode, 2);
+    // A strategy is read by its id, and checked first among the settings, after the options.
+    for (const char *strategy : {"random", "Balanced"}) {
+        const CliRun unknown = run({"backtest", "--strategy", strategy, "--baseline-runs", "201"});
+        EXPECT_EQ(unknown.exitCode, 1) << strategy;
+        EXPECT_EQ(unknown.out, R"({"error":"不支持的回测策略"})"
+                               "\n");
+    }
+    EXPECT_EQ(run({"backtest", "--strategy", "random", "--tickets-per-draw", "1.5"}).exitCode, 2);
 }
 
 namespace {

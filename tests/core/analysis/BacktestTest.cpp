@@ -16,7 +16,7 @@ namespace {
 BacktestConfig smallConfig(const QString &strategy = QStringLiteral("frequency"))
 {
     BacktestConfig config;
-    config.strategy = strategy;
+    config.strategy = strategyOfId(strategy);
     config.trainingWindow = 50;
     config.validationCount = 12;
     config.ticketsPerDraw = 6;
@@ -62,13 +62,6 @@ TEST(BacktestConfig, FirstFailingSettingIsReported)
         const char *message;
     };
     const Case cases[] = {
-        {[](BacktestConfig &c) { c.strategy = "random"; }, "不支持的回测策略"},
-        {[](BacktestConfig &c) { c.strategy = "Frequency"; }, "不支持的回测策略"},
-        {[](BacktestConfig &c) {
-             c.strategy = "";
-             c.trainingWindow = -1;
-         },
-         "不支持的回测策略"},
         {[](BacktestConfig &c) { c.trainingWindow = -1; }, "训练窗口不合法"},
         {[](BacktestConfig &c) {
              c.trainingWindow = -1;
@@ -90,13 +83,28 @@ TEST(BacktestConfig, FirstFailingSettingIsReported)
     }
 
     BacktestConfig widest;
-    widest.strategy = "balanced";
+    widest.strategy = BacktestStrategy::Balanced;
     widest.trainingWindow = 0;
     widest.validationCount = 1;
     widest.ticketsPerDraw = 100;
     widest.baselineRuns = 200;
     widest.seed = "";
     EXPECT_EQ(thrownMessage([&] { validateBacktestConfig(widest); }), QString());
+}
+
+TEST(BacktestStrategy, ReadFromItsIdOnly)
+{
+    const std::pair<BacktestStrategy, const char *> ids[] = {
+        {BacktestStrategy::Frequency, "frequency"},
+        {BacktestStrategy::Omission, "omission"},
+        {BacktestStrategy::Balanced, "balanced"},
+    };
+    for (const auto &[strategy, id] : ids) {
+        EXPECT_EQ(strategyId(strategy), id);
+        EXPECT_EQ(strategyOfId(id), strategy) << id;
+    }
+    for (const char *text : {"random", "Frequency", "", " balanced"})
+        EXPECT_EQ(thrownMessage([&] { strategyOfId(text); }), "不支持的回测策略") << text;
 }
 
 TEST(Backtest, NeedsTwentyOneDraws)
@@ -214,7 +222,7 @@ TEST(Backtest, PeriodsAndTalliesAgreeWithCheckingEveryTicket)
     config.baselineRuns = 3;
     for (const char *strategy : {"frequency", "omission", "balanced"}) {
         SCOPED_TRACE(strategy);
-        config.strategy = strategy;
+        config.strategy = strategyOfId(strategy);
         const BacktestResult result = runBacktest(draws, config);
         ASSERT_EQ(result.periods.size(), 40);
 
@@ -285,7 +293,7 @@ TEST(Backtest, ThreadsGiveTheSingleThreadedResult)
     config.ticketsPerDraw = 10;
     config.baselineRuns = 10;
     for (const char *strategy : {"frequency", "omission", "balanced"}) {
-        config.strategy = strategy;
+        config.strategy = strategyOfId(strategy);
         const BacktestResult single = runBacktest(draws, config, 1);
         EXPECT_EQ(runBacktest(draws, config, 3), single) << strategy;
         EXPECT_EQ(runBacktest(draws, config, 0), single) << strategy;

@@ -51,7 +51,7 @@ QList<Draw> weightTraining()
 BacktestConfig configWith(const QString &strategy, const QString &seed, int tickets)
 {
     BacktestConfig config;
-    config.strategy = strategy;
+    config.strategy = strategyOfId(strategy);
     config.seed = seed;
     config.ticketsPerDraw = tickets;
     return config;
@@ -274,7 +274,7 @@ TEST(BaselineTickets, DistinctUniformTicketsOfTheRunSeed)
             firstDistinct(20, [&] { return uniformTicket(generator); });
         BacktestConfig config = configWith("frequency", "QINGLAN-2026", 20);
         EXPECT_EQ(baselineTickets(config, "26139", run), expected);
-        config.strategy = "balanced";
+        config.strategy = BacktestStrategy::Balanced;
         config.trainingWindow = 0;
         EXPECT_EQ(baselineTickets(config, "26139", run), expected);
     }

@@ -46,24 +46,28 @@ QList<PrizeComparisonRow> prizeComparison(const BacktestTally &strategy,
     return rows;
 }
 
-QString strategyLabel(const QString &strategy)
+QString strategyLabel(BacktestStrategy strategy)
 {
-    if (strategy == u"omission") {
+    switch (strategy) {
+    case BacktestStrategy::Omission:
         return QStringLiteral("遗漏加权");
-    }
-    if (strategy == u"balanced") {
+    case BacktestStrategy::Balanced:
         return QStringLiteral("结构均衡");
+    case BacktestStrategy::Frequency:
+        break;
     }
     return QStringLiteral("频次加权");
 }
 
-QString strategyExplanation(const QString &strategy)
+QString strategyExplanation(BacktestStrategy strategy)
 {
-    if (strategy == u"omission") {
+    switch (strategy) {
+    case BacktestStrategy::Omission:
         return QStringLiteral("根据当期之前各号码的当前遗漏设置抽样权重。");
-    }
-    if (strategy == u"balanced") {
+    case BacktestStrategy::Balanced:
         return QStringLiteral("使用当期之前的和值、奇偶和后区和值平均水平选择结构接近的样本。");
+    case BacktestStrategy::Frequency:
+        break;
     }
     return QStringLiteral("根据当期之前训练窗口内的出现次数设置抽样权重。");
 }

@@ -31,5 +31,5 @@ QList<PrizeComparisonRow> prizeComparison(const BacktestTally &strategy,
                                           const BacktestTally &baseline);
 
 // "频次加权", "遗漏加权" or "结构均衡"; and the sentence that explains how it picks.
-QString strategyLabel(const QString &strategy);
-QString strategyExplanation(const QString &strategy);
+QString strategyLabel(BacktestStrategy strategy);
+QString strategyExplanation(BacktestStrategy strategy);

@@ -77,11 +77,10 @@ QWidget *BacktestPage::configurationPanel()
         makePanelTitle(QStringLiteral("CONFIGURATION"), QStringLiteral("回测设置"), m_runButton));
 
     const BacktestConfig defaults;
-    m_strategy = choice(QStringLiteral("backtest-strategy"),
-                        {{strategyLabel(QStringLiteral("frequency")), QStringLiteral("frequency")},
-                         {strategyLabel(QStringLiteral("omission")), QStringLiteral("omission")},
-                         {strategyLabel(QStringLiteral("balanced")), QStringLiteral("balanced")}},
-                        0);
+    Options strategies;
+    for (const BacktestStrategy strategy : kBacktestStrategies)
+        strategies.append({strategyLabel(strategy), strategyId(strategy)});
+    m_strategy = choice(QStringLiteral("backtest-strategy"), strategies, 0);
     m_trainingWindow = choice(QStringLiteral("backtest-training-window"),
                               countOptions({50, 100, 200, 300}, QStringLiteral("前%1期")) +
                                   Options {{QStringLiteral("所有已知期次"), 0}},
@@ -179,7 +178,7 @@ QComboBox *BacktestPage::choice(const QString &name, const Options &options, int
 BacktestConfig BacktestPage::config() const
 {
     BacktestConfig config;
-    config.strategy = m_strategy->currentData().toString();
+    config.strategy = strategyOfId(m_strategy->currentData().toString());
     config.trainingWindow = m_trainingWindow->currentData().toInt();
     config.validationCount = m_validationCount->currentData().toInt();
     config.ticketsPerDraw = m_ticketsPerDraw->currentData().toInt();
@@ -190,7 +189,7 @@ BacktestConfig BacktestPage::config() const
 
 void BacktestPage::showMethod()
 {
-    const QString strategy = m_strategy->currentData().toString();
+    const BacktestStrategy strategy = strategyOfId(m_strategy->currentData().toString());
     m_methodLabel->setText(strategyLabel(strategy));
     m_methodText->setText(strategyExplanation(strategy));
 }
