@@ -124,10 +124,10 @@ struct RunResult
 
 // Only the number of winners per draw is counted, and the best prize is looked for only among
 // the tiers above the best found so far, which few tickets reach.
-RunResult checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
-                   const std::vector<const PrizeTable *> &tables, qsizetype from, qsizetype to)
+void checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
+              const std::vector<const PrizeTable *> &tables, qsizetype from, qsizetype to,
+              RunResult &result)
 {
-    RunResult result;
     for (qsizetype d = from; d < to; ++d) {
         const RuleCheck &rule = ruleCheckOf(*tables[d]);
         const auto &minFront = rule.win.minFront;
@@ -175,7 +175,6 @@ RunResult checkRun(const ReviewTickets &tickets, const QList<Draw> &draws,
             result.winningTickets += hitCount;
         }
     }
-    return result;
 }
 
 } // namespace
@@ -230,12 +229,13 @@ PlansSince checkPlansSince(const QList<Plan> &plans, const QList<Draw> &draws, i
         if (result.plans[p].checkedDraws > 0 && !plans[p].tickets.isEmpty())
             result.plans[p].tickets = std::make_shared<const ReviewTickets>(plans[p].tickets);
     });
-    const std::vector<RunResult> runResults =
-        parallelMap(qsizetype(runs.size()), threads, [&](qsizetype r) {
-            const Run &run = runs[r];
-            return checkRun(*result.plans[run.plan].tickets, result.draws, tables, run.from,
-                            run.to);
-        });
+    // Each run's result written in place: returned by value, the check measured 1% slower.
+    std::vector<RunResult> runResults(runs.size());
+    parallelFor(qsizetype(runs.size()), threads, [&](qsizetype r) {
+        const Run &run = runs[r];
+        checkRun(*result.plans[run.plan].tickets, result.draws, tables, run.from, run.to,
+                 runResults[r]);
+    });
 
     std::vector<int> bestRanks(plans.size(), std::numeric_limits<int>::max());
     for (std::size_t r = 0; r < runs.size(); ++r) {
