@@ -16,12 +16,13 @@ inline int coreCount()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Calls work(i) for every i in 0..count-1 on up to threads threads (0: one per core), the calling
-// one among them. Indices are handed out in increasing order, so when work throws, every lower
-// index has run: no further index is started, and once all have stopped the exception of the
-// lowest index that threw is rethrown, the one a plain loop would have met first. Every thread has
-// ended when it returns, also on an exception: nothing is left running that could outlive the
-// caller (a thread alive at exit hangs the process under Wine).
+// Calls work(i) for every i in 0..count-1 on up to threads threads (0: one per core): with one,
+// on the caller; with more, on threads started for it while the caller waits. Indices are handed
+// out in increasing order, so when work throws, every lower index has run: no further index is
+// started, and once all have stopped the exception of the lowest index that threw is rethrown, the
+// one a plain loop would have met first. Every thread has ended when it returns, also on an
+// exception: nothing is left running that could outlive the caller (a thread alive at exit hangs
+// the process under Wine).
 template<typename Work>
 void parallelFor(qsizetype count, int threads, Work &&work)
 {
@@ -54,10 +55,11 @@ void parallelFor(qsizetype count, int threads, Work &&work)
     };
     {
         std::vector<std::jthread> workers;
-        workers.reserve(used - 1);
-        for (qsizetype t = 1; t < used; ++t)
+        // The caller only waits: when it worked too, the interface thread that had started it
+        // measured a tenth slower meanwhile.
+        workers.reserve(used);
+        for (qsizetype t = 0; t < used; ++t)
             workers.emplace_back(run, std::ref(failures[t]));
-        run(failures[0]);
     }
     const Failure *first = nullptr;
     for (const Failure &failure : failures) {
