@@ -1,30 +1,21 @@
 #include "core/wheels/WheelGuarantee.h"
 
 #include "core/rules/Draw.h"
-#include "core/rules/PrizeRules.h"
+#include "core/rules/PrizeTable.h"
 
 #include <algorithm>
 
 namespace {
 
-// The row of the rule's tiers that a ticket of these hits wins, -1 for none: tiers are listed
-// best first, so a larger row is a lower tier.
-qsizetype tierRow(const PrizeRule &rule, int front, int back)
-{
-    const auto tier = std::find_if(rule.tiers.begin(), rule.tiers.end(), [&](const PrizeTier &t) {
-        return t.front == front && t.back == back;
-    });
-    return tier == rule.tiers.end() ? -1 : tier - rule.tiers.begin();
-}
-
 // The lowest tier over every ticket with at least these hits, or an empty text when one of them
-// wins nothing.
+// wins nothing: tiers are listed best first, so a larger row is a lower tier.
 QString lowestTier(const PrizeRule &rule, int frontHits, int backHits)
 {
-    qsizetype lowest = -1;
+    const PrizeTable &table = prizeTable(rule);
+    int lowest = -1;
     for (int front = frontHits; front <= kFrontCount; ++front) {
         for (int back = backHits; back <= kBackCount; ++back) {
-            const qsizetype row = tierRow(rule, front, back);
+            const int row = table.tier[hitPairIndex(front, back)];
             if (row < 0)
                 return {};
             lowest = std::max(lowest, row);
