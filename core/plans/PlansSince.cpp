@@ -19,23 +19,6 @@ constexpr qint64 kWordsPerThread = 100000;
 // Draws of a plan checked in one go on one thread.
 constexpr qsizetype kDrawsPerRun = 256;
 
-// 1 for 一等奖, 2 for 二等奖, …: the place of the name among the distinct names of a rule's
-// tiers, which both rules list from the best down.
-int prizeRank(const QString &prize)
-{
-    int best = std::numeric_limits<int>::max();
-    for (const PrizeRule &rule : prizeRules()) {
-        QStringList names;
-        for (const PrizeTier &tier : rule.tiers) {
-            if (!names.contains(tier.prize))
-                names.append(tier.prize);
-        }
-        if (const qsizetype at = names.indexOf(prize); at >= 0)
-            best = std::min(best, int(at) + 1);
-    }
-    return best;
-}
-
 // A winning pair of hit counts of a rule and the rank of its prize.
 struct RankedPair
 {

@@ -1,5 +1,8 @@
 #include "core/rules/PrizeTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 struct Tables
@@ -65,4 +68,19 @@ const PrizeTable &prizeTableFor(const Draw &draw)
 const QStringList &prizeNames()
 {
     return tables().names;
+}
+
+int prizeRank(const QString &prize)
+{
+    int best = std::numeric_limits<int>::max();
+    for (const PrizeRule &rule : prizeRules()) {
+        QStringList names;
+        for (const PrizeTier &tier : rule.tiers) {
+            if (!names.contains(tier.prize))
+                names.append(tier.prize);
+        }
+        if (const qsizetype at = names.indexOf(prize); at >= 0)
+            best = std::min(best, int(at) + 1);
+    }
+    return best;
 }

@@ -48,3 +48,6 @@ const PrizeTable &prizeTable(const PrizeRule &rule);
 const PrizeTable &prizeTableFor(const Draw &draw);
 // Every prize name of every rule, once.
 const QStringList &prizeNames();
+// 1 for 一等奖, 2 for 二等奖, …: the place of the name among the distinct names of a rule's
+// tiers, which both rules list from the best down; a name of no rule ranks last.
+int prizeRank(const QString &prize);

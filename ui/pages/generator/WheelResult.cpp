@@ -2,6 +2,7 @@
 
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
+#include "core/rules/PrizeTable.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/PageParts.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,7 +158,12 @@ void WheelResult::showReview(const WheelReview &review, const WheelRequest &requ
         tile(QStringLiteral("有命中期数"), QString::number(review.review.hits.size())),
         tile(QStringLiteral("命中总注数"), QString::number(review.review.winningTickets)),
     };
-    for (const PrizeCount &prize : review.review.prizeTotals)
+    // From the best prize down, as the tiers are read; the review lists them as first won.
+    QList<PrizeCount> prizes = review.review.prizeTotals;
+    std::stable_sort(prizes.begin(), prizes.end(), [](const PrizeCount &a, const PrizeCount &b) {
+        return prizeRank(a.prize) < prizeRank(b.prize);
+    });
+    for (const PrizeCount &prize : std::as_const(prizes))
         tiles.append(tile(prize.prize, QString::number(prize.count)));
     for (QFrame *item : std::as_const(tiles))
         m_tiles->layout()->addWidget(item);

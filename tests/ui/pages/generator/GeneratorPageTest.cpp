@@ -3,6 +3,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/rules/Draw.h"
+#include "core/rules/PrizeTable.h"
 #include "core/store/Store.h"
 #include "core/wheels/Wheel.h"
 #include "core/wheels/WheelProof.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -813,6 +815,8 @@ TEST_F(GeneratorPageTest, AWheelAboveTheLimitOrOfTooFewNumbersIsRefused)
 TEST_F(GeneratorPageTest, TheHistoricalCheckShowsTheGuaranteeHeldEachTime)
 {
     m_fixture.lists.setDraws({
+        // Only low prizes on the newest draw: the review lists them first, the tiles last.
+        {QStringLiteral("26051"), QStringLiteral("2026-05-04"), {1, 31, 32, 33, 34}, {1, 2}, {}},
         {QStringLiteral("26050"), QStringLiteral("2026-05-02"), {1, 2, 3, 4, 30}, {1, 2}, {}},
         {QStringLiteral("26049"), QStringLiteral("2026-04-29"), {1, 2, 3, 30, 31}, {1, 2}, {}},
         {QStringLiteral("26048"), QStringLiteral("2026-04-27"), {5, 6, 7, 8, 9}, {4, 5}, {}},
@@ -833,11 +837,17 @@ TEST_F(GeneratorPageTest, TheHistoricalCheckShowsTheGuaranteeHeldEachTime)
     const QStringList tiles = page().wheelMode()->result()->tileTexts();
     ASSERT_GE(tiles.size(), 5);
     EXPECT_EQ(tiles.mid(0, 3),
-              QStringList({QStringLiteral("核对期数 3"), QStringLiteral("前区条件满足 2"),
+              QStringList({QStringLiteral("核对期数 4"), QStringLiteral("前区条件满足 2"),
                            QStringLiteral("两区条件满足 1")}));
     // 26050: the block holding 1 2 3 4 with the back pair 1 2 wins 三等奖 (4 + 2, seven tiers).
     EXPECT_TRUE(tiles.contains(QStringLiteral("三等奖 1"))) << tiles.join(u'|').toStdString();
-    EXPECT_TRUE(tiles.contains(QStringLiteral("有命中期数 3"))) << tiles.join(u'|').toStdString();
+    EXPECT_TRUE(tiles.contains(QStringLiteral("有命中期数 4"))) << tiles.join(u'|').toStdString();
+    // The prizes after the five figures, from the best down.
+    QList<int> ranks;
+    for (const QString &prize : tiles.mid(5))
+        ranks.append(prizeRank(prize.section(u' ', 0, 0)));
+    ASSERT_GE(ranks.size(), 2) << tiles.join(u'|').toStdString();
+    EXPECT_TRUE(std::is_sorted(ranks.cbegin(), ranks.cend())) << tiles.join(u'|').toStdString();
 }
 
 TEST_F(GeneratorPageTest, TheWheelsControlsAreNamedByTheirCaptionsAndReadInOrder)
