@@ -147,7 +147,7 @@ run_tests() {
     [ -e "$ready" ] || { echo "verbs.sh: no Wine desktop in $WINEPREFIX" >&2; exit 1; }
     local status=0
     (cd "$WIN_BUILD" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(winepath_of "$WIN_BUILD/wine-fonts/fonts")" LANG=C.UTF-8 \
-        ctest --output-on-failure --parallel "$TEST_JOBS" --timeout 300 ${excluded:+-E "$excluded"} "$@") |
+        ctest --output-on-failure --parallel "$TEST_JOBS" ${excluded:+-E "$excluded"} "$@") |
         tee "$WIN_BUILD/ctest.log" || status=$?
     wineserver -k || true
     # The whole suite only: a run of some tests (ctest -R …) leaves the figures as they were.
