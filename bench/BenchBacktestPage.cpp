@@ -3,9 +3,9 @@
 // the longest the window went without handling an event meanwhile. Once on a page just opened
 // (its result sections are made during that run) and once for a press after a press.
 #include "core/store/Store.h"
+#include "harness/EventLoopWait.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
-#include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 #include "ui/welcome/WelcomeDialog.h"

@@ -3,7 +3,7 @@
 #include "bench/FiftyBigPlans.h"
 #include "bench/PageBench.h"
 #include "bench/TenThousandDraws.h"
-#include "tools/EventLoopWait.h"
+#include "harness/EventLoopWait.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlanCheckPanel.h"
 

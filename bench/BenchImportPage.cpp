@@ -4,9 +4,9 @@
 // not stored yet; the preview is made before the clock starts. The counter "trips" is the number
 // of operations the press sent to the database worker.
 #include "core/store/Store.h"
+#include "harness/EventLoopWait.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
-#include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 #include "ui/welcome/WelcomeDialog.h"

@@ -1,9 +1,9 @@
 #include "tools/DataPageShots.h"
 
+#include "harness/EventLoopWait.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/Identity.h"
 #include "shell/SyncService.h"
-#include "tools/EventLoopWait.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
 #include "ui/frame/PageCanvas.h"

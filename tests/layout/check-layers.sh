@@ -1,8 +1,8 @@
 #!/bin/sh
 # The layers, as includes: core knows no shell, interface or widgets, and each core layer only the
-# layers below it; shell and the companion know no interface; inside the interface, style, paint,
-# models and widgets include only what lies below them; a page includes its own folder and the
-# common one, never another page's.
+# layers below it; the program knows no test, benchmark, tool or harness; shell and the companion
+# know no interface; inside the interface, style, paint, models and widgets include only what lies
+# below them; a page includes its own folder and the common one, never another page's.
 # Usage: check-layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
@@ -49,6 +49,12 @@ done
 for folder in shell cli; do
     for hit in $(includes "$folder" 'ui/|app/' | cut -d: -f1,2); do
         offend "$folder includes a higher layer: $hit"
+    done
+done
+# What drives the window from outside (tests, benchmarks, tools) is no part of the program.
+for folder in app core shell ui cli; do
+    for hit in $(includes "$folder" 'harness/|tests/|tools/|bench/' | cut -d: -f1,2); do
+        offend "$folder includes a file of the tests, benchmarks or tools: $hit"
     done
 done
 for hit in $(includes ui 'app/' | cut -d: -f1,2); do

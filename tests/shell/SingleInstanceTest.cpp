@@ -1,5 +1,5 @@
 #include "shell/SingleInstance.h"
-#include "tools/EventLoopWait.h"
+#include "harness/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

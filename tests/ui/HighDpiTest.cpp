@@ -2,7 +2,7 @@
 // resolution, not enlarge a picture made for one pixel per unit. The test program runs on two
 // offscreen screens side by side, "one" at a device pixel ratio of 1 and "two" at 2 (its main()
 // below sets them up), and compares a widget on screen two with the same widget on screen one.
-#include "tools/EventLoopWait.h"
+#include "harness/EventLoopWait.h"
 #include "ui/frame/NavButton.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/Ball.h"

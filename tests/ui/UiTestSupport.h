@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "tools/EventLoopWait.h"
+#include "harness/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/EventLoopWait.h"
+#include "harness/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
