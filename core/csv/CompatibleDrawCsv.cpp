@@ -16,26 +16,30 @@ namespace {
 
 using Aliases = std::initializer_list<const char16_t *>;
 
-// Header texts, compared after normalizeHeader (lower case, no white space).
-const Aliases kIssue {
-    u"issue", u"期号",    u"期次",   u"lottery_no", u"期数",     u"开奖期号",       u"开奖期次",
-    u"期",    u"draw_no", u"drawno", u"drawnum",    u"draw_num", u"lotterydrawnum", u"period"};
-const Aliases kDate {u"date",   u"draw_date", u"开奖日期",  u"日期",     u"开奖时间",       u"时间",
-                     u"开奖日", u"drawdate",  u"draw_time", u"drawtime", u"lotterydrawtime"};
+// Header names (see the header), compared after comparedName.
+const Aliases kIssue {u"issue",  u"期号",    u"期次",     u"lottery_no",
+                      u"期数",   u"期",      u"开奖期号", u"开奖期次",
+                      u"period", u"draw_no", u"draw_num", u"lotterydrawnum"};
+const Aliases kDate {u"date",     u"draw_date", u"开奖日期",  u"日期",           u"开奖日",
+                     u"开奖时间", u"时间",      u"draw_time", u"lotterydrawtime"};
 // One cell for a whole area.
-const Aliases kFrontArea {u"前区号码",     u"前区", u"前区号", u"前区开奖号码", u"红球",
-                          u"红球号码",     u"红区", u"front",  u"fronts",       u"front_numbers",
-                          u"frontnumbers", u"red",  u"reds",   u"red_balls",    u"redballs"};
-const Aliases kBackArea {u"后区号码",    u"后区", u"后区号", u"后区开奖号码", u"蓝球",
-                         u"蓝球号码",    u"蓝区", u"back",   u"backs",        u"back_numbers",
-                         u"backnumbers", u"blue", u"blues",  u"blue_balls",   u"blueballs"};
+const Aliases kFrontArea {u"前区",  u"前区号", u"前区号码",     u"前区开奖号码",
+                          u"红球",  u"红球号", u"红球号码",     u"红球开奖号码",
+                          u"红区",  u"红区号", u"红区号码",     u"红区开奖号码",
+                          u"front", u"fronts", u"frontnumbers", u"frontballs",
+                          u"red",   u"reds",   u"rednumbers",   u"redballs"};
+const Aliases kBackArea {u"后区", u"后区号", u"后区号码",    u"后区开奖号码",
+                         u"蓝球", u"蓝球号", u"蓝球号码",    u"蓝球开奖号码",
+                         u"蓝区", u"蓝区号", u"蓝区号码",    u"蓝区开奖号码",
+                         u"back", u"backs",  u"backnumbers", u"backballs",
+                         u"blue", u"blues",  u"bluenumbers", u"blueballs"};
 // One cell for all seven numbers, the front area first.
-const Aliases kAllNumbers {u"开奖号码",       u"号码",   u"中奖号码",    u"开奖结果",
-                           u"numbers",        u"result", u"draw_result", u"lotterydrawresult",
-                           u"winning_numbers"};
+const Aliases kAllNumbers {u"开奖号码",   u"中奖号码",       u"号码",
+                           u"开奖结果",   u"numbers",        u"result",
+                           u"drawresult", u"winningnumbers", u"lotterydrawresult"};
 // One column per ball: the prefix and the ball's position in its area ("红球1").
-const Aliases kFrontBall {u"front", u"front_", u"前区", u"前", u"红球", u"红", u"red", u"red_"};
-const Aliases kBackBall {u"back", u"back_", u"后区", u"后", u"蓝球", u"蓝", u"blue", u"blue_"};
+const Aliases kFrontBall {u"前区", u"红球", u"红区", u"前", u"红", u"front", u"red"};
+const Aliases kBackBall {u"后区", u"蓝球", u"蓝区", u"后", u"蓝", u"back", u"blue"};
 
 // Separators between the numbers inside one cell.
 bool isNumberSeparator(QChar c)
@@ -55,6 +59,14 @@ bool isNumberSeparator(QChar c)
     }
 }
 
+// A header cell or name as it is compared: normalised as the template's, no underscore.
+QString comparedName(const QString &text)
+{
+    QString name = normalizeHeader(text);
+    name.remove(u'_');
+    return name;
+}
+
 qsizetype findColumn(const QStringList &header, const QStringList &texts)
 {
     for (qsizetype c = 0; c < header.size(); ++c) {
@@ -68,7 +80,7 @@ QStringList normalized(Aliases aliases, const QString &suffix = {})
 {
     QStringList texts;
     for (const char16_t *alias : aliases)
-        texts.append(normalizeHeader(QString::fromUtf16(alias) + suffix));
+        texts.append(comparedName(QString::fromUtf16(alias) + suffix));
     return texts;
 }
 
@@ -123,7 +135,7 @@ std::optional<Layout> findLayout(const QStringList &headerCells)
 {
     QStringList header;
     for (const QString &cell : headerCells)
-        header.append(normalizeHeader(cell));
+        header.append(comparedName(cell));
     const qsizetype issue = findColumn(header, normalized(kIssue));
     const qsizetype date = findColumn(header, normalized(kDate));
     if (issue < 0 || date < 0)

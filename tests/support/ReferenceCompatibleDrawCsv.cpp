@@ -1,5 +1,6 @@
-// The compatible draw CSV reader as it was first written, row by row with a throw per bad row:
-// slow, but plainly the rules as stated. The fast reader must give exactly its results.
+// The compatible draw CSV reader written again from the rules its header states (the header names
+// built from their words and endings, not taken from the reader), row by row with a throw per bad
+// row: slow, but plainly the rules. The fast reader must give exactly its results.
 #include "tests/support/ReferenceCompatibleDrawCsv.h"
 
 #include "core/UserError.h"
@@ -13,28 +14,76 @@
 
 namespace {
 
-using Aliases = std::initializer_list<const char16_t *>;
+// The header names of each role, read from the reader's documentation (CompatibleDrawCsv.h).
+QStringList texts(std::initializer_list<const char16_t *> names)
+{
+    QStringList list;
+    for (const char16_t *name : names)
+        list.append(QString::fromUtf16(name));
+    return list;
+}
 
-// Header texts, compared after normalizeHeader (lower case, no white space).
-const Aliases kIssue {
-    u"issue", u"期号",    u"期次",   u"lottery_no", u"期数",     u"开奖期号",       u"开奖期次",
-    u"期",    u"draw_no", u"drawno", u"drawnum",    u"draw_num", u"lotterydrawnum", u"period"};
-const Aliases kDate {u"date",   u"draw_date", u"开奖日期",  u"日期",     u"开奖时间",       u"时间",
-                     u"开奖日", u"drawdate",  u"draw_time", u"drawtime", u"lotterydrawtime"};
-// One cell for a whole area.
-const Aliases kFrontArea {u"前区号码",     u"前区", u"前区号", u"前区开奖号码", u"红球",
-                          u"红球号码",     u"红区", u"front",  u"fronts",       u"front_numbers",
-                          u"frontnumbers", u"red",  u"reds",   u"red_balls",    u"redballs"};
-const Aliases kBackArea {u"后区号码",    u"后区", u"后区号", u"后区开奖号码", u"蓝球",
-                         u"蓝球号码",    u"蓝区", u"back",   u"backs",        u"back_numbers",
-                         u"backnumbers", u"blue", u"blues",  u"blue_balls",   u"blueballs"};
-// One cell for all seven numbers, the front area first.
-const Aliases kAllNumbers {u"开奖号码",       u"号码",   u"中奖号码",    u"开奖结果",
-                           u"numbers",        u"result", u"draw_result", u"lotterydrawresult",
-                           u"winning_numbers"};
-// One column per ball: the prefix and the ball's position in its area ("红球1").
-const Aliases kFrontBall {u"front", u"front_", u"前区", u"前", u"红球", u"红", u"red", u"red_"};
-const Aliases kBackBall {u"back", u"back_", u"后区", u"后", u"蓝球", u"蓝", u"blue", u"blue_"};
+// Every stem followed by every ending.
+QStringList combined(const QStringList &stems, const QStringList &endings)
+{
+    QStringList names;
+    for (const QString &stem : stems) {
+        for (const QString &ending : endings)
+            names.append(stem + ending);
+    }
+    return names;
+}
+
+QStringList issueNames()
+{
+    return referenceTemplateTexts(QStringLiteral("issue")) +
+           texts({u"期数", u"期", u"开奖期号", u"开奖期次", u"period", u"draw_no", u"draw_num",
+                  u"lotteryDrawNum"});
+}
+
+QStringList dateNames()
+{
+    return referenceTemplateTexts(QStringLiteral("date")) +
+           texts({u"开奖日", u"开奖时间", u"时间", u"draw_time", u"lotteryDrawTime"});
+}
+
+// The Chinese and English words of an area.
+QStringList chineseAreaWords(bool front)
+{
+    return front ? texts({u"前区", u"红球", u"红区"}) : texts({u"后区", u"蓝球", u"蓝区"});
+}
+
+QStringList englishAreaWords(bool front)
+{
+    return front ? texts({u"front", u"red"}) : texts({u"back", u"blue"});
+}
+
+QStringList areaNames(bool front)
+{
+    return combined(chineseAreaWords(front), texts({u"", u"号", u"号码", u"开奖号码"})) +
+           combined(englishAreaWords(front), texts({u"", u"s", u"numbers", u"balls"}));
+}
+
+// The names of the ball at place (from 1) of an area.
+QStringList ballNames(bool front, int place)
+{
+    const QStringList prefixes = chineseAreaWords(front) +
+                                 (front ? texts({u"前", u"红"}) : texts({u"后", u"蓝"})) +
+                                 englishAreaWords(front);
+    return combined(prefixes, {QString::number(place)});
+}
+
+QStringList allNumbersNames()
+{
+    return texts({u"开奖号码", u"中奖号码", u"号码", u"开奖结果", u"numbers", u"result",
+                  u"draw_result", u"winning_numbers", u"lotteryDrawResult"});
+}
+
+// A header cell or name as it is compared: as the template's, without underscores.
+QString comparedName(const QString &text)
+{
+    return referenceHeaderText(text).remove(u'_');
+}
 
 // Separators between the numbers inside one cell.
 bool isNumberSeparator(QChar c)
@@ -42,28 +91,23 @@ bool isNumberSeparator(QChar c)
     return isWhiteSpace(c) || QStringView(u",，、|/;；+").contains(c);
 }
 
-qsizetype findColumn(const QStringList &header, const QStringList &texts)
+// The leftmost header cell that reads as one of the names, or -1.
+qsizetype findColumn(const QStringList &header, const QStringList &names)
 {
     for (qsizetype c = 0; c < header.size(); ++c) {
-        if (texts.contains(header.at(c)))
-            return c;
+        for (const QString &name : names) {
+            if (comparedName(header.at(c)) == comparedName(name))
+                return c;
+        }
     }
     return -1;
 }
 
-QStringList normalized(Aliases aliases, const QString &suffix = {})
-{
-    QStringList texts;
-    for (const char16_t *alias : aliases)
-        texts.append(normalizeHeader(QString::fromUtf16(alias) + suffix));
-    return texts;
-}
-
 template<std::size_t N>
-bool findBalls(const QStringList &header, Aliases prefixes, std::array<qsizetype, N> &columns)
+bool findBalls(const QStringList &header, bool front, std::array<qsizetype, N> &columns)
 {
     for (std::size_t k = 0; k < N; ++k) {
-        columns[k] = findColumn(header, normalized(prefixes, QString::number(k + 1)));
+        columns[k] = findColumn(header, ballNames(front, int(k) + 1));
         if (columns[k] < 0)
             return false;
     }
@@ -86,23 +130,20 @@ struct Layout
     bool separate = false; // both areas have cells of their own
 };
 
-std::optional<Layout> findLayout(const QStringList &headerCells)
+std::optional<Layout> findLayout(const QStringList &header)
 {
-    QStringList header;
-    for (const QString &cell : headerCells)
-        header.append(normalizeHeader(cell));
     Layout layout;
-    layout.issue = findColumn(header, normalized(kIssue));
-    layout.date = findColumn(header, normalized(kDate));
+    layout.issue = findColumn(header, issueNames());
+    layout.date = findColumn(header, dateNames());
     if (layout.issue < 0 || layout.date < 0)
         return std::nullopt;
-    layout.frontBalls = findBalls(header, kFrontBall, layout.front);
-    layout.backBalls = findBalls(header, kBackBall, layout.back);
-    layout.frontArea = layout.frontBalls ? -1 : findColumn(header, normalized(kFrontArea));
-    layout.backArea = layout.backBalls ? -1 : findColumn(header, normalized(kBackArea));
+    layout.frontBalls = findBalls(header, true, layout.front);
+    layout.backBalls = findBalls(header, false, layout.back);
+    layout.frontArea = layout.frontBalls ? -1 : findColumn(header, areaNames(true));
+    layout.backArea = layout.backBalls ? -1 : findColumn(header, areaNames(false));
     layout.separate =
         (layout.frontBalls || layout.frontArea >= 0) && (layout.backBalls || layout.backArea >= 0);
-    layout.allNumbers = findColumn(header, normalized(kAllNumbers));
+    layout.allNumbers = findColumn(header, allNumbersNames());
     if (!layout.separate && layout.allNumbers < 0)
         return std::nullopt;
     return layout;

@@ -1,5 +1,6 @@
-// The draw CSV reader as it was first written, row by row with a throw per bad row: slow, but
-// plainly the rules as stated. The fast reader must give exactly its results.
+// The draw CSV reader written again from the file format's rules, its header texts from their list
+// rather than the reader's, row by row with a throw per bad row: slow, but plainly the rules. The
+// fast reader must give exactly its results.
 #include "tests/support/ReferenceDrawCsv.h"
 
 #include "core/UserError.h"
@@ -8,32 +9,45 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr QChar kByteOrderMark(0xFEFF);
 
+// The header texts each field accepts, as the file format lists them: its own name, then the
+// names in other words; the number fields add their place in the area to each name.
 struct HeaderField
 {
-    const char *name;
-    std::array<const char16_t *, 4> aliases;
+    QString name;
+    QStringList texts;
 };
 
-// In the order the fields are looked up and reported missing.
-const std::array<HeaderField, 9> kFields {{
-    {"issue", {u"issue", u"期号", u"期次", u"lottery_no"}},
-    {"date", {u"date", u"draw_date", u"开奖日期", u"日期"}},
-    {"front1", {u"front1", u"前区1", u"前1", nullptr}},
-    {"front2", {u"front2", u"前区2", u"前2", nullptr}},
-    {"front3", {u"front3", u"前区3", u"前3", nullptr}},
-    {"front4", {u"front4", u"前区4", u"前4", nullptr}},
-    {"front5", {u"front5", u"前区5", u"前5", nullptr}},
-    {"back1", {u"back1", u"后区1", u"后1", nullptr}},
-    {"back2", {u"back2", u"后区2", u"后2", nullptr}},
-}};
+QList<HeaderField> templateFields()
+{
+    QList<HeaderField> fields {
+        {QStringLiteral("issue"),
+         {QStringLiteral("issue"), QStringLiteral("期号"), QStringLiteral("期次"),
+          QStringLiteral("lottery_no")}},
+        {QStringLiteral("date"),
+         {QStringLiteral("date"), QStringLiteral("draw_date"), QStringLiteral("开奖日期"),
+          QStringLiteral("日期")}},
+    };
+    const auto area = [&fields](const QString &name, const QStringList &chinese, int count) {
+        for (int place = 1; place <= count; ++place) {
+            QStringList texts {name + QString::number(place)};
+            for (const QString &word : chinese)
+                texts.append(word + QString::number(place));
+            fields.append({texts.first(), texts});
+        }
+    };
+    area(QStringLiteral("front"), {QStringLiteral("前区"), QStringLiteral("前")}, kFrontCount);
+    area(QStringLiteral("back"), {QStringLiteral("后区"), QStringLiteral("后")}, kBackCount);
+    return fields;
+}
+
+const QList<HeaderField> kFields = templateFields();
 enum FieldIndex { Issue, Date, Front1, Back1 = 7 };
-using FieldColumns = std::array<qsizetype, kFields.size()>;
+using FieldColumns = QList<qsizetype>;
 
 QStringView withoutByteOrderMark(QStringView text)
 {
@@ -46,6 +60,24 @@ bool isBlank(QStringView line)
 }
 
 } // namespace
+
+// A leading U+FEFF removed, trimmed, lower-cased, and no white space left inside.
+QString referenceHeaderText(const QString &cell)
+{
+    QString text = cell.startsWith(kByteOrderMark) ? cell.mid(1) : cell;
+    text = trimmed(text).toLower();
+    text.removeIf(isWhiteSpace);
+    return text;
+}
+
+QStringList referenceTemplateTexts(const QString &field)
+{
+    for (const HeaderField &f : kFields) {
+        if (f.name == field)
+            return f.texts;
+    }
+    return {};
+}
 
 // Non-blank lines; a line ends at a line feed, a carriage return before it belongs to the end.
 QList<QStringView> referenceCsvLines(QStringView text)
@@ -116,23 +148,19 @@ QString referenceGameIssue(const QString &issue, const QString &date)
 
 namespace {
 
-// Column of each field (-1 when none): the leftmost header cell matching one of its aliases.
+// Column of each field (-1 when none): the leftmost header cell that reads as one of its texts.
 FieldColumns findColumns(const QStringList &headerCells)
 {
-    QStringList normalized;
-    for (const QString &cell : headerCells)
-        normalized.append(normalizeHeader(cell));
-    FieldColumns columns {};
-    for (size_t f = 0; f < kFields.size(); ++f) {
-        columns[f] = -1;
-        for (qsizetype c = 0; c < normalized.size() && columns[f] < 0; ++c) {
-            for (const char16_t *alias : kFields[f].aliases) {
-                if (alias && normalized.at(c) == normalizeHeader(QString::fromUtf16(alias))) {
-                    columns[f] = c;
-                    break;
-                }
+    FieldColumns columns;
+    for (const HeaderField &field : kFields) {
+        qsizetype column = -1;
+        for (qsizetype c = 0; c < headerCells.size() && column < 0; ++c) {
+            for (const QString &text : field.texts) {
+                if (referenceHeaderText(headerCells.at(c)) == referenceHeaderText(text))
+                    column = c;
             }
         }
+        columns.append(column);
     }
     return columns;
 }
@@ -140,7 +168,7 @@ FieldColumns findColumns(const QStringList &headerCells)
 // The cell of a field; a short row lacks its last cells.
 QString cellOf(const QStringList &cells, const FieldColumns &columns, int field)
 {
-    const qsizetype column = columns[size_t(field)];
+    const qsizetype column = columns.at(field);
     return column < cells.size() ? cells.at(column) : QString();
 }
 
@@ -186,9 +214,9 @@ ReferenceCsvResult referenceParseDrawCsv(const QString &text, const QString &sou
 
     const auto columns = findColumns(referenceCsvCells(lines.first()));
     QStringList missing;
-    for (size_t f = 0; f < kFields.size(); ++f) {
-        if (columns[f] < 0)
-            missing.append(QString::fromLatin1(kFields[f].name));
+    for (qsizetype f = 0; f < kFields.size(); ++f) {
+        if (columns.at(f) < 0)
+            missing.append(kFields.at(f).name);
     }
     if (!missing.isEmpty()) {
         result.errors.append(QStringLiteral("缺少必要表头?") + missing.join(QStringLiteral(", ")));

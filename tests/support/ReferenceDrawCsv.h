@@ -15,10 +15,13 @@ struct ReferenceCsvResult
 ReferenceCsvResult referenceParseDrawCsv(const QString &text,
                                          const QString &source = defaultCsvSource());
 
-// Its line and cell rules, shared with the compatible reader's reference: the non-blank lines of a
-// text (a leading U+FEFF removed first), and the trimmed cells of one line.
+// Its line, cell and header rules, shared with the compatible reader's reference: the non-blank
+// lines of a text (a leading U+FEFF removed first), the trimmed cells of one line, a header cell
+// as it is compared, and the header texts a field of the template accepts ("issue", "front1").
 QList<QStringView> referenceCsvLines(QStringView text);
 QStringList referenceCsvCells(QStringView line);
+QString referenceHeaderText(const QString &cell);
+QStringList referenceTemplateTexts(const QString &field);
 // And the issue read against the year of the draw's normalised date: seven digits 20YYNNN of the
 // year 20YY as YYNNN; other seven digits throw; anything else as it is.
 QString referenceGameIssue(const QString &issue, const QString &date);

@@ -10,6 +10,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a column holds.
@@ -475,6 +477,107 @@ TEST(CompatibleCsvEquivalence, EdgesOfLinesCellsAndDates)
         expectSameResults(
             QStringLiteral("期号,日期,前区号码,后区号码,开奖号码\n26001,2026-01-01,") +
             QString::fromUtf8(row));
+    }
+}
+
+// Header texts near the names the reader knows, and the names themselves: Chinese and English
+// stems with the endings names are made of, so that a name the reader takes and the reference
+// refuses (or the other way round) shows.
+QStringList candidateNames()
+{
+    QStringList names {
+        u"期号"_s,
+        u"期次"_s,
+        u"期数"_s,
+        u"期"_s,
+        u"开奖期号"_s,
+        u"开奖期次"_s,
+        u"开奖期"_s,
+        u"issue"_s,
+        u"issues"_s,
+        u"lottery_no"_s,
+        u"lotteryno"_s,
+        u"lotteryDrawNum"_s,
+        u"lottery_draw_num"_s,
+        u"period"_s,
+        u"draw_no"_s,
+        u"drawno"_s,
+        u"draw_num"_s,
+        u"drawnum"_s,
+        u"draw_number"_s,
+        u"no"_s,
+        u"日期"_s,
+        u"开奖日期"_s,
+        u"开奖日"_s,
+        u"开奖时间"_s,
+        u"时间"_s,
+        u"date"_s,
+        u"draw_date"_s,
+        u"drawdate"_s,
+        u"draw_time"_s,
+        u"drawtime"_s,
+        u"lotteryDrawTime"_s,
+        u"time"_s,
+        u"datetime"_s,
+        u"开奖号码"_s,
+        u"中奖号码"_s,
+        u"号码"_s,
+        u"开奖结果"_s,
+        u"结果"_s,
+        u"开奖号"_s,
+        u"numbers"_s,
+        u"number"_s,
+        u"result"_s,
+        u"results"_s,
+        u"draw_result"_s,
+        u"drawresult"_s,
+        u"winning_numbers"_s,
+        u"winningnumbers"_s,
+        u"lotteryDrawResult"_s,
+        u"lottery_draw_result"_s,
+    };
+    for (const QString &stem : {u"前区"_s, u"后区"_s, u"红球"_s, u"蓝球"_s, u"红区"_s, u"蓝区"_s,
+                                u"前"_s, u"后"_s, u"红"_s, u"蓝"_s}) {
+        for (const QString &ending :
+             {QString(), u"号码"_s, u"号"_s, u"开奖号码"_s, u"球"_s, u"数字"_s})
+            names.append(stem + ending);
+    }
+    for (const QString &stem : {u"front"_s, u"back"_s, u"red"_s, u"blue"_s}) {
+        for (const QString &ending : {QString(), u"s"_s, u"_numbers"_s, u"numbers"_s, u"_number"_s,
+                                      u"_balls"_s, u"balls"_s, u"ball"_s, u"_"_s, u"_area"_s})
+            names.append(stem + ending);
+    }
+    return names;
+}
+
+// The name as users write it: as it stands, in capitals, and with white space around and inside.
+QStringList writings(const QString &name)
+{
+    return {name, name.toUpper(), u" "_s + name.left(1) + u"\u3000"_s + name.mid(1) + u"\t"_s};
+}
+
+TEST(CompatibleCsvEquivalence, EveryHeaderNameInEveryPlaceReadsAsTheReferenceReadsIt)
+{
+    const QString row = u"\n26001,2026-01-01,1 2 3 4 5,1 2"_s;
+    const auto balls = [](const QString &prefix, int count) {
+        QStringList cells;
+        for (int place = 1; place <= count; ++place)
+            cells.append(prefix + QString::number(place));
+        return cells.join(u',');
+    };
+    for (const QString &name : candidateNames()) {
+        for (const QString &c : writings(name)) {
+            SCOPED_TRACE(c.toStdString());
+            expectSameResults(c + u",开奖日期,前区号码,后区号码"_s + row);
+            expectSameResults(u"期号,"_s + c + u",前区号码,后区号码"_s + row);
+            expectSameResults(u"期号,开奖日期,"_s + c + u",后区号码"_s + row);
+            expectSameResults(u"期号,开奖日期,前区号码,"_s + c + row);
+            expectSameResults(u"期号,开奖日期,"_s + c + u"\n26001,2026-01-01,1 2 3 4 5 1 2"_s);
+            expectSameResults(u"期号,开奖日期,"_s + balls(c, kFrontCount) + u",后区号码"_s +
+                              u"\n26001,2026-01-01,1,2,3,4,5,1 2"_s);
+            expectSameResults(u"期号,开奖日期,前区号码,"_s + balls(c, kBackCount) +
+                              u"\n26001,2026-01-01,1 2 3 4 5,1,2"_s);
+        }
     }
 }
 

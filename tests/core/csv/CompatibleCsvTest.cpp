@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "26139,2026-12-05T20:30:00,03,13,17,29,32,04,05"},
         ShapeCase {"FrontBallsWithABackArea", "issue,date,front1,front2,front3,front4,front5,back\n"
                                               "26139,2026.12.5,3,13,17,29,32,4 5"},
+        ShapeCase {"RedAndBlueAreaWordsAndNamesWithoutUnderscores",
+                   "期数,draw_time,红区号码,蓝区号码,drawresult\n"
+                   "26139,2026-12-05,03 13 17 29 32,04 05,03 13 17 29 32 04 05"},
         ShapeCase {"BlankLinesAndAByteOrderMark", "\xEF\xBB\xBF期号,开奖日期,前区,后区\n\n  "
                                                   "\n26139,2026-12-05,03 13 17 29 32,04 05\n\n"}),
     [](const ::testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.name); });

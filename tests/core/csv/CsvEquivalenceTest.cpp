@@ -9,6 +9,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RandomCsv : public RandomChoices
@@ -162,6 +164,34 @@ TEST(CsvEquivalence, EdgesOfLinesAndCells)
     expectSameResults(QStringLiteral("\uFEFF\uFEFF") + QString::fromUtf8(header));
     expectSameResults(QStringLiteral("issue,issue,date,front1,front2,front3,front4,front5,back1,"
                                      "back2\n26001,x,2026-01-01,1,2,3,4,5,1,2"));
+}
+
+// Every field's place in the header filled with a text near its names, or one of them, as users
+// write it: the names the reader takes must be the names the file format gives.
+TEST(CsvEquivalence, EveryHeaderNameReadsAsTheReferenceReadsIt)
+{
+    const QStringList fields {u"issue"_s,  u"date"_s,   u"front1"_s, u"front2"_s, u"front3"_s,
+                              u"front4"_s, u"front5"_s, u"back1"_s,  u"back2"_s};
+    QStringList candidates {u"issue"_s,     u"期号"_s,       u"期次"_s,      u"lottery_no"_s,
+                            u"lotteryno"_s, u"lottery no"_s, u"期数"_s,      u"issues"_s,
+                            u"date"_s,      u"draw_date"_s,  u"drawdate"_s,  u"开奖日期"_s,
+                            u"日期"_s,      u"开奖日"_s,     u"draw-date"_s, u"时间"_s};
+    for (const QString &stem : {u"front"_s, u"back"_s, u"前区"_s, u"后区"_s, u"前"_s, u"后"_s,
+                                u"红球"_s, u"蓝球"_s, u"front_"_s, u"前区号码"_s}) {
+        for (int place = 0; place <= 6; ++place)
+            candidates.append(stem + QString::number(place));
+    }
+    for (const QString &name : std::as_const(candidates)) {
+        for (const QString &written : {name, name.toUpper(), u"\uFEFF "_s + name + u"\u00A0"_s,
+                                       name.left(1) + u" \u3000"_s + name.mid(1)}) {
+            for (qsizetype place = 0; place < fields.size(); ++place) {
+                QStringList header = fields;
+                header[place] = written;
+                SCOPED_TRACE(header.join(u',').toStdString());
+                expectSameResults(header.join(u',') + u"\n26001,2026-01-01,1,2,3,4,5,1,2"_s);
+            }
+        }
+    }
 }
 
 } // namespace
