@@ -1,3 +1,4 @@
+#include "tests/ui/ModelCheck.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "core/rules/Draw.h"
@@ -305,6 +306,55 @@ TEST_F(RecordTableTest, ABoldCellShowsItsWholeTextFromWhereTheBallsStart)
     EXPECT_LE(QFontMetrics(option.font).horizontalAdvance(option.text), text.width() - 2 * margin);
     // 16 px in, as the header's text and the painted balls and tags.
     EXPECT_EQ(text.left() + margin, option.rect.left() + 16);
+}
+
+// Every kind of cell, in a table as the pages show it, through the lists a page hands it in turn:
+// none, a few, more than the table shows at once, one, none again.
+TEST_F(RecordTableTest, TheModelPassesQtsModelTesterAsItsRecordsAreSetReplacedAndEmptied)
+{
+    RecordTable table;
+    auto *model = new RecordTableModel<Draw>(
+        {
+            {QStringLiteral("期号"), CellKind::Strong,
+             [](const Draw &d) {
+                 return d.issue;
+             }},
+            {QStringLiteral("日期"), CellKind::Text,
+             [](const Draw &d) {
+                 return d.date;
+             }},
+            {QStringLiteral("前区"), CellKind::Badges,
+             [](const Draw &d) {
+                 return QVariant::fromValue(BallCell {d.front, {}});
+             }},
+            {QStringLiteral("开奖号码"), CellKind::Balls,
+             [](const Draw &d) {
+                 return QVariant::fromValue(BallCell {d.front, d.back});
+             }},
+            {QStringLiteral("来源"), CellKind::Tag, [](const Draw &d) { return d.source; },
+             Qt::AlignCenter,
+             [](const Draw &) {
+                 return QStringLiteral("accent");
+             }},
+            {QStringLiteral("标签"), CellKind::Tags,
+             [](const Draw &d) {
+                 return QStringList {d.issue, d.source};
+             }},
+            {QStringLiteral("备注"), CellKind::Muted,
+             [](const Draw &d) {
+                 return d.source;
+             }},
+        },
+        &table);
+    table.setModel(model);
+    table.resize(900, 400);
+    table.show();
+    ModelCheck check(model);
+    for (int count : {3, 30, 1, 0, 2}) {
+        model->setRecords(draws(count));
+        settle(0);
+        EXPECT_EQ(model->rowCount(), count);
+    }
 }
 
 } // namespace

@@ -65,7 +65,8 @@ QModelIndex BacktestPeriodModel::index(int row, int column, const QModelIndex &p
         return row >= 0 && row < m_periods.size() ? createIndex(row, column, kPeriodRow)
                                                   : QModelIndex();
     }
-    if (isDetail(parent) || row != 0) {
+    // The detail row hangs under the period's first cell only, as rowCount says.
+    if (isDetail(parent) || parent.column() != 0 || row != 0) {
         return {};
     }
     return createIndex(0, column, quintptr(parent.row()) + 1);

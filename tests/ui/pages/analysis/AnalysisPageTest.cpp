@@ -1,3 +1,4 @@
+#include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -300,6 +301,33 @@ TEST_F(AnalysisPageTest, SwitchingTheAreaKeepsTheSampleAndTheView)
     EXPECT_EQ(m_page->area(), DrawArea::Back);
     EXPECT_EQ(m_page->sampleSize(), 300);
     EXPECT_EQ(numbers()->chart()->columnViews().size(), 12);
+}
+
+// Both tables' models as the page feeds them: every sample, both areas, both views, the frame's
+// draws replaced by fewer and by none.
+TEST_F(AnalysisPageTest, TheTablesModelsPassQtsModelTesterAsThePageFeedsThem)
+{
+    open(history(400));
+    ModelCheck numberCheck(numbers()->table()->model());
+    ModelCheck shapeCheck(structure()->recentTable()->model());
+    const QAbstractItemModel *recent = structure()->recentTable()->model();
+    for (const char *sample : {"最近30期", "最近300期", "全部数据"}) {
+        chooseSample(QString::fromUtf8(sample));
+        click("analysis-area-back");
+        EXPECT_EQ(numberRows().size(), 12);
+        click("analysis-area-front");
+        EXPECT_EQ(numberRows().size(), 35);
+        click("analysis-view-structure");
+        EXPECT_EQ(recent->rowCount(), 30);
+        click("analysis-view-numbers");
+    }
+    click("analysis-view-structure");
+    m_fixture.lists.setDraws(history(12));
+    EXPECT_EQ(recent->rowCount(), 12);
+    m_fixture.lists.setDraws({});
+    EXPECT_EQ(recent->rowCount(), 0);
+    click("analysis-view-numbers");
+    EXPECT_EQ(numberRows().size(), 35);
 }
 
 TEST_F(AnalysisPageTest, OnlyTheViewShownIsComputed)

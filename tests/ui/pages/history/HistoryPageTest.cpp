@@ -1,4 +1,5 @@
 #include "tests/support/HttpsOfficialPages.h"
+#include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -195,6 +196,33 @@ TEST_F(HistoryPageTest, TypingSetsThePageBackToOneEvenWhenStillSeveralPagesMatch
     search("2");
     EXPECT_EQ(text("history-match-count"), "近五年找到 95 条");
     EXPECT_EQ(text("history-pager"), "第 1 / 4 页");
+}
+
+// The table's model as the page feeds it: a full page, the last short one, a search with fewer
+// matches and one with none, the frame's draws replaced by a handful and by none.
+TEST_F(HistoryPageTest, TheTablesModelPassesQtsModelTesterAsThePageFeedsIt)
+{
+    open(dailyDraws(95));
+    ModelCheck check(child<RecordTable>("history-table")->model());
+    const auto rows = [&] {
+        return rowIssues().size();
+    };
+    EXPECT_EQ(rows(), 30);
+    for (int i = 0; i < 3; ++i)
+        click("history-next");
+    EXPECT_EQ(rows(), 5);
+    click("history-previous");
+    EXPECT_EQ(rows(), 30);
+    search("35");
+    EXPECT_EQ(rows(), 12);
+    search("x");
+    EXPECT_EQ(rows(), 0);
+    search("");
+    EXPECT_EQ(rows(), 30);
+    m_fixture.lists.setDraws(dailyDraws(8));
+    EXPECT_EQ(rows(), 8);
+    m_fixture.lists.setDraws({});
+    EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(HistoryPageTest, SearchesByNumberIssueAndDate)

@@ -1,5 +1,6 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/QtTestPrinting.h"
+#include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -280,6 +281,36 @@ TEST_F(PlansPageTest, ManyHitsMakeTallRowsThatScrollWithin480)
     EXPECT_EQ(table->height(), 480);
     EXPECT_GT(table->rowHeight(0), 480);
     EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+}
+
+// The hit table's model as the review feeds it: a plan with two hits, other windows, a plan
+// without hits (no review), a plan whose 300 tickets win in most draws, then the frame's draws
+// cut to a few.
+TEST_F(PlansPageTest, TheHitTablesModelPassesQtsModelTesterAsTheReviewFeedsIt)
+{
+    QList<int> high;
+    for (int n = 16; n <= 35; ++n)
+        high.append(n);
+    QList<Ticket> many;
+    for (const QList<int> &front : combinations(high, 5).first(300))
+        many.append({front, {1, 2}});
+    open({planOf(QStringLiteral("大复式"), QStringLiteral("复式"), many),
+          planOf(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits}),
+          planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    ReviewHitModel *model = review().table()->hitModel();
+    ModelCheck check(model);
+    choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
+    EXPECT_EQ(model->rowCount(), 2);
+    choose(review().windowChoice(), QStringLiteral("最近 50 期"));
+    EXPECT_EQ(model->rowCount(), 2);
+    choose(review().planChoice(), QStringLiteral("冷门 · 1 注"));
+    EXPECT_EQ(model->rowCount(), 0);
+    choose(review().planChoice(), QStringLiteral("大复式 · 300 注"));
+    const int most = model->rowCount();
+    EXPECT_GT(most, 20);
+    m_fixture.lists.setDraws(thirtyDraws().first(5));
+    EXPECT_LT(model->rowCount(), most);
 }
 
 TEST_F(PlansPageTest, CardsShowTheTypeTimeNameCostAndThreeTickets)

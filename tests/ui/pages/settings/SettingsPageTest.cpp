@@ -1,3 +1,4 @@
+#include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -752,6 +753,23 @@ TEST_F(SettingsPageTest, TheLogAndTheAuditsAreTheFramesReadAgainOnRefresh)
     EXPECT_EQ(logRows(), 0);
     EXPECT_TRUE(shown("log-empty"));
     EXPECT_TRUE(waitUntil([&] { return !find("audit-1"); }));
+}
+
+// The log table's model as the frame's lists feed it: none, one, as many as the store lists
+// (100), a few, none again.
+TEST_F(SettingsPageTest, TheLogTablesModelPassesQtsModelTesterAsTheListsFeedIt)
+{
+    open();
+    ModelCheck check(find<RecordTable>("log-table")->model());
+    for (int count : {1, 100, 3, 0}) {
+        QList<ImportLog> logs;
+        for (int i = count; i >= 1; --i)
+            logs.append({i, QStringLiteral("CSV手动导入"), QStringLiteral("%1.csv").arg(i), i, 0, 1,
+                         0, i % 2, QStringLiteral("2026-12-03T08:00:00.000Z")});
+        m_fixture.lists.setLogs(logs, {});
+        EXPECT_EQ(logRows(), count);
+        EXPECT_EQ(shown("log-empty"), count == 0);
+    }
 }
 
 // A plan made on the evening of a draw, after its sales closed, is not checked against it, even
