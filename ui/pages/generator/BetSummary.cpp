@@ -1,6 +1,7 @@
 #include "ui/pages/generator/BetSummary.h"
 
 #include "core/rules/BetCount.h"
+#include "ui/pages/generator/BetFigure.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 
@@ -11,21 +12,6 @@ namespace {
 
 constexpr int kPadding = 16;
 constexpr int kGap = 30;
-
-// "拆分单式 " + bold number + " 注", as one row of labels.
-QWidget *figure(const QString &before, QLabel *number, const QString &after)
-{
-    auto *item = new QWidget;
-    item->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(makeLabel(before, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
-    row->addWidget(number, 0, Qt::AlignBaseline);
-    if (!after.isEmpty())
-        row->addWidget(makeLabel(after, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
-    return item;
-}
 
 } // namespace
 
@@ -44,8 +30,8 @@ BetSummary::BetSummary(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     row->setSpacing(kGap);
-    row->addWidget(figure(QStringLiteral("拆分单式 "), m_count, QStringLiteral(" 注")));
-    row->addWidget(figure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
+    row->addWidget(betFigure(QStringLiteral("拆分单式 "), m_count, QStringLiteral(" 注")));
+    row->addWidget(betFigure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
     row->addWidget(m_note, 1);
     row->addStretch(0);
     m_note->hide();

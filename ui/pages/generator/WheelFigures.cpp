@@ -2,6 +2,7 @@
 
 #include "core/rules/BetCount.h"
 #include "core/wheels/WheelGuarantee.h"
+#include "ui/pages/generator/BetFigure.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 
@@ -15,21 +16,6 @@ namespace {
 constexpr int kPadding = 16;
 constexpr int kGap = 30;
 constexpr int kLineGap = 10;
-
-// "旋转矩阵 " + bold number + " 注", as one row of labels.
-QWidget *figure(const QString &before, QLabel *number, const QString &after)
-{
-    auto *item = new QWidget;
-    item->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(makeLabel(before, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
-    row->addWidget(number, 0, Qt::AlignBaseline);
-    if (!after.isEmpty())
-        row->addWidget(makeLabel(after, QStringLiteral("bet-text")), 0, Qt::AlignBaseline);
-    return item;
-}
 
 } // namespace
 
@@ -58,9 +44,9 @@ WheelFigures::WheelFigures(QWidget *parent)
     column->setSpacing(kLineGap);
     auto *figures = new QHBoxLayout;
     figures->setSpacing(kGap);
-    figures->addWidget(figure(QStringLiteral("旋转矩阵 "), m_count, QStringLiteral(" 注")));
-    figures->addWidget(figure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
-    figures->addWidget(figure(QStringLiteral("同号复式需 "), m_compound, QStringLiteral(" 注")));
+    figures->addWidget(betFigure(QStringLiteral("旋转矩阵 "), m_count, QStringLiteral(" 注")));
+    figures->addWidget(betFigure(QStringLiteral("预计金额 ¥ "), m_cost, QString()));
+    figures->addWidget(betFigure(QStringLiteral("同号复式需 "), m_compound, QStringLiteral(" 注")));
     figures->addStretch(1);
     column->addLayout(figures);
     column->addWidget(m_note);
