@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ManyMembers.h"
+#include "tests/support/SnapshotFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -329,7 +330,8 @@ TEST_F(AnalysisCommandsTest, BacktestWithThePageDefaults)
     EXPECT_EQ(options["config"].dump(),
               R"({"strategy":"balanced","trainingWindow":0,"validationCount":3,)"
               R"("ticketsPerDraw":2,"baselineRuns":4,"seed":""})");
-    EXPECT_EQ(options["periods"][2]["trainingCount"], 746);
+    // The oldest of the three learns from every draw before it.
+    EXPECT_EQ(options["periods"][2]["trainingCount"], snapshotFileRows() - 3);
 
     const CliRun bad = run({"backtest", "--baseline-runs", "201"});
     EXPECT_EQ(bad.exitCode, 1);

@@ -1,5 +1,6 @@
 #include "CliFixture.h"
 #include "tests/support/ManyMembers.h"
+#include "tests/support/SnapshotFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -26,18 +27,21 @@ TEST_F(BackupCommandsTest, BacksUpRestoresAndValidates)
     ASSERT_EQ(runOn("a.db", {QStringLiteral("import"), csv}).exitCode, 0);
 
     const QString file = inTemp(QStringLiteral("full.json"));
+    const std::string draws = std::to_string(snapshotFileRows() + 1); // the snapshot's and one
     const CliRun backup = runOn("a.db", {QStringLiteral("backup"), file});
     ASSERT_EQ(backup.exitCode, 0) << backup.out << backup.err;
-    EXPECT_EQ(backup.json(), Json::parse(R"({"file":")" + file.toStdString() +
-                                         R"(","draws":750,"plans":0,"strategies":0,)"
-                                         R"("importLogs":1,"officialSyncAudits":0})"));
+    EXPECT_EQ(backup.json(),
+              Json::parse(R"({"file":")" + file.toStdString() + R"(","draws":)" + draws +
+                          R"(,"plans":0,"strategies":0,)"
+                          R"("importLogs":1,"officialSyncAudits":0})"));
     const QByteArray text = read(file);
     EXPECT_TRUE(text.startsWith("{\n  \"format\": \"VARDELO_BACKUP\",\n  \"version\": 1,\n"));
 
     const CliRun validated = run({QStringLiteral("validate-backup"), file});
     ASSERT_EQ(validated.exitCode, 0);
-    EXPECT_EQ(validated.out, "{\"draws\":750,\"plans\":0,\"strategies\":0,\"importLogs\":1,"
-                             "\"officialSyncAudits\":0}\n");
+    EXPECT_EQ(validated.out, "{\"draws\":" + draws +
+                                 ",\"plans\":0,\"strategies\":0,\"importLogs\":1,"
+                                 "\"officialSyncAudits\":0}\n");
 
     const CliRun restored = runOn("b.db", {QStringLiteral("restore"), file,
                                            QStringLiteral("--confirm"), QStringLiteral("gdcefx")});

@@ -1,6 +1,7 @@
 // Two vardelo-cli processes on one database file at once, and a first start with little room
 // to write: what each prints and what is stored afterwards must agree.
 #include "CliFixture.h"
+#include "tests/support/SnapshotFile.h"
 
 #include <QProcess>
 
@@ -145,13 +146,13 @@ TEST_F(ConcurrentCommandsTest, TwoFirstStartsOnANewFileBothSucceed)
             runTogether(onDb(db, {QStringLiteral("draws")}), onDb(db, {QStringLiteral("draws")}));
         ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
         ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
-        EXPECT_EQ(a.json().size(), 749u);
+        EXPECT_EQ(a.json().size(), std::size_t(snapshotFileRows()));
         EXPECT_EQ(b.json(), a.json());
     }
 }
 
 #ifdef Q_OS_UNIX
-// The first start writes the 749 snapshot draws, about 120 KB. It must not need several times
+// The first start writes the snapshot's draws, about 120 KB. It must not need several times
 // that: here no file of the process may grow beyond 1 MiB.
 TEST_F(ConcurrentCommandsTest, AFirstStartNeedsLittleMoreRoomThanItsData)
 {
@@ -165,6 +166,6 @@ TEST_F(ConcurrentCommandsTest, AFirstStartNeedsLittleMoreRoomThanItsData)
         start(onDb(inTemp(QStringLiteral("small.db")), {QStringLiteral("draws")}), limitFiles);
     const CliRun first = finish(*process);
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-    EXPECT_EQ(first.json().size(), 749u);
+    EXPECT_EQ(first.json().size(), std::size_t(snapshotFileRows()));
 }
 #endif

@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "tests/support/SnapshotFile.h"
 #include "tests/support/SystemErrors.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ TEST_F(DataCommandsTest, OverwriteReplacesAConflictingDraw)
     EXPECT_EQ(runOnDb({QStringLiteral("draws")}).json().at(0)["front"].dump(), "[1,2,3,4,5]");
 
     const Json reset = runOnDb({QStringLiteral("reset")}).json();
-    EXPECT_EQ(reset.size(), 749u);
+    EXPECT_EQ(reset.size(), std::size_t(snapshotFileRows()));
     EXPECT_EQ(runOnDb({QStringLiteral("draws")}).json(), reset);
     EXPECT_EQ(runOnDb({QStringLiteral("logs")}).json().size(), 2u);
     EXPECT_EQ(runOnDb({QStringLiteral("plans")}).out, "[]\n");

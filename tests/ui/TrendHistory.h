@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/Draw.h"
+#include "tests/support/DrawSeries.h"
 
 #include <QDate>
 #include <QList>
@@ -12,16 +12,14 @@
 // in every draw; the back numbers are 1 and i % 6 + 2.
 inline QList<Draw> trendHistory(int n)
 {
-    const QDate first(2026, 1, 1);
-    QList<Draw> draws;
-    for (int i = n - 1; i >= 0; --i) {
-        QList<int> front {i % 5 + 1, 6, 7, 8, 9};
-        std::sort(front.begin(), front.end());
-        draws.append({QString::number(26001 + i),
-                      first.addDays(2 * i).toString(Qt::ISODate),
-                      front,
-                      {1, i % 6 + 2},
-                      QStringLiteral("测试")});
-    }
-    return draws;
+    return drawSeries(n,
+                      {.newestIssue = 26000 + n,
+                       .newestDate = QDate(2026, 1, 1).addDays(2 * (n - 1)),
+                       .daysApart = 2},
+                      [n](int newest) {
+                          const int i = n - 1 - newest;
+                          QList<int> front {i % 5 + 1, 6, 7, 8, 9};
+                          std::sort(front.begin(), front.end());
+                          return Ticket {front, {1, i % 6 + 2}};
+                      });
 }

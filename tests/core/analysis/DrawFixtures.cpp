@@ -4,16 +4,16 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 QList<Draw> randomDraws(int n, const QString &seed)
 {
     SeededRandom generator = seededRandom(seed);
-    QList<Draw> draws;
-    const QDate first(2020, 1, 1);
-    for (int i = 0; i < n; ++i) {
-        const QDate date = first.addDays(2 * i);
-        const Ticket numbers = unpackTicket(uniformTicket(generator));
-        draws.append(makeDraw(QString::number(20001 + i), date.toString(Qt::ISODate), numbers.front,
-                              numbers.back));
-    }
+    QList<Draw> draws = drawSeries(n,
+                                   {.newestIssue = 20000 + n,
+                                    .newestDate = QDate(2020, 1, 1).addDays(2 * (n - 1)),
+                                    .daysApart = 2},
+                                   [&](int) { return unpackTicket(uniformTicket(generator)); });
+    std::reverse(draws.begin(), draws.end());
     return draws;
 }

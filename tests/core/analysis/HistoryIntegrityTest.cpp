@@ -93,7 +93,7 @@ TEST(IntegrityReport, BuiltInSnapshot)
 {
     QList<Draw> draws = loadSnapshotDraws();
     IntegrityReport expected;
-    expected.total = 749;
+    expected.total = int(draws.size());
     expected.earliestDate = "2021-12-06";
     expected.latestDate = "2026-12-05";
     // The three draws the snapshot leaves out.

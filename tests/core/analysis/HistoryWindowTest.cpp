@@ -87,6 +87,6 @@ TEST(HistoryWindow, SnapshotWindowLosesItsOldestDrawAfterFiveYears)
     const QList<Draw> window = fiveYearWindow(draws, localTime(2026, 12, 6));
     EXPECT_EQ(window, draws);
     const QList<Draw> later = fiveYearWindow(draws, localTime(2026, 12, 7));
-    ASSERT_EQ(later.size(), 748);
+    ASSERT_EQ(later.size(), draws.size() - 1);
     EXPECT_EQ(later.last().issue, "21141");
 }

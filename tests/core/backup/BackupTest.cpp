@@ -5,6 +5,7 @@
 #include "core/store/StoreJson.h"
 #include "shell/Identity.h"
 #include "tests/support/ManyMembers.h"
+#include "tests/support/SnapshotSize.h"
 
 #include <QTimeZone>
 
@@ -351,7 +352,7 @@ TEST_F(BackupTest, TheDocumentHoldsEveryRowInListOrder)
     EXPECT_EQ(data["importLogs"].size(), 121u); // every entry, not only the 100 listed
     EXPECT_EQ(data["importLogs"][0]["id"], 1);
     EXPECT_EQ(data["officialSyncAudits"][0]["rawJson"], R"({"value":{"list":[]}})");
-    EXPECT_EQ(document.counts(), (RestoreCounts {750, 2, 2, 121, 1}));
+    EXPECT_EQ(document.counts(), (RestoreCounts {snapshotSize() + 1, 2, 2, 121, 1}));
 }
 
 // Another program imports while the backup reads its lists one after the other: the backup
@@ -383,11 +384,11 @@ TEST_F(BackupTest, AnImportDuringTheReadsIsWhollyOutsideTheBackup)
     loadDraws(db());
     ImportDuringReads connection(db(), path());
     const Json data = Json::parse(backupFileText(buildBackup(connection)).toStdString())["data"];
-    EXPECT_EQ(data["draws"].size(), 749u);
+    EXPECT_EQ(data["draws"].size(), std::size_t(snapshotSize()));
     EXPECT_EQ(data["draws"][0]["issue"], "26139");
     EXPECT_TRUE(data["importLogs"].empty());
     // The import itself went through.
-    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize() + 1);
     EXPECT_EQ(count(QStringLiteral("import_logs")), 1);
 }
 
@@ -744,7 +745,7 @@ TEST_F(BackupTest, BackupThenRestoreGivesTheSameRows)
         addPlan(*other, {0, QStringLiteral("别的"), QStringLiteral("单式"), {}, 0, 0, {}, {}});
     const RestoreCounts counts = restoreBackup(*other, parseBackupText(text), restorePhrase(),
                                                fixedClock("2027-01-01T00:00:00.000Z"));
-    EXPECT_EQ(counts, (RestoreCounts {750, 2, 2, 1, 1}));
+    EXPECT_EQ(counts, (RestoreCounts {snapshotSize() + 1, 2, 2, 1, 1}));
 
     QList<QList<QVariantList>> restored = allRows(*other);
     QList<QList<QVariantList>> expected = original;
@@ -814,7 +815,7 @@ TEST_F(BackupTest, RestoreWritesTheDocumentAsItStands)
     EXPECT_EQ(listSyncAudits(db()).first().id, 9);
 
     // The next load puts back the snapshot draws the backup did not hold.
-    EXPECT_EQ(loadDraws(db()).size(), 749 + 3);
+    EXPECT_EQ(loadDraws(db()).size(), snapshotSize() + 3);
 }
 
 // The text of a document with the members nobody asked for put at the start of the object that

@@ -1,4 +1,5 @@
 #include "core/csv/PackedDraws.h"
+#include "tests/support/DrawSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +7,14 @@
 
 namespace {
 
-Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back)
-{
-    return {QString::fromLatin1(issue), QString::fromLatin1(date), front, back,
-            QStringLiteral("f.csv")};
-}
-
 // The far ends of what the draw rules let through: five and seven digits with leading zeros,
 // the largest issue, the first and last years, the last day of a month, the largest numbers.
 const QList<Draw> kEdges {
-    draw("00001", "1000-01-01", {1, 2, 3, 4, 5}, {1, 2}),
-    draw("026139", "2026-12-31", {3, 13, 17, 29, 32}, {4, 5}),
-    draw("0000000", "2024-02-29", {31, 32, 33, 34, 35}, {11, 12}),
-    draw("9999999", "9999-12-31", {7, 14, 21, 28, 35}, {1, 12}),
-    draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+    makeDraw("00001", "1000-01-01", {1, 2, 3, 4, 5}, {1, 2}, "f.csv"),
+    makeDraw("026139", "2026-12-31", {3, 13, 17, 29, 32}, {4, 5}, "f.csv"),
+    makeDraw("0000000", "2024-02-29", {31, 32, 33, 34, 35}, {11, 12}, "f.csv"),
+    makeDraw("9999999", "9999-12-31", {7, 14, 21, 28, 35}, {1, 12}, "f.csv"),
+    makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "f.csv"),
 };
 
 // A valid draw packed the way the readers pack a row.

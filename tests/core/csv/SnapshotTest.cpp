@@ -2,6 +2,7 @@
 #include "core/analysis/HistoryIntegrity.h"
 #include "shell/Resources.h"
 
+#include "tests/support/SnapshotFile.h"
 #include "tests/support/StoreFixture.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ QByteArray repoFile(const char *name)
 TEST(Snapshot, HoldsThePublishedDrawsNewestFirst)
 {
     const QList<Draw> draws = loadSnapshotDraws();
-    ASSERT_EQ(draws.size(), 749);
+    ASSERT_EQ(draws.size(), snapshotFileRows());
     EXPECT_EQ(draws.first(), (Draw {QStringLiteral("26139"),
                                     QStringLiteral("2026-12-05"),
                                     {3, 13, 17, 29, 32},

@@ -2,6 +2,7 @@
 
 #include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
+#include "tests/support/DrawSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,14 @@
 
 namespace {
 
-// Draws newest first on both sides of the change of rule on 2026-02-02.
+// Draws newest first, three days apart back from 2026-06-01: on both sides of the change of rule
+// on 2026-02-02 from about 40 on.
 QList<Draw> randomDraws(std::mt19937 &random, int count)
 {
-    QList<Draw> draws;
-    QDate date(2026, 6, 1);
-    for (int i = 0; i < count; ++i) {
-        draws.append({QStringLiteral("26%1").arg(500 - i, 3, 10, QChar(u'0')),
-                      date.toString(Qt::ISODate),
-                      randomNumbers(random, kFrontMax, 5),
-                      randomNumbers(random, kBackMax, 2),
-                      {}});
-        date = date.addDays(-3);
-    }
-    return draws;
+    return drawSeries(
+        count, {.newestIssue = 26500, .newestDate = QDate(2026, 6, 1), .daysApart = 3}, [&](int) {
+            return Ticket {randomNumbers(random, kFrontMax, 5), randomNumbers(random, kBackMax, 2)};
+        });
 }
 
 QList<Draw> datedDraws(int count)

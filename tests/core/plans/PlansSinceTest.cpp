@@ -3,6 +3,7 @@
 #include "core/rules/TicketCheck.h"
 #include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
+#include "tests/support/DrawSeries.h"
 #include "tests/support/LocalZone.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,12 @@
 
 namespace {
 
-Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back)
-{
-    return {QString::fromLatin1(issue),
-            QString::fromLatin1(date),
-            std::move(front),
-            std::move(back),
-            {}};
-}
-
 // Newest first, across the change to the seven-tier rule at 26014 (2026-02-02).
 const QList<Draw> kDraws {
-    draw("26015", "2026-02-04", {1, 2, 3, 4, 5}, {1, 2}),
-    draw("26014", "2026-02-02", {6, 7, 8, 9, 10}, {3, 4}),
-    draw("26013", "2026-01-31", {11, 12, 13, 14, 15}, {5, 6}),
-    draw("26012", "2026-01-28", {16, 17, 18, 19, 20}, {7, 8}),
+    makeDraw("26015", "2026-02-04", {1, 2, 3, 4, 5}, {1, 2}),
+    makeDraw("26014", "2026-02-02", {6, 7, 8, 9, 10}, {3, 4}),
+    makeDraw("26013", "2026-01-31", {11, 12, 13, 14, 15}, {5, 6}),
+    makeDraw("26012", "2026-01-28", {16, 17, 18, 19, 20}, {7, 8}),
 };
 
 Plan plan(qint64 id, const char *createdAt, QList<Ticket> tickets)
@@ -131,9 +123,9 @@ TEST_F(PlansSinceTest, ChecksEachPlanAgainstTheDrawsSinceItWasMade)
 
 // Three draws of the snapshot, and their numbers as tickets.
 const QList<Draw> kNovember {
-    draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
-    draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
-    draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}),
+    makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+    makeDraw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
+    makeDraw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}),
 };
 const Ticket k26135 {{1, 8, 20, 24, 33}, {3, 4}};
 const Ticket k26134 {{4, 15, 17, 24, 31}, {6, 9}};

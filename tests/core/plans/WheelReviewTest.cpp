@@ -1,23 +1,21 @@
 #include "core/plans/WheelReview.h"
 
 #include "tests/core/rules/RulesTestSupport.h"
+#include "tests/support/DrawSeries.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-Draw draw(const char *issue, const QList<int> &front, const QList<int> &back)
-{
-    return {QString::fromLatin1(issue), QStringLiteral("2026-03-01"), front, back, {}};
-}
-
 // 中3保3 over 1..7 with every pair of 1 2 3 at the back; draws newest first.
 const WheelRequest kRequest {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}, 3, 3, BackGuarantee::Full};
 const QList<Draw> kDraws = {
-    draw("26030", {1, 2, 3, 20, 21}, {1, 2}), // both areas among the chosen numbers
-    draw("26029", {1, 2, 20, 21, 22}, {1, 2}), // two front numbers only: no condition met
-    draw("26028", {4, 5, 6, 7, 30}, {1, 9}), // the front area only
-    draw("26027", {10, 11, 12, 13, 14}, {11, 12}),
+    makeDraw("26030", "2026-03-01", {1, 2, 3, 20, 21},
+             {1, 2}), // both areas among the chosen numbers
+    makeDraw("26029", "2026-03-01", {1, 2, 20, 21, 22},
+             {1, 2}), // two front numbers only: no condition met
+    makeDraw("26028", "2026-03-01", {4, 5, 6, 7, 30}, {1, 9}), // the front area only
+    makeDraw("26027", "2026-03-01", {10, 11, 12, 13, 14}, {11, 12}),
 };
 
 } // namespace

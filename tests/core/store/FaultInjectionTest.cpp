@@ -2,9 +2,10 @@
 // must leave every table row for row as it was, apart from the log entries the failure itself
 // calls for.
 #include "core/backup/Backup.h"
-#include "core/csv/Snapshot.h"
 #include "core/sync/OfficialSync.h"
+#include "tests/support/DrawSeries.h"
 #include "tests/support/HttpsOfficialPages.h"
+#include "tests/support/SnapshotSize.h"
 #include "tests/support/StatementFault.h"
 #include "tests/support/StoreFixture.h"
 
@@ -53,7 +54,8 @@ protected:
     {
         StoreTest::SetUp();
         // Something in every table, written the ordinary way.
-        importDraws(db(), {draw("27001", {1, 2, 3, 4, 5})}, QStringLiteral("first.csv"), false);
+        importDraws(db(), {makeDraw("27001", "2027-01-04", {1, 2, 3, 4, 5}, {1, 2})},
+                    QStringLiteral("first.csv"), false);
         addPlan(db(), {0,
                        QStringLiteral("p"),
                        QStringLiteral("单式"),
@@ -64,15 +66,6 @@ protected:
                        QString::fromLatin1(kNow)});
         db().execute(QStringLiteral("INSERT INTO strategy_templates VALUES ('t', 'n', '{}', 'u')"));
         addSyncAudit(db(), SyncAudit {});
-    }
-
-    static Draw draw(const char *issue, QList<int> front)
-    {
-        return {QString::fromLatin1(issue),
-                QStringLiteral("2027-01-04"),
-                std::move(front),
-                {1, 2},
-                QString()};
     }
 
     // Runs operation on a connection that fails its k-th statement, for k = 1, 2, … until the
@@ -137,8 +130,10 @@ TEST_P(StoreFaultTest, Import)
 {
     const TableDump before = dump(db());
     const QList<ImportLog> logs = listImportLogs(db());
-    const QList<Draw> incoming {draw("27002", {1, 2, 3, 4, 6}), draw("27003", {1, 2, 3, 4, 7}),
-                                draw("27001", {1, 2, 3, 4, 8})}; // differs from the stored one
+    const QList<Draw> incoming {
+        makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+        makeDraw("27003", "2027-01-04", {1, 2, 3, 4, 7}, {1, 2}),
+        makeDraw("27001", "2027-01-04", {1, 2, 3, 4, 8}, {1, 2})}; // differs from the stored one
     const int statements = failEveryStatement(
         [&](SqlConnection &connection) {
             importDraws(connection, incoming, QStringLiteral("second.csv"), true, 1);
@@ -155,8 +150,8 @@ TEST_P(StoreFaultTest, ResetToSnapshot)
     const int statements =
         failEveryStatement([&](SqlConnection &connection) { resetToSnapshot(connection); },
                            [&](int k) { expectUnchangedBut(before, logs, {}, k); });
-    EXPECT_GE(statements, 752);
-    EXPECT_EQ(count(QStringLiteral("draws")), loadSnapshotDraws().size());
+    EXPECT_GE(statements, snapshotSize() + 3);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize());
 }
 
 TEST_P(StoreFaultTest, Restore)

@@ -2,20 +2,15 @@
 
 #include "core/csv/DrawFileReading.h"
 #include "core/csv/Snapshot.h"
+#include "tests/support/DrawSeries.h"
 #include "tests/support/ManyMembers.h"
+#include "tests/support/SnapshotSize.h"
 
 #include <QStringList>
 
 #include <functional>
 
 namespace {
-
-Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back,
-          const char *source = "")
-{
-    return {QString::fromLatin1(issue), QString::fromLatin1(date), std::move(front),
-            std::move(back), QString::fromUtf8(source)};
-}
 
 QString issueOf(const QList<Draw> &draws, qsizetype at)
 {
@@ -30,7 +25,7 @@ Draw storedDraw(Database &db, const QString &issue)
 }
 
 const Draw kStoredSnapshotDraw =
-    draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
+    makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
 
 QStringList issuesOf(const QList<Draw> &draws)
 {
@@ -112,11 +107,11 @@ TEST_F(StoreTest, AReloadIsOneReadUnlessASnapshotDrawIsMissing)
 TEST_F(StoreTest, FirstLoadSeedsTheWholeSnapshot)
 {
     const QList<Draw> draws = loadDraws(db(), fixedClock("2026-12-19T13:45:12.345Z"));
-    ASSERT_EQ(draws.size(), 749);
+    ASSERT_EQ(draws.size(), snapshotSize());
     EXPECT_EQ(draws.first(), kStoredSnapshotDraw);
-    EXPECT_EQ(issueOf(draws, 748), QStringLiteral("21140"));
+    EXPECT_EQ(draws.last().issue, QStringLiteral("21140"));
     EXPECT_EQ(draws, loadSnapshotDraws());
-    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize());
     const QList<SqlRow> stamps =
         db().select(QStringLiteral("SELECT DISTINCT imported_at, source FROM draws"));
     ASSERT_EQ(stamps.size(), 1);
@@ -135,7 +130,7 @@ TEST_F(StoreTest, SeedingPutsBackDeletedSnapshotDrawsAndLeavesChangedOnesAlone)
     db().execute(QStringLiteral("DELETE FROM draws WHERE issue = '26139'"));
     db().execute(QStringLiteral("UPDATE draws SET front1 = 1, source = '' WHERE issue = '26135'"));
     const QList<Draw> draws = loadDraws(db());
-    EXPECT_EQ(draws.size(), 749);
+    EXPECT_EQ(draws.size(), snapshotSize());
     EXPECT_EQ(storedDraw(db(), QStringLiteral("26139")), kStoredSnapshotDraw);
     const Draw changed = storedDraw(db(), QStringLiteral("26135"));
     EXPECT_EQ(changed.front.first(), 1);
@@ -223,18 +218,18 @@ TEST_F(StoreTest, AnImportComparesWithARowKeptUnderAnotherSpelling)
     loadDraws(db());
     db().execute(QStringLiteral("INSERT INTO draws VALUES (' 26141 ', '2026-12-08', 1, 2, 3, 4, 5, "
                                 "1, 2, '备份恢复', '2026-12-01T00:00:00.000Z')"));
-    const Draw same = draw("26141", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
-    const Draw other = draw("26141", "2026-12-08", {1, 2, 3, 4, 6}, {1, 2});
+    const Draw same = makeDraw("26141", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
+    const Draw other = makeDraw("26141", "2026-12-08", {1, 2, 3, 4, 6}, {1, 2});
     EXPECT_EQ(importDraws(db(), {same}, QStringLiteral("a.csv"), false).counters,
               (ImportCounters {0, 0, 1, 0}));
     EXPECT_EQ(importDraws(db(), {other}, QStringLiteral("a.csv"), false).counters,
               (ImportCounters {0, 0, 1, 1}));
-    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize() + 1);
     EXPECT_EQ(storedDraw(db(), QStringLiteral(" 26141 ")).front.last(), 5);
 
     EXPECT_EQ(importDraws(db(), {other}, QStringLiteral("a.csv"), true).counters,
               (ImportCounters {0, 1, 0, 1}));
-    EXPECT_EQ(count(QStringLiteral("draws")), 750);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize() + 1);
     EXPECT_EQ(storedDraw(db(), QStringLiteral("26141")).front.last(), 6);
     EXPECT_EQ(storedDraw(db(), QStringLiteral(" 26141 ")), Draw());
 }
@@ -242,8 +237,8 @@ TEST_F(StoreTest, AnImportComparesWithARowKeptUnderAnotherSpelling)
 TEST_F(StoreTest, LoadedDrawsAreInCanonicalOrder)
 {
     importDraws(db(),
-                {draw("99999", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2}),
-                 draw("100000", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2})},
+                {makeDraw("99999", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2}),
+                 makeDraw("100000", "2030-01-01", {1, 2, 3, 4, 5}, {1, 2})},
                 QStringLiteral("x.csv"), false);
     const QList<Draw> draws = loadDraws(db());
     QList<Draw> sorted = draws;
@@ -272,12 +267,12 @@ TEST_P(StoreImportTest, CountsAndWritesAsTheOverwriteFlagSays)
 {
     const ImportCase &c = GetParam();
     const QList<Draw> incoming {
-        draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "a.csv"),
-        draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 3}, "a.csv"),
-        draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 4}, ""), // takes the file name
-        draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}, "a.csv"), // identical
-        draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}, "a.csv"), // identical
-        draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11}, "a.csv"), // differs
+        makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}, "a.csv"),
+        makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 3}, "a.csv"),
+        makeDraw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 4}, ""), // takes the file name
+        makeDraw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}, "a.csv"), // identical
+        makeDraw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9}, "a.csv"), // identical
+        makeDraw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11}, "a.csv"), // differs
     };
     const ImportResult result =
         importDraws(db(), incoming, QStringLiteral("a.csv"), c.overwrite, 2, csvImportLogKind(),
@@ -292,7 +287,7 @@ TEST_P(StoreImportTest, CountsAndWritesAsTheOverwriteFlagSays)
     EXPECT_EQ(stored.front, c.storedFront);
     EXPECT_EQ(stored.source, QString::fromUtf8(c.storedSource));
     EXPECT_EQ(storedDraw(db(), QStringLiteral("27003")).source, QStringLiteral("a.csv"));
-    EXPECT_EQ(count(QStringLiteral("draws")), 752);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize() + 3);
 
     const QList<ImportLog> logs = listImportLogs(db());
     ASSERT_EQ(logs.size(), 1);
@@ -316,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(OverwriteOffAndOn, StoreImportTest,
 
 TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
 {
-    const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
-                                draw("27001", "2027-01-02", {1, 2, 3, 4, 6}, {1, 2})};
+    const QList<Draw> incoming {makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                                makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 6}, {1, 2})};
     const ImportResult first = importDraws(db(), incoming, QStringLiteral("b.csv"), false);
     EXPECT_EQ(first.counters, (ImportCounters {1, 0, 1, 1}));
     EXPECT_EQ(storedDraw(db(), QStringLiteral("27001")).front, QList<int>({1, 2, 3, 4, 5}));
@@ -328,8 +323,8 @@ TEST_F(StoreTest, ALaterIncomingDrawIsComparedWithTheEarlierOne)
     EXPECT_EQ(again.written.first().front, QList<int>({1, 2, 3, 4, 6}));
 
     // A new issue twice over with overwrite on: inserted, then updated, named once as stored.
-    const QList<Draw> twice {draw("27002", "2027-01-04", {1, 2, 3, 4, 5}, {1, 2}),
-                             draw("27002", "2027-01-04", {1, 2, 3, 4, 7}, {1, 2})};
+    const QList<Draw> twice {makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 5}, {1, 2}),
+                             makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 7}, {1, 2})};
     const ImportResult both = importDraws(db(), twice, QStringLiteral("c.csv"), true);
     EXPECT_EQ(both.counters, (ImportCounters {1, 1, 0, 1}));
     ASSERT_EQ(both.written.size(), 1);
@@ -343,8 +338,8 @@ TEST_F(StoreTest, AnImportReadsTheDrawsOnceUnderItsLock)
     startStore(db());
     RecordingConnection recorded(db());
     importDraws(recorded,
-                {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
-                 draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5})},
+                {makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                 makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5})},
                 QStringLiteral("d.csv"), false);
     const QStringList reads = recorded.statements.filter(QStringLiteral("SELECT"));
     EXPECT_EQ(reads, QStringList {QStringLiteral(
@@ -389,8 +384,8 @@ TEST_F(StoreTest, AnInvalidDrawStopsTheImportBeforeAnyWrite)
 {
     loadDraws(db());
     const TableDump before = dump(db());
-    const QList<Draw> incoming {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
-                                draw("27002", "2027-01-04", {1, 2, 3, 4, 36}, {1, 2})};
+    const QList<Draw> incoming {makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                                makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 36}, {1, 2})};
     EXPECT_EQ(thrownMessage([&] { importDraws(db(), incoming, QStringLiteral("c.csv"), true); }),
               QStringLiteral("27002 前区号码超出 01?35"));
     EXPECT_EQ(dump(db()), before);
@@ -414,7 +409,7 @@ class StoreFailureTest
 TEST_P(StoreFailureTest, ImportAndResetLeaveEveryTableAsItWas)
 {
     const MidwayFailure &f = GetParam();
-    importDraws(db(), {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2})},
+    importDraws(db(), {makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2})},
                 QStringLiteral("first.csv"), false);
     addPlan(db(), {0,
                    QStringLiteral("p"),
@@ -426,9 +421,9 @@ TEST_P(StoreFailureTest, ImportAndResetLeaveEveryTableAsItWas)
                    QStringLiteral("2026-12-19T13:45:12.345Z")});
     const TableDump before = dump(db());
 
-    const QList<Draw> incoming {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
-                                draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2}),
-                                draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})};
+    const QList<Draw> incoming {makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+                                makeDraw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2}),
+                                makeDraw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})};
     {
         FailingConnection failing(db(), startsWith(f.statement), f.nth);
         EXPECT_EQ(thrownMessage(
@@ -457,7 +452,7 @@ TEST_F(StoreTest, AFailingLogEntryUndoesTheWholeImport)
     const TableDump before = dump(db());
     FailingConnection failing(db(), startsWith("INSERT INTO import_logs"), 1);
     EXPECT_EQ(thrownMessage([&] {
-                  importDraws(failing, {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                  importDraws(failing, {makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
                               QStringLiteral("x.csv"), false);
               }),
               QStringLiteral("injected failure at INSERT"));
@@ -470,7 +465,7 @@ TEST_F(StoreTest, WritesAlongsideAnImportShareItsTransaction)
     const TableDump before = dump(db());
     ImportCounters seen;
     EXPECT_EQ(thrownMessage([&] {
-                  importDraws(db(), {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
+                  importDraws(db(), {makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2})},
                               QStringLiteral("x.csv"), false, 0, csvImportLogKind(), systemClock(),
                               [&](SqlConnection &connection, const ImportCounters &counters) {
                                   seen = counters;
@@ -496,13 +491,13 @@ TEST_F(StoreTest, AFailingRollbackIsReportedInsteadOfTheFirstFailure)
         1);
     EXPECT_EQ(thrownMessage([&] {
                   importDraws(failing,
-                              {draw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
-                               draw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2})},
+                              {makeDraw("27002", "2027-01-04", {1, 2, 3, 4, 6}, {1, 2}),
+                               makeDraw("27003", "2027-01-06", {1, 2, 3, 4, 7}, {1, 2})},
                               QStringLiteral("x.csv"), false);
               }),
               QStringLiteral("injected failure at ROLLBACK"));
     db().execute(QStringLiteral("ROLLBACK"));
-    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize());
     EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
 }
 
@@ -523,15 +518,15 @@ TEST_F(StoreTest, AFullDiskIsReportedAsSuchAndChangesNothing)
     EXPECT_EQ(thrownMessage([&] { importDraws(db(), many, QStringLiteral("big.csv"), false); }),
               QStringLiteral("database or disk is full"));
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(count(QStringLiteral("draws")), 749);
+    EXPECT_EQ(count(QStringLiteral("draws")), snapshotSize());
     EXPECT_EQ(count(QStringLiteral("import_logs")), 0);
 }
 
 TEST_F(StoreTest, ResetBringsBackTheSnapshotAndKeepsEverythingElse)
 {
     importDraws(db(),
-                {draw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
-                 draw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})},
+                {makeDraw("27001", "2027-01-02", {1, 2, 3, 4, 5}, {1, 2}),
+                 makeDraw("26139", "2026-12-05", {1, 8, 16, 24, 35}, {3, 11})},
                 QStringLiteral("a.csv"), true);
     addPlan(db(), {0,
                    QStringLiteral("p"),

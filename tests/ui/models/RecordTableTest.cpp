@@ -1,7 +1,7 @@
+#include "tests/support/DrawSeries.h"
 #include "tests/ui/ModelCheck.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/rules/Draw.h"
 #include "ui/models/RecordTableModel.h"
 #include "ui/widgets/RecordTable.h"
 
@@ -42,17 +42,17 @@ RecordTableModel<Draw> *drawModel(QObject *parent)
         parent);
 }
 
+// count rows of the snapshot's newest draw, issues 26139 downwards.
 QList<Draw> draws(int count)
 {
-    QList<Draw> list;
-    for (int i = 0; i < count; ++i) {
-        list.append(Draw {QString::number(26139 - i),
-                          QStringLiteral("2026-12-05"),
-                          {3, 13, 17, 29, 32},
-                          {4, 5},
-                          QStringLiteral("内置历史快照")});
-    }
-    return list;
+    return drawSeries(count,
+                      {.newestIssue = 26139,
+                       .newestDate = QDate(2026, 12, 5),
+                       .daysApart = 0,
+                       .source = QStringLiteral("内置历史快照")},
+                      [](int) {
+                          return Ticket {{3, 13, 17, 29, 32}, {4, 5}};
+                      });
 }
 
 using RecordTableTest = UiTest;

@@ -1,3 +1,4 @@
+#include "tests/support/DrawSeries.h"
 #include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
@@ -24,23 +25,16 @@
 
 namespace {
 
-Draw draw(int index, QDate date, QList<int> front, QList<int> back = {1, 2})
-{
-    return Draw {QString::number(26500 - index), date.toString(Qt::ISODate), front, back,
-                 QStringLiteral("内置历史快照")};
-}
-
-// count draws newest first, a week apart from 2026-12-19 back (400 reach back seven years).
-// Number 35 is drawn only by the oldest one.
+// count draws newest first, issues 26500 downwards, a week apart from 2026-12-19 back (400 reach
+// back seven years). Number 35 is drawn only by the oldest one.
 QList<Draw> history(int count)
 {
-    QList<Draw> draws;
-    for (int i = 0; i < count; ++i) {
-        const int a = i % 28 + 1;
-        draws.append(draw(i, QDate(2026, 12, 19).addDays(-7 * i),
-                          {a, a + 1, a + 3, a + 5, i == count - 1 ? 35 : a + 6}, {i % 11 + 1, 12}));
-    }
-    return draws;
+    return drawSeries(
+        count, {.newestIssue = 26500, .newestDate = QDate(2026, 12, 19), .daysApart = 7},
+        [count](int i) {
+            const int a = i % 28 + 1;
+            return Ticket {{a, a + 1, a + 3, a + 5, i == count - 1 ? 35 : a + 6}, {i % 11 + 1, 12}};
+        });
 }
 
 class AnalysisPageTest : public UiTest
@@ -142,9 +136,9 @@ TEST_F(AnalysisPageTest, FewerDrawsThanTheSampleUsesThemAllAndSaysHowMany)
 TEST_F(AnalysisPageTest, ColumnsAndRowsShowCountsFrequenciesAndOmissions)
 {
     // Number 1 in the newest two of three draws, 2 in the oldest only, 3 in none.
-    open({draw(0, QDate(2026, 12, 19), {1, 10, 11, 12, 13}),
-          draw(1, QDate(2026, 12, 17), {1, 14, 15, 16, 17}),
-          draw(2, QDate(2026, 12, 15), {2, 18, 19, 20, 21})});
+    open({makeDraw("26500", "2026-12-19", {1, 10, 11, 12, 13}),
+          makeDraw("26499", "2026-12-17", {1, 14, 15, 16, 17}),
+          makeDraw("26498", "2026-12-15", {2, 18, 19, 20, 21})});
     const QList<QStringList> rows = numberRows();
     EXPECT_EQ(rows[0], (QStringList {"01", "2", "66.67%", "0", "1"}));
     EXPECT_EQ(rows[1], (QStringList {"02", "1", "33.33%", "2", "2"}));
@@ -163,7 +157,7 @@ TEST_F(AnalysisPageTest, ColumnsAndRowsShowCountsFrequenciesAndOmissions)
 
 TEST_F(AnalysisPageTest, TableNumbersAreFlatBadgesInTheAreaColour)
 {
-    open({draw(0, QDate(2026, 12, 19), {1, 10, 11, 12, 13})});
+    open({makeDraw("26500", "2026-12-19", {1, 10, 11, 12, 13})});
     settle();
     for (const auto &[button, colour] :
          {std::pair {"analysis-area-front", QColor(0xdf, 0x3b, 0x4c)},
@@ -211,7 +205,7 @@ TEST_F(AnalysisPageTest, WithoutDrawsTheStructureViewShowsZerosAndAnEmptyTable)
 TEST_F(AnalysisPageTest, TheStructureViewDescribesTheSample)
 {
     // One draw: 01 02 03 10 20 + 03 08.
-    open({draw(0, QDate(2026, 12, 19), {1, 2, 3, 10, 20}, {3, 8})});
+    open({makeDraw("26500", "2026-12-19", {1, 2, 3, 10, 20}, {3, 8})});
     click("analysis-view-structure");
     EXPECT_TRUE(structure()->isVisible());
     EXPECT_FALSE(numbers()->isVisible());

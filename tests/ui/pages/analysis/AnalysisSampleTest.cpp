@@ -1,22 +1,8 @@
 #include "ui/pages/analysis/AnalysisSample.h"
 
+#include "tests/support/DrawSeries.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-QList<Draw> draws(int count)
-{
-    QList<Draw> list;
-    for (int i = 0; i < count; ++i)
-        list.append(Draw {QString::number(26200 - i),
-                          QStringLiteral("2026-01-01"),
-                          {1, 2, 3, 4, 5},
-                          {1, 2},
-                          QString()});
-    return list;
-}
-
-} // namespace
 
 TEST(AnalysisSample, OptionsInOrderWithTheHundredAsDefault)
 {
@@ -34,7 +20,7 @@ TEST(AnalysisSample, OptionsInOrderWithTheHundredAsDefault)
 
 TEST(AnalysisSample, TakesTheNewestDrawsOrAllOfThem)
 {
-    const QList<Draw> stored = draws(120);
+    const QList<Draw> stored = drawSeries(120, {.newestIssue = 26200});
     const QList<Draw> newest = analysisSample(stored, 30);
     ASSERT_EQ(newest.size(), 30);
     EXPECT_EQ(newest.first().issue, "26200");

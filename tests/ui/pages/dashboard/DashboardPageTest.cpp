@@ -1,6 +1,7 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "tests/support/DrawSeries.h"
 #include "tests/support/LocalZone.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlanCheckPanel.h"
@@ -13,12 +14,6 @@
 #include <QProgressBar>
 
 namespace {
-
-Draw draw(const char *issue, const char *date, QList<int> front, QList<int> back)
-{
-    return Draw {QString::fromLatin1(issue), QString::fromLatin1(date), front, back,
-                 QStringLiteral("内置历史快照")};
-}
 
 Plan plan(qint64 id)
 {
@@ -134,7 +129,7 @@ TEST_F(DashboardPageTest, EmptyListShowsZeroNoRangeAndNoLatestDraw)
 
 TEST_F(DashboardPageTest, OneDrawShowsItsDateOnBothSidesAndTheLatestDrawCard)
 {
-    const Draw latest = draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5});
+    const Draw latest = makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5});
     DashboardPage page(with({latest}, {plan(2), plan(1)}));
     const QString range = QStringLiteral("2026-12-05 — 2026-12-05");
     EXPECT_EQ(tiles(page), expectedTiles("1", range, "2"));
@@ -160,10 +155,10 @@ TEST_F(DashboardPageTest, OneDrawShowsItsDateOnBothSidesAndTheLatestDrawCard)
 TEST_F(DashboardPageTest, CountAndRangeCoverEveryStoredDrawWhateverItsSource)
 {
     // Newest first, the oldest well outside any five-year window.
-    Draw imported = draw("26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
+    Draw imported = makeDraw("26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2});
     imported.source = QStringLiteral("CSV导入");
-    const QList<Draw> draws {imported, draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
-                             draw("15001", "2015-01-03", {6, 7, 8, 9, 10}, {11, 12})};
+    const QList<Draw> draws {imported, makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+                             makeDraw("15001", "2015-01-03", {6, 7, 8, 9, 10}, {11, 12})};
     DashboardPage page(with(draws, {}));
     EXPECT_EQ(tiles(page), expectedTiles("3", QStringLiteral("2015-01-03 — 2026-12-08"), "0"));
     const QStringList texts = labelTexts(page.findChild<QWidget *>(QStringLiteral("latest-draw")));
@@ -198,9 +193,9 @@ protected:
 };
 
 const QList<Draw> kAroundTheRuleChange {
-    draw("26015", "2026-02-04", {1, 2, 3, 4, 5}, {1, 2}),
-    draw("26014", "2026-02-02", {6, 7, 8, 9, 10}, {3, 4}),
-    draw("26013", "2026-01-31", {11, 12, 13, 14, 15}, {5, 6}),
+    makeDraw("26015", "2026-02-04", {1, 2, 3, 4, 5}, {1, 2}),
+    makeDraw("26014", "2026-02-02", {6, 7, 8, 9, 10}, {3, 4}),
+    makeDraw("26013", "2026-01-31", {11, 12, 13, 14, 15}, {5, 6}),
 };
 
 TEST_F(PlanCheckPanelTest, PlansWithoutDrawsSinceLeaveTheEmptyState)
@@ -284,9 +279,9 @@ TEST_F(PlanCheckPanelTest, EachDrawIsCheckedUnderItsOwnRule)
 TEST_F(PlanCheckPanelTest, OnlyDrawsWhoseSalesClosedAfterThePlanWasMadeAreChecked)
 {
     LocalZone losAngeles("PST8");
-    const QList<Draw> draws {draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
-                             draw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
-                             draw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9})};
+    const QList<Draw> draws {makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}),
+                             makeDraw("26135", "2026-11-25", {1, 8, 20, 24, 33}, {3, 4}),
+                             makeDraw("26134", "2026-11-23", {4, 15, 17, 24, 31}, {6, 9})};
     DashboardPage page(with(
         draws,
         {saved(2, "早上的方案", "2026-11-25T12:30:00.000Z", {{{1, 8, 20, 24, 33}, {3, 4}}}),

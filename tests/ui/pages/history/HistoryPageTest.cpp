@@ -1,3 +1,4 @@
+#include "tests/support/DrawSeries.h"
 #include "tests/support/HttpsOfficialPages.h"
 #include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
@@ -36,22 +37,13 @@ const QDate kToday(2026, 12, 20);
 // A refresh writes the draws, the import log and an audit.
 const Changes kRefreshChanges = Change::Draws | Change::Logs;
 
-Draw draw(const QString &issue, const QString &date, QList<int> front = {1, 2, 3, 4, 5},
-          QList<int> back = {1, 2})
-{
-    return Draw {issue, date, front, back, QStringLiteral("内置历史快照")};
-}
-
 // count draws newest first, one a day back from yesterday, issues 26300 downwards; every eighth
 // one from the second holds 35 (among them 26235, the only issue with "35" in it).
 QList<Draw> dailyDraws(int count)
 {
-    QList<Draw> draws;
-    for (int i = 0; i < count; ++i) {
-        draws.append(draw(QString::number(26300 - i), kToday.addDays(-1 - i).toString(Qt::ISODate),
-                          {1, 2, 3, 4, i % 8 == 1 ? 35 : 5}));
-    }
-    return draws;
+    return drawSeries(count, {.newestIssue = 26300, .newestDate = kToday.addDays(-1)}, [](int i) {
+        return Ticket {{1, 2, 3, 4, i % 8 == 1 ? 35 : 5}, {1, 2}};
+    });
 }
 
 class HistoryPageTest : public UiTest
@@ -124,7 +116,7 @@ protected:
 
 TEST_F(HistoryPageTest, ADatabaseWhollyOutsideTheWindowShowsAnEmptyWindow)
 {
-    open({draw("21100", "2021-09-01"), draw("20001", "2020-01-01")});
+    open({makeDraw("21100", "2021-09-01"), makeDraw("20001", "2020-01-01")});
 
     EXPECT_EQ(card("history-range")->value(), "2021-12-20 至 2026-12-20");
     EXPECT_EQ(card("history-range")->hint(), "每次刷新都按本机当天日期重新计算");
@@ -149,7 +141,7 @@ TEST_F(HistoryPageTest, ADatabaseWhollyOutsideTheWindowShowsAnEmptyWindow)
 
 TEST_F(HistoryPageTest, RowsShowTheDrawWithItsSumOddEvenRatioAndSource)
 {
-    Draw latest = draw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5});
+    Draw latest = makeDraw("26139", "2026-12-05", {3, 13, 17, 29, 32}, {4, 5}, "内置历史快照");
     open({latest});
     EXPECT_EQ(rowCells(0), (QStringList {"26139", "2026-12-05", "03 13 17 29 32", "04 05", "94",
                                          "4 : 1", "内置历史快照"}));
@@ -228,12 +220,12 @@ TEST_F(HistoryPageTest, TheTablesModelPassesQtsModelTesterAsThePageFeedsIt)
 TEST_F(HistoryPageTest, SearchesByNumberIssueAndDate)
 {
     open({
-        draw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
-        draw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
-        draw("26080", "2026-07-30", {8, 14, 20, 28, 35}, {5, 6}),
-        draw("26035", "2026-03-24", {3, 11, 19, 27, 31}, {1, 2}),
-        draw("25135", "2025-11-18", {4, 12, 21, 29, 32}, {7, 9}),
-        draw("25120", "2025-10-08", {5, 13, 22, 30, 31}, {8, 10}),
+        makeDraw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
+        makeDraw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
+        makeDraw("26080", "2026-07-30", {8, 14, 20, 28, 35}, {5, 6}),
+        makeDraw("26035", "2026-03-24", {3, 11, 19, 27, 31}, {1, 2}),
+        makeDraw("25135", "2025-11-18", {4, 12, 21, 29, 32}, {7, 9}),
+        makeDraw("25120", "2025-10-08", {5, 13, 22, 30, 31}, {8, 10}),
     });
     const QList<std::pair<QString, QStringList>> cases {
         {"08", {"26108", "26080", "25120"}},
@@ -252,8 +244,8 @@ TEST_F(HistoryPageTest, SearchesByNumberIssueAndDate)
 TEST_F(HistoryPageTest, TheSearchBoxsClearButtonIsNamedAndClearsIt)
 {
     open({
-        draw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
-        draw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
+        makeDraw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
+        makeDraw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
     });
     search(QStringLiteral("26138"));
     ASSERT_EQ(rowIssues(), QStringList {QStringLiteral("26138")});
@@ -275,8 +267,8 @@ TEST_F(HistoryPageTest, ThirtyOneGapsShowThirtyInTheDetailAndFourOnTheCard)
     // 26001 and 26063 with every odd sequence number between: the 31 even ones are missing.
     QList<Draw> draws;
     for (int sequence = 63; sequence >= 1; sequence -= 2) {
-        draws.append(draw(QStringLiteral("26%1").arg(sequence, 3, 10, QLatin1Char('0')),
-                          QDate(2026, 1, 1).addDays(sequence).toString(Qt::ISODate)));
+        draws.append(makeDraw(QStringLiteral("26%1").arg(sequence, 3, 10, QLatin1Char('0')),
+                              QDate(2026, 1, 1).addDays(sequence).toString(Qt::ISODate)));
     }
     open(draws);
     EXPECT_EQ(card("history-gaps")->value(), "31 个");
@@ -303,10 +295,10 @@ TEST_F(HistoryPageTest, TheBuiltInSnapshotShowsItsThreeMissingIssuesAsGaps)
 
 TEST_F(HistoryPageTest, TheReferenceDateStaysUntilTheRefreshMovesIt)
 {
-    open({draw("26139", "2026-12-05"), draw("21141", "2021-12-21")});
+    open({makeDraw("26139", "2026-12-05"), makeDraw("21141", "2021-12-21")});
     m_fixture.now = QDateTime(QDate(2026, 12, 22), QTime(0, 5)); // the clock moves on
-    m_fixture.lists.setDraws(
-        {draw("26140", "2026-12-21"), draw("26139", "2026-12-05"), draw("21141", "2021-12-21")});
+    m_fixture.lists.setDraws({makeDraw("26140", "2026-12-21"), makeDraw("26139", "2026-12-05"),
+                              makeDraw("21141", "2021-12-21")});
     EXPECT_EQ(card("history-range")->value(), "2021-12-20 至 2026-12-20");
     EXPECT_EQ(card("history-ends")->value(), "26139 / 21141"); // the new list, the old window
     EXPECT_EQ(card("history-count")->hint(), "本地数据库总计 3 期");

@@ -1,4 +1,5 @@
 #include "ui/pages/history/HistoryRows.h"
+#include "tests/support/DrawSeries.h"
 #include "ui/pages/history/HistoryTexts.h"
 
 #include <QDate>
@@ -9,11 +10,6 @@ namespace {
 
 const QDateTime kReference(QDate(2026, 12, 19), QTime(10, 0));
 
-Draw draw(const QString &issue, const QString &date, QList<int> front, QList<int> back)
-{
-    return Draw {issue, date, front, back, QStringLiteral("内置历史快照")};
-}
-
 QStringList issuesOf(const QList<Draw> &draws)
 {
     QStringList issues;
@@ -22,29 +18,16 @@ QStringList issuesOf(const QList<Draw> &draws)
     return issues;
 }
 
-// count draws newest first, one a day back from 2026-12-18, issues 26300 downwards.
-QList<Draw> dailyDraws(int count)
-{
-    QList<Draw> draws;
-    QDate date(2026, 12, 18);
-    for (int i = 0; i < count; ++i) {
-        draws.append(
-            draw(QString::number(26300 - i), date.toString(Qt::ISODate), {1, 2, 3, 4, 5}, {1, 2}));
-        date = date.addDays(-1);
-    }
-    return draws;
-}
-
 } // namespace
 
 TEST(HistoryRows, WindowRunsFiveYearsBackFromTheReferenceDateWithItsGaps)
 {
     const QList<Draw> stored {
-        draw("26140", "2026-12-20", {1, 2, 3, 4, 5}, {1, 2}), // tomorrow
-        draw("26139", "2026-12-19", {1, 2, 3, 4, 5}, {1, 2}),
-        draw("26136", "2026-12-12", {1, 2, 3, 4, 5}, {1, 2}),
-        draw("21140", "2021-12-19", {1, 2, 3, 4, 5}, {1, 2}), // the first day
-        draw("21139", "2021-12-18", {1, 2, 3, 4, 5}, {1, 2}),
+        makeDraw("26140", "2026-12-20", {1, 2, 3, 4, 5}, {1, 2}), // tomorrow
+        makeDraw("26139", "2026-12-19", {1, 2, 3, 4, 5}, {1, 2}),
+        makeDraw("26136", "2026-12-12", {1, 2, 3, 4, 5}, {1, 2}),
+        makeDraw("21140", "2021-12-19", {1, 2, 3, 4, 5}, {1, 2}), // the first day
+        makeDraw("21139", "2021-12-18", {1, 2, 3, 4, 5}, {1, 2}),
     };
     const HistoryWindowRows view = historyWindowRows(stored, kReference);
     EXPECT_EQ(view.start, "2021-12-19");
@@ -56,12 +39,12 @@ TEST(HistoryRows, WindowRunsFiveYearsBackFromTheReferenceDateWithItsGaps)
 TEST(HistoryRows, SearchMatchesIssueOrDateSubstringsOrATwoDigitNumber)
 {
     const QList<Draw> window {
-        draw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
-        draw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
-        draw("26080", "2026-07-30", {8, 14, 20, 28, 35}, {5, 6}),
-        draw("26035", "2026-03-24", {3, 11, 19, 27, 31}, {1, 2}),
-        draw("25135", "2025-11-18", {4, 12, 21, 29, 32}, {7, 9}),
-        draw("25120", "2025-10-08", {5, 13, 22, 30, 31}, {8, 10}),
+        makeDraw("26138", "2026-12-16", {1, 9, 17, 25, 33}, {3, 11}),
+        makeDraw("26108", "2026-10-05", {2, 10, 18, 26, 34}, {4, 12}),
+        makeDraw("26080", "2026-07-30", {8, 14, 20, 28, 35}, {5, 6}),
+        makeDraw("26035", "2026-03-24", {3, 11, 19, 27, 31}, {1, 2}),
+        makeDraw("25135", "2025-11-18", {4, 12, 21, 29, 32}, {7, 9}),
+        makeDraw("25120", "2025-10-08", {5, 13, 22, 30, 31}, {8, 10}),
     };
     struct Case
     {
@@ -92,7 +75,7 @@ TEST(HistoryRows, SearchMatchesIssueOrDateSubstringsOrATwoDigitNumber)
 
 TEST(HistoryRows, NinetyFiveMatchesMakeFourPagesTheLastWithFiveRows)
 {
-    const QList<Draw> matches = dailyDraws(95);
+    const QList<Draw> matches = drawSeries(95, {.newestIssue = 26300});
     const HistoryRowPage first = historyRowPage(matches, 1);
     EXPECT_EQ(first.pageCount, 4);
     EXPECT_EQ(first.rows.size(), 30);
@@ -110,7 +93,7 @@ TEST(HistoryRows, NinetyFiveMatchesMakeFourPagesTheLastWithFiveRows)
 
 TEST(HistoryRows, APageBeyondTheLastBecomesTheLastAndNothingMatchingIsPageOneOfOne)
 {
-    const HistoryRowPage clamped = historyRowPage(dailyDraws(12), 4);
+    const HistoryRowPage clamped = historyRowPage(drawSeries(12), 4);
     EXPECT_EQ(clamped.page, 1);
     EXPECT_EQ(clamped.pageCount, 1);
     EXPECT_EQ(clamped.rows.size(), 12);
@@ -123,8 +106,8 @@ TEST(HistoryRows, APageBeyondTheLastBecomesTheLastAndNothingMatchingIsPageOneOfO
     EXPECT_FALSE(empty.hasNext());
     EXPECT_EQ(pagerText(empty), "第 1 / 1 页");
 
-    EXPECT_EQ(historyRowPage(dailyDraws(60), 2).pageCount, 2); // exactly two full pages
-    EXPECT_EQ(historyRowPage(dailyDraws(61), 0).page, 1);
+    EXPECT_EQ(historyRowPage(drawSeries(60), 2).pageCount, 2); // exactly two full pages
+    EXPECT_EQ(historyRowPage(drawSeries(61), 0).page, 1);
 }
 
 TEST(HistoryTexts, CardsOfAnEmptyWindow)
@@ -144,8 +127,8 @@ TEST(HistoryTexts, CardsOfAnEmptyWindow)
 TEST(HistoryTexts, CardsNameNewestAndOldestAndTheFirstFourGaps)
 {
     HistoryWindowRows view;
-    view.draws = {draw("26139", "2026-12-19", {1, 2, 3, 4, 5}, {1, 2}),
-                  draw("26130", "2026-12-01", {1, 2, 3, 4, 5}, {1, 2})};
+    view.draws = {makeDraw("26139", "2026-12-19", {1, 2, 3, 4, 5}, {1, 2}),
+                  makeDraw("26130", "2026-12-01", {1, 2, 3, 4, 5}, {1, 2})};
     view.gaps = {"26131", "26132", "26133", "26134", "26135"};
     const QList<HistoryCard> cards = historyCards(view, 2);
     EXPECT_EQ(cards[1].value, "2 期");
@@ -172,12 +155,12 @@ TEST(HistoryTexts, GapDetailShowsThirtyGapsThenTheCount)
 
 TEST(HistoryTexts, RowFiguresAndCounts)
 {
-    const Draw d = draw("26139", "2026-12-19", {3, 13, 17, 29, 32}, {4, 5});
+    const Draw d = makeDraw("26139", "2026-12-19", {3, 13, 17, 29, 32}, {4, 5});
     EXPECT_EQ(frontSum(d), 94);
     EXPECT_EQ(oddEvenText(d), "4 : 1");
-    EXPECT_EQ(oddEvenText(draw("1", "2", {2, 4, 6, 8, 10}, {1, 2})), "0 : 5");
+    EXPECT_EQ(oddEvenText(makeDraw("1", "2", {2, 4, 6, 8, 10}, {1, 2})), "0 : 5");
     EXPECT_EQ(matchCountText(95), "近五年找到 95 条");
-    EXPECT_EQ(pagerText(historyRowPage(dailyDraws(95), 3)), "第 3 / 4 页");
+    EXPECT_EQ(pagerText(historyRowPage(drawSeries(95), 3)), "第 3 / 4 页");
 }
 
 TEST(HistoryTexts, RefreshStatuses)

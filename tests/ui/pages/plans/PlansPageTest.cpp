@@ -1,4 +1,6 @@
+#include "tests/support/DrawSeries.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/PlanBuilder.h"
 #include "tests/support/QtTestPrinting.h"
 #include "tests/ui/ModelCheck.h"
 #include "tests/ui/PageFixture.h"
@@ -37,37 +39,17 @@ namespace {
 // 2026-01-31. Their numbers come from 1-15, 22 and 31 (front) and 1, 2, 4 and 11 (back).
 QList<Draw> thirtyDraws()
 {
-    QList<Draw> draws;
-    for (int n = 30; n >= 1; --n) {
-        const QDate date = n >= 14 ? QDate(2026, 2, 2).addDays((n - 14) * 2)
-                                   : QDate(2026, 1, 31).addDays(-(13 - n) * 2);
-        QList<int> front {1 + n % 11, 2 + n % 11, 3 + n % 11, 4 + n % 11, 5 + n % 11};
-        QList<int> back {1, 2};
-        if (n == 14 || n == 13) {
-            front = {3, 8, 15, 22, 31};
-            back = {4, 11};
-        }
-        draws.append({QStringLiteral("260%1").arg(n, 2, 10, QChar(u'0')),
-                      date.toString(Qt::ISODate), front, back, QStringLiteral("测试")});
-    }
-    return draws;
+    return drawSeries(
+        30, {.newestIssue = 26030, .newestDate = QDate(2026, 3, 6), .daysApart = 2}, [](int i) {
+            const int n = 30 - i;
+            if (n == 14 || n == 13)
+                return Ticket {{3, 8, 15, 22, 31}, {4, 11}};
+            return Ticket {{1 + n % 11, 2 + n % 11, 3 + n % 11, 4 + n % 11, 5 + n % 11}, {1, 2}};
+        });
 }
 
 const Ticket kFirstPrize {{3, 8, 15, 22, 31}, {4, 11}}; // the numbers of 26013 and 26014
 const Ticket kNeverHits {{20, 21, 30, 33, 35}, {3, 7}};
-
-Plan planOf(const QString &name, const QString &type, QList<Ticket> tickets,
-            const char *createdAt = "2026-03-07T01:05:00.000Z")
-{
-    Plan plan;
-    plan.name = name;
-    plan.type = type;
-    plan.tickets = std::move(tickets);
-    plan.betCount = plan.tickets.size();
-    plan.cost = plan.betCount * 2;
-    plan.createdAt = QString::fromLatin1(createdAt);
-    return plan;
-}
 
 class PlansPageTest : public UiTest
 {
@@ -148,7 +130,7 @@ TEST_F(PlansPageTest, WithoutPlans)
 
 TEST_F(PlansPageTest, TheCaptionNamesTheRuleOfTheChosenDraw)
 {
-    open({planOf(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
     const QStringList drawEntries = entries(check().drawChoice());
     ASSERT_EQ(drawEntries.size(), 31);
     EXPECT_EQ(drawEntries.first(), QStringLiteral("请选择期号"));
@@ -166,9 +148,9 @@ TEST_F(PlansPageTest, TheCaptionNamesTheRuleOfTheChosenDraw)
 
 TEST_F(PlansPageTest, EveryPlanGetsALineWithItsWinningTickets)
 {
-    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
-                 {kNeverHits, kFirstPrize, {{3, 8, 15, 22, 1}, {1, 2}}}),
-          planOf(QStringLiteral("方案乙"), QStringLiteral("手动"), {kNeverHits})});
+    open({makePlan(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                   {kNeverHits, kFirstPrize, {{3, 8, 15, 22, 1}, {1, 2}}}),
+          makePlan(QStringLiteral("方案乙"), QStringLiteral("手动"), {kNeverHits})});
     chooseIssue("26014 · 2026-02-02");
     EXPECT_EQ(check().lineTexts(),
               QStringList({QStringLiteral("方案乙 0 / 1 注命中"),
@@ -180,7 +162,7 @@ TEST_F(PlansPageTest, EveryPlanGetsALineWithItsWinningTickets)
 
 TEST_F(PlansPageTest, ATicketEqualToTheDrawWinsTheFirstPrize)
 {
-    open({planOf(QStringLiteral("单式"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("单式"), QStringLiteral("手动"), {kFirstPrize})});
     chooseIssue("26013 · 2026-01-31");
     EXPECT_EQ(check().lineTexts(),
               QStringList {QStringLiteral("单式 1 / 1 注命中 第 1 注：一等奖 (5+2)")});
@@ -188,7 +170,7 @@ TEST_F(PlansPageTest, ATicketEqualToTheDrawWinsTheFirstPrize)
 
 TEST_F(PlansPageTest, TheWindowOfFiftyWithThirtyDrawsChecksThirty)
 {
-    open({planOf(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("方案甲"), QStringLiteral("手动"), {kFirstPrize})});
     EXPECT_EQ(entries(review().windowChoice()),
               QStringList({QStringLiteral("最近 50 期"), QStringLiteral("最近 100 期"),
                            QStringLiteral("最近 300 期"), QStringLiteral("全部 30 期")}));
@@ -205,7 +187,7 @@ TEST_F(PlansPageTest, TheWindowOfFiftyWithThirtyDrawsChecksThirty)
 
 TEST_F(PlansPageTest, APlanThatNeverHit)
 {
-    open({planOf(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits})});
+    open({makePlan(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits})});
     choose(review().planChoice(), QStringLiteral("冷门 · 1 注"));
     EXPECT_EQ(review().tileTexts(),
               QStringList({QStringLiteral("核对期数 30"), QStringLiteral("有命中期数 0"),
@@ -219,8 +201,8 @@ TEST_F(PlansPageTest, APlanThatNeverHit)
 
 TEST_F(PlansPageTest, TheHitTableNamesTheRuleAndEveryWinningTicket)
 {
-    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
-                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    open({makePlan(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                   {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
     choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
     ASSERT_TRUE(shown("review-table-box"));
     ReviewHitModel *model = review().table()->hitModel();
@@ -244,8 +226,8 @@ TEST_F(PlansPageTest, TheHitTableNamesTheRuleAndEveryWinningTicket)
 
 TEST_F(PlansPageTest, TheHitTableIsNamedAndAClickOnARowGivesItTheArrowKeys)
 {
-    open({planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
-                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    open({makePlan(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                   {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
     choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
     settle(0);
     ReviewTable *table = review().table();
@@ -271,7 +253,7 @@ TEST_F(PlansPageTest, ManyHitsMakeTallRowsThatScrollWithin480)
     QList<Ticket> tickets;
     for (const QList<int> &front : combinations(high, 5).first(300))
         tickets.append({front, {1, 2}});
-    open({planOf(QStringLiteral("大复式"), QStringLiteral("复式"), tickets)});
+    open({makePlan(QStringLiteral("大复式"), QStringLiteral("复式"), tickets)});
     choose(review().planChoice(), QStringLiteral("大复式 · 300 注"));
     settle(0);
     ReviewTable *table = review().table();
@@ -294,10 +276,10 @@ TEST_F(PlansPageTest, TheHitTablesModelPassesQtsModelTesterAsTheReviewFeedsIt)
     QList<Ticket> many;
     for (const QList<int> &front : combinations(high, 5).first(300))
         many.append({front, {1, 2}});
-    open({planOf(QStringLiteral("大复式"), QStringLiteral("复式"), many),
-          planOf(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits}),
-          planOf(QStringLiteral("方案甲"), QStringLiteral("复式"),
-                 {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
+    open({makePlan(QStringLiteral("大复式"), QStringLiteral("复式"), many),
+          makePlan(QStringLiteral("冷门"), QStringLiteral("手动"), {kNeverHits}),
+          makePlan(QStringLiteral("方案甲"), QStringLiteral("复式"),
+                   {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
     ReviewHitModel *model = review().table()->hitModel();
     ModelCheck check(model);
     choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
@@ -318,7 +300,7 @@ TEST_F(PlansPageTest, CardsShowTheTypeTimeNameCostAndThreeTickets)
     QList<Ticket> five;
     for (int i = 1; i <= 5; ++i)
         five.append({{i, 10, 20, 30, 35}, {1, 2}});
-    open({planOf(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"), five)});
+    open({makePlan(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"), five)});
     ASSERT_EQ(m_page->cards().size(), 1);
     const QStringList texts = labelTexts(card(0));
     EXPECT_TRUE(texts.contains(QStringLiteral("随机 · 2026/3/7 09:05:00")));
@@ -336,9 +318,9 @@ TEST_F(PlansPageTest, CardsShowTheTypeTimeNameCostAndThreeTickets)
 
 TEST_F(PlansPageTest, CardsTwoPerRowThenOneAt1250)
 {
-    open({planOf(QStringLiteral("一"), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QStringLiteral("二"), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QStringLiteral("三"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("一"), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QStringLiteral("二"), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QStringLiteral("三"), QStringLiteral("手动"), {kFirstPrize})});
     m_page->resize(1360, 2400);
     settle(0);
     EXPECT_EQ(card(0)->y(), card(1)->y());
@@ -351,8 +333,8 @@ TEST_F(PlansPageTest, CardsTwoPerRowThenOneAt1250)
 
 TEST_F(PlansPageTest, ExportsThreeLinesUnderASafeNameThroughTheSaveDialog)
 {
-    open({planOf(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"),
-                 {{{3, 8, 15, 22, 31}, {4, 11}}, {{1, 2, 3, 4, 5}, {1, 12}}})});
+    open({makePlan(QStringLiteral("随机方案 2026/3/7 09:05:00"), QStringLiteral("随机"),
+                   {{{3, 8, 15, 22, 31}, {4, 11}}, {{1, 2, 3, 4, 5}, {1, 12}}})});
     m_fixture.savePath = m_fixture.filePath(QStringLiteral("chosen.csv"));
     QTest::mouseClick(card(0)->exportButton(), Qt::LeftButton);
     ASSERT_EQ(m_fixture.saveSuggestions,
@@ -372,9 +354,9 @@ TEST_F(PlansPageTest, ExportsThreeLinesUnderASafeNameThroughTheSaveDialog)
 // Plan names come from backups too: what cannot be seen is dropped, and a name of nothing gets one.
 TEST_F(PlansPageTest, TheSuggestedNameHidesNothingAndIsNeverJustAnExtension)
 {
-    open({planOf(QStringLiteral("x\u202Egnp.exe"), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QStringLiteral("  "), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QString(), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("x\u202Egnp.exe"), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QStringLiteral("  "), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QString(), QStringLiteral("手动"), {kFirstPrize})});
     m_fixture.savePath.reset();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(card(i)->exportButton(), Qt::LeftButton);
@@ -386,7 +368,7 @@ TEST_F(PlansPageTest, TheSuggestedNameHidesNothingAndIsNeverJustAnExtension)
 
 TEST_F(PlansPageTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy)
 {
-    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
     m_fixture.savePath.reset();
     QTest::mouseClick(card(0)->exportButton(), Qt::LeftButton);
     EXPECT_EQ(m_fixture.saveSuggestions.size(), 1);
@@ -402,8 +384,8 @@ TEST_F(PlansPageTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy)
 
 TEST_F(PlansPageTest, DeletesAtOnceThenTheReloadedListKeepsTheChoices)
 {
-    open({planOf(QStringLiteral("留下"), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QStringLiteral("删掉"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("留下"), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QStringLiteral("删掉"), QStringLiteral("手动"), {kFirstPrize})});
     chooseIssue("26014 · 2026-02-02");
     choose(review().planChoice(), QStringLiteral("删掉 · 1 注"));
     ASSERT_EQ(card(0)->plan().name, QStringLiteral("删掉"));
@@ -426,8 +408,8 @@ TEST_F(PlansPageTest, DeletesAtOnceThenTheReloadedListKeepsTheChoices)
 // down the page; with no card left, to 粘贴号码.
 TEST_F(PlansPageTest, TheFocusOfADeletedCardStaysWhereItWas)
 {
-    open({planOf(QStringLiteral("乙"), QStringLiteral("手动"), {kFirstPrize}),
-          planOf(QStringLiteral("甲"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("乙"), QStringLiteral("手动"), {kFirstPrize}),
+          makePlan(QStringLiteral("甲"), QStringLiteral("手动"), {kFirstPrize})});
     m_page->activateWindow();
     for (const QString &remaining : {QStringLiteral("乙"), QString()}) {
         card(0)->deleteButton()->setFocus(Qt::TabFocusReason);
@@ -448,7 +430,7 @@ TEST_F(PlansPageTest, TheFocusOfADeletedCardStaysWhereItWas)
 
 TEST_F(PlansPageTest, ARefusedDeleteSaysWhyAndChangesNothing)
 {
-    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
     m_fixture.onDatabase([](SqlConnection &db) {
         db.execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON plans "
                                   "BEGIN SELECT RAISE(ABORT, '数据库只读'); END"));
@@ -465,7 +447,7 @@ TEST_F(PlansPageTest, ARefusedDeleteSaysWhyAndChangesNothing)
 
 TEST_F(PlansPageTest, NewDrawsKeepTheChosenIssue)
 {
-    open({planOf(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
+    open({makePlan(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
     chooseIssue("26013 · 2026-01-31");
     QList<Draw> more = thirtyDraws();
     more.prepend(
@@ -684,7 +666,7 @@ TEST_F(PasteTicketsTest, AStoreThatRefusesThePlanSaysSoInTheDialog)
 TEST_F(PasteTicketsTest, CopiedTicketsPastedBackMakeTheSamePlan)
 {
     const QList<Ticket> tickets {kFirstPrize, kNeverHits, {{1, 2, 3, 4, 35}, {11, 12}}};
-    open({planOf(QStringLiteral("原方案"), QStringLiteral("随机"), tickets)});
+    open({makePlan(QStringLiteral("原方案"), QStringLiteral("随机"), tickets)});
     QPushButton *copy = card(0)->copyButton();
     EXPECT_EQ(copy->text(), QStringLiteral("复制号码"));
     QTest::mouseClick(copy, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "core/sync/SyncDigest.h"
 #include "shell/Database.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/SnapshotSize.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/settings/SettingsFileSection.h"
 #include "ui/pages/settings/SettingsImportSection.h"
@@ -406,13 +407,14 @@ TEST_F(SettingsPageTest, RestoresTheChosenBackup)
               storedTimeText(QStringLiteral("2026-12-19T13:45:00.000Z")));
     EXPECT_EQ(lineText("restore-version"), QStringLiteral("v1 · sqlite"));
     EXPECT_EQ(figures("restore-counts"),
-              QStringList({"开奖 750", "方案 1", "策略 0", "导入日志 1", "官方审计 0"}));
+              QStringList({QStringLiteral("开奖 %1").arg(snapshotSize() + 1), "方案 1", "策略 0",
+                           "导入日志 1", "官方审计 0"}));
 
     find<QCheckBox>("restore-understood")->setChecked(true);
     find<QLineEdit>("restore-phrase")->setText(QStringLiteral("gdcefx"));
     clickAndWaitFor("restore-confirm", "backup-notice");
     EXPECT_EQ(lineText("backup-notice"),
-              QStringLiteral("恢复完成：750 期开奖、1 个方案、0 个策略。"));
+              QStringLiteral("恢复完成：%1 期开奖、1 个方案、0 个策略。").arg(snapshotSize() + 1));
     EXPECT_EQ(m_fixture.reloads, QList<Changes>({kDrawsPlansAndLogs}));
     ASSERT_TRUE(waitUntil([&] { return !shown("restore-preview"); }));
     ASSERT_TRUE(waitUntil([&] { return logRows() == 1; }));
