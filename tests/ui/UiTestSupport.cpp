@@ -2,6 +2,7 @@
 
 #include "ui/style/Style.h"
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 void UiTest::SetUp()
@@ -21,6 +23,27 @@ void UiTest::SetUp()
         return true;
     }();
     ASSERT_TRUE(installed);
+}
+
+void deliverPostedEvents()
+{
+    // A few rounds: a layout posts one of its parent, a deletion may post a call.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool waitForAnimations(const QObject *root, int ms)
+{
+    return waitUntil(
+        [root] {
+            const auto animations = root->findChildren<QAbstractAnimation *>();
+            return std::none_of(animations.begin(), animations.end(), [](const auto *animation) {
+                return animation->state() == QAbstractAnimation::Running;
+            });
+        },
+        ms);
 }
 
 QStringList labelTexts(const QWidget *root)

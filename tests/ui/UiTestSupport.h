@@ -18,6 +18,14 @@ protected:
     void SetUp() override;
 };
 
+// Delivers the events posted so far and those they post in turn (layouts, deferred deletions,
+// queued calls), waiting for nothing that is still to come from another thread or a timer.
+void deliverPostedEvents();
+
+// Runs the event loop until no animation under root is running (a fade ends by itself) or ms
+// have passed; whether they have all ended.
+bool waitForAnimations(const QObject *root, int ms = 10000);
+
 // Texts of every label under root (visible or not), in creation order.
 QStringList labelTexts(const QWidget *root);
 // Texts of the labels under root that are not hidden.

@@ -1,11 +1,9 @@
+#include "tests/support/PlanBuilder.h"
 #include "tests/support/QtTestPrinting.h"
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
 #include "core/sync/SyncDigest.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/frame/Sidebar.h"
@@ -20,10 +18,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 #include <tuple>
 
 namespace {
@@ -74,24 +71,15 @@ QStringList unnamedControls(QWidget *root)
     return unnamed;
 }
 
-class AccessibilityTest : public UiTest
+// The loaded window, the welcome dialog still open.
+class AccessibilityTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->resize(1360, 860);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
+        WindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(waitForLoad());
     }
 
     QAccessibleInterface *entry(const QString &label)
@@ -106,35 +94,26 @@ protected:
         });
         return found;
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 TEST_F(AccessibilityTest, EveryControlOfEveryPageAndOfTheWelcomeDialogHasAName)
 {
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_EQ(unnamedControls(m_frame.get()), QStringList()) << "with the welcome dialog";
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     for (const NavigationItem &item : navigationItems()) {
-        m_frame->navigate(item.id);
-        settle();
+        open(item.id);
         EXPECT_EQ(unnamedControls(m_frame.get()), QStringList()) << item.name.toStdString();
     }
 }
 
 TEST_F(AccessibilityTest, EveryTabStopOfEveryPageHasAName)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     m_frame->activateWindow();
     auto *scroll = m_frame->findChild<QScrollArea *>(QStringLiteral("content"));
     for (const NavigationItem &item : navigationItems()) {
-        m_frame->navigate(item.id);
-        settle();
+        open(item.id);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(scroll)->text(QAccessible::Name),
                   item.label);
         const TabCycle cycle = tabCycle(scroll);
@@ -168,7 +147,7 @@ QString toldBy(QAccessibleInterface *node)
 // screen reader tells each from the others.
 TEST_F(AccessibilityTest, NoTwoControlsOfAPageReadAlike)
 {
-    auto seeded = m_worker->run([](SqlConnection &db) {
+    onDatabase([](SqlConnection &db) {
         const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
         for (const char *first : {"26139", "26135"}) {
             addSyncAudit(db, {0, QStringLiteral("https://webapi.sporttery.cn/x"), sha256Hex(raw),
@@ -176,24 +155,17 @@ TEST_F(AccessibilityTest, NoTwoControlsOfAPageReadAlike)
                               QString::fromLatin1(first), QStringLiteral("26040"), raw, 0, 0, 100,
                               0, QStringLiteral("2026-12-19T01:10:00.000Z")});
         }
-        for (const char *name : {"方案甲", "方案乙"}) {
-            Plan plan;
-            plan.name = QString::fromUtf8(name);
-            plan.type = QStringLiteral("手动");
-            plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
-            plan.betCount = 1;
-            plan.cost = 2;
-            plan.createdAt = QStringLiteral("2026-12-19T13:45:12.345Z");
-            addPlan(db, plan);
-        }
+        for (const char *name : {"方案甲", "方案乙"})
+            addPlan(db, makePlan(QString::fromUtf8(name), QStringLiteral("手动"),
+                                 {{{1, 2, 3, 4, 5}, {1, 2}}},
+                                 QStringLiteral("2026-12-19T13:45:12.345Z")));
     });
-    seeded.waitForFinished();
+    QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadLists(Change::Plans);
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     for (const NavigationItem &item : navigationItems()) {
-        m_frame->navigate(item.id);
-        settle();
+        open(item.id);
         if (item.id == PageId::Settings) {
             ASSERT_TRUE(waitUntil([&] {
                 return m_frame->content()
@@ -210,8 +182,7 @@ TEST_F(AccessibilityTest, NoTwoControlsOfAPageReadAlike)
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
             EXPECT_EQ(it.value(), 1) << item.name.toStdString() << ": " << it.key().toStdString();
     }
-    m_frame->navigate(PageId::Settings);
-    settle();
+    open(PageId::Settings);
     const auto nameOf = [&](const char *objectName, int index = 0) {
         const auto buttons =
             m_frame->content()->findChildren<QPushButton *>(QString::fromLatin1(objectName));
@@ -230,8 +201,7 @@ TEST_F(AccessibilityTest, NoTwoControlsOfAPageReadAlike)
 // The segmented switches choose one of a few: radio buttons in a named group.
 TEST_F(AccessibilityTest, EverySwitchIsAGroupOfRadioButtons)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     // The wheel mode's two, once it is shown.
     constexpr int kWheel = 3;
     for (const auto &[page, mode, group] :
@@ -240,11 +210,10 @@ TEST_F(AccessibilityTest, EverySwitchIsAGroupOfRadioButtons)
           std::tuple {PageId::Generator, -1, QStringLiteral("选号方式")},
           std::tuple {PageId::Generator, kWheel, QStringLiteral("前区保证")},
           std::tuple {PageId::Generator, kWheel, QStringLiteral("后区保证")}}) {
-        m_frame->navigate(page);
-        settle();
+        open(page);
         if (mode >= 0) {
             qobject_cast<GeneratorPage *>(m_frame->content())->modeSwitch()->setCurrentIndex(mode);
-            settle();
+            deliverPostedEvents();
         }
         QAccessibleInterface *found = nullptr;
         walk(QAccessible::queryAccessibleInterface(m_frame->content()),
@@ -272,28 +241,23 @@ TEST_F(AccessibilityTest, EverySwitchIsAGroupOfRadioButtons)
 // The chart's Tab stop says what it shows, for the area shown.
 TEST_F(AccessibilityTest, TheFrequencyChartIsNamedForItsArea)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
-    m_frame->navigate(PageId::Analysis);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
+    open(PageId::Analysis);
     auto *chart = m_frame->content()->findChild<QScrollArea *>(QStringLiteral("frequency-scroll"));
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
               QStringLiteral("前区号码出现次数图"));
     m_frame->content()->findChild<QPushButton *>(QStringLiteral("analysis-area-back"))->click();
-    settle();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
               QStringLiteral("后区号码出现次数图"));
 }
 
 TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheValue)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     int dropDowns = 0;
     for (const NavigationItem &item : navigationItems()) {
-        m_frame->navigate(item.id);
-        settle();
+        open(item.id);
         for (QComboBox *choice : m_frame->content()->findChildren<QComboBox *>()) {
             if (!choice->isVisible())
                 continue;
@@ -319,8 +283,7 @@ TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheVa
         }
     }
     EXPECT_GE(dropDowns, 6); // the sample window and the five backtest settings at least
-    m_frame->navigate(PageId::Analysis);
-    settle();
+    open(PageId::Analysis);
     auto *sample = m_frame->content()->findChild<QComboBox *>(QStringLiteral("analysis-sample"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(sample)->text(QAccessible::Name),
               QStringLiteral("统计窗口"));
@@ -328,11 +291,9 @@ TEST_F(AccessibilityTest, EveryDropDownIsNamedByItsLabelAndReadsItsChoiceAsTheVa
 
 TEST_F(AccessibilityTest, OnEveryPageTheReadingOrderFollowsTheScreen)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     for (const NavigationItem &item : navigationItems()) {
-        m_frame->navigate(item.id);
-        settle();
+        open(item.id);
         const QStringList faults = readingOrderFaults(m_frame.get());
         EXPECT_TRUE(faults.isEmpty()) << item.name.toStdString() << ":\n"
                                       << faults.join(u'\n').toStdString();
@@ -341,8 +302,7 @@ TEST_F(AccessibilityTest, OnEveryPageTheReadingOrderFollowsTheScreen)
 
 TEST_F(AccessibilityTest, EveryPageOpensThroughItsEntrysPressAction)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     // From the last entry backwards, so that every press changes the page.
     QList<NavigationItem> items = navigationItems();
     std::reverse(items.begin(), items.end());
@@ -356,7 +316,7 @@ TEST_F(AccessibilityTest, EveryPageOpensThroughItsEntrysPressAction)
                                 QAccessibleActionInterface::toggleAction()}));
         // Alternate between the two actions: each opens the page.
         actions->doAction(actions->actionNames().at(int(item.id) % 2));
-        settle();
+        deliverPostedEvents();
         EXPECT_EQ(m_frame->currentPage(), item.id) << item.name.toStdString();
         EXPECT_TRUE(entry(item.label)->state().checked);
         int checked = 0;
@@ -377,8 +337,7 @@ TEST_F(AccessibilityTest, ThePlanBadgeIsTheEntrysDescription)
 
 TEST_F(AccessibilityTest, ControlNumberKeysOpenThePagesInSidebarOrder)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     m_frame->activateWindow();
     for (const NavigationItem &item : navigationItems()) {
         QTest::keyClick(m_frame.get(), Qt::Key(Qt::Key_1 + int(item.id)), Qt::ControlModifier);
@@ -388,8 +347,7 @@ TEST_F(AccessibilityTest, ControlNumberKeysOpenThePagesInSidebarOrder)
 
 TEST_F(AccessibilityTest, TheArrowKeysMoveAlongTheEntriesAndEnterOpensOne)
 {
-    m_frame->welcomeDialog()->closeDialog();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     m_frame->activateWindow();
     QWidget *first = m_frame->sidebar()->button(PageId::Dashboard);
     first->setFocus(Qt::TabFocusReason);

@@ -1,14 +1,12 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/DrawSeries.h"
+#include "tests/support/PlanBuilder.h"
+#include "tests/support/SnapshotSize.h"
+#include "tests/ui/WindowTest.h"
 
-#include "core/csv/Snapshot.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/Sidebar.h"
-#include "ui/frame/StoreWatch.h"
 #include "ui/pages/about/AboutPage.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/welcome/WelcomeDialog.h"
@@ -24,80 +22,24 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
 Plan onePlan()
 {
-    Plan plan;
-    plan.name = QStringLiteral("测试方案");
-    plan.type = QStringLiteral("随机选号");
-    plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
-    plan.betCount = 1;
-    plan.cost = 2;
-    plan.createdAt = QStringLiteral("2026-12-19T13:45:12.345Z");
-    return plan;
+    return makePlan(QStringLiteral("测试方案"), QStringLiteral("随机选号"),
+                    {{{1, 2, 3, 4, 5}, {1, 2}}}, QStringLiteral("2026-12-19T13:45:12.345Z"));
 }
 
 // The frame over a real database file in a temporary folder, seeded from the built-in snapshot.
-class AppFrameTest : public UiTest
+class AppFrameTest : public WindowTest
 {
 protected:
-    void TearDown() override
-    {
-        m_frame.reset(); // before the worker, which it uses
-        m_worker.reset();
-    }
-
-    QString databasePath() const { return m_dir.filePath(QStringLiteral("vardelo.db")); }
-
-    void start(const QString &path)
-    {
-        m_worker = std::make_unique<DatabaseWorker>(path, startStore);
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->resize(1360, 860);
-        m_frame->show();
-    }
-
-    void startLoaded()
-    {
-        start(databasePath());
-        ASSERT_TRUE(waitForLoad());
-        closeWelcome();
-    }
-
-    bool waitForLoad()
-    {
-        return waitUntil([&] { return !m_frame->isLoading(); }, 30000);
-    }
-
-    void closeWelcome()
-    {
-        ASSERT_NE(m_frame->welcomeDialog(), nullptr);
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
-    }
-
-    template<typename F>
-    auto onDatabase(F fn)
-    {
-        auto future = m_worker->run(std::move(fn));
-        future.waitForFinished();
-        return future;
-    }
-
     // Issue 26140, newer than the snapshot's latest, and one plan, stored behind the frame's back.
     void storeANewerDrawAndAPlan()
     {
-        const Draw newer {QStringLiteral("26140"),
-                          QStringLiteral("2026-12-08"),
-                          {1, 2, 3, 4, 5},
-                          {1, 2},
-                          QStringLiteral("CSV导入")};
+        const Draw newer = makeDraw("26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2}, "CSV导入");
         onDatabase([&](SqlConnection &db) {
             importDraws(db, {newer}, QStringLiteral("new.csv"), false);
             addPlan(db, onePlan());
@@ -114,16 +56,11 @@ protected:
     {
         return m_frame->content()->findChildren<MetricCard *>().value(2)->value();
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
 {
-    start(databasePath());
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(m_frame->isLoading());
     EXPECT_EQ(contentName(), QStringLiteral("loading-screen"));
     EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
@@ -137,13 +74,13 @@ TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
 
     ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(m_frame->errorText().isEmpty());
-    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    EXPECT_EQ(m_frame->draws().size(), snapshotSize());
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26139"));
     EXPECT_EQ(m_frame->storageMode(), QStringLiteral("sqlite"));
     EXPECT_TRUE(m_frame->plans().isEmpty());
     EXPECT_EQ(m_frame->currentPage(), PageId::Dashboard);
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
-    EXPECT_EQ(recordCount(), QString::number(loadSnapshotDraws().size()));
+    EXPECT_EQ(recordCount(), QString::number(snapshotSize()));
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
     EXPECT_TRUE(navButton(PageId::Dashboard)->isCurrent());
@@ -151,7 +88,7 @@ TEST_F(AppFrameTest, LoadsTheSnapshotShowsTheDashboardThenTheWelcomeDialog)
 
 TEST_F(AppFrameTest, ANavigationClickDuringLoadingShowsThatPageWhenLoadingEnds)
 {
-    start(databasePath());
+    ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(m_frame->isLoading());
     QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
     EXPECT_EQ(m_frame->currentPage(), PageId::About);
@@ -165,18 +102,18 @@ TEST_F(AppFrameTest, ANavigationClickDuringLoadingShowsThatPageWhenLoadingEnds)
 
 TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     QPointer<QWidget> first = m_frame->content();
     QTest::mouseClick(navButton(PageId::Dashboard),
                       Qt::LeftButton); // the current entry: nothing changes
-    settle();
+    deliverPostedEvents();
     EXPECT_EQ(m_frame->content(), first.data());
 
     QTest::mouseClick(navButton(PageId::About), Qt::LeftButton);
-    settle();
+    deliverPostedEvents();
     EXPECT_TRUE(first.isNull());
     QTest::mouseClick(navButton(PageId::Dashboard), Qt::LeftButton);
-    settle();
+    deliverPostedEvents();
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
     int pages = 0;
     for (const QWidget *w : m_frame->findChildren<QWidget *>()) {
@@ -188,7 +125,7 @@ TEST_F(AppFrameTest, OnePageLivesAtATimeBuiltAfreshOnEveryVisit)
 
 TEST_F(AppFrameTest, EveryEntryOpensItsPage)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     // From the last entry backwards, so that every click changes the page.
     QList<NavigationItem> items = navigationItems();
     std::reverse(items.begin(), items.end());
@@ -203,7 +140,7 @@ TEST_F(AppFrameTest, EveryEntryOpensItsPage)
 
 TEST_F(AppFrameTest, SidebarListsTheEightEntriesInOrder)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     QStringList entries;
     for (const NavButton *b : m_frame->sidebar()->findChildren<NavButton *>()) {
         entries << b->icon() + u' ' + b->text();
@@ -227,7 +164,7 @@ TEST_F(AppFrameTest, SidebarListsTheEightEntriesInOrder)
 
 TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     EXPECT_TRUE(navButton(PageId::Plans)->badgeText().isEmpty());
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
     QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
@@ -242,21 +179,21 @@ TEST_F(AppFrameTest, ThePlanBadgeAppearsOnceAPlanIsSaved)
 
 TEST_F(AppFrameTest, ReloadingBothListsPicksUpNewDrawsAndPlans)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadLists(Change::Draws | Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && plans.count() == 1; }));
-    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size() + 1);
+    EXPECT_EQ(m_frame->draws().size(), snapshotSize() + 1);
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
     EXPECT_EQ(m_frame->plans().size(), 1);
 }
 
 TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
 {
-    startLoaded();
-    const int stored = int(loadSnapshotDraws().size());
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
+    const int stored = snapshotSize();
     storeANewerDrawAndAPlan();
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
@@ -276,10 +213,11 @@ TEST_F(AppFrameTest, TheShownPageGetsTheReloadedLists)
 }
 
 // Another program (here a second connection, as vardelo-cli has) changes the file: the window
-// reloads both lists once it is activated, the sidebar and the shown page with them.
+// reloads both lists once it is activated, the sidebar and the shown page with them. The store
+// watch's timer is stopped: the activation alone brings the reload.
 TEST_F(AppFrameTest, AChangeByAnotherProgramIsReloadedWhenTheWindowIsActivated)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded({.storeWatchMs = std::nullopt}));
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);
     {
         Database other(databasePath());
@@ -294,26 +232,24 @@ TEST_F(AppFrameTest, AChangeByAnotherProgramIsReloadedWhenTheWindowIsActivated)
     }
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(m_frame.get(), &activate);
-    // Sooner than the timer would.
-    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1 && draws.count() == 1; },
-                          StoreWatch::kIntervalMs / 2));
+    ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1 && draws.count() == 1; }));
     EXPECT_EQ(m_frame->draws().first().issue, QStringLiteral("26140"));
     EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
-    EXPECT_EQ(recordCount(), QString::number(loadSnapshotDraws().size() + 1));
+    EXPECT_EQ(recordCount(), QString::number(snapshotSize() + 1));
     EXPECT_EQ(planCount(), QStringLiteral("1"));
 }
 
-// Without activation, the timer notices it within a few seconds; the program's own writes and an
+// Without activation, the timer notices it (here every 50 ms); the program's own writes and an
 // unchanged file cause no reload.
 TEST_F(AppFrameTest, AChangeByAnotherProgramIsNoticedOnTheTimerAndNothingElseIs)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded({.storeWatchMs = 50}));
     QSignalSpy plans(m_frame.get(), &AppFrame::plansReloaded);
     const auto activateAndWait = [&] {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(m_frame.get(), &activate);
-        onDatabase([](SqlConnection &) {}); // behind the check
-        settle(100);
+        drainWorker(); // the check
+        drainWorker(); // a reload it would have issued
     };
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
     activateAndWait();
@@ -324,7 +260,7 @@ TEST_F(AppFrameTest, AChangeByAnotherProgramIsNoticedOnTheTimerAndNothingElseIs)
         Database other(databasePath());
         addPlan(other, onePlan());
     }
-    ASSERT_TRUE(waitUntil([&] { return plans.count() == 1; }, 3 * StoreWatch::kIntervalMs));
+    ASSERT_TRUE(waitUntil([&] { return plans.count() == 1; }));
     EXPECT_EQ(m_frame->plans().size(), 2);
     activateAndWait();
     EXPECT_EQ(plans.count(), 1);
@@ -333,11 +269,11 @@ TEST_F(AppFrameTest, AChangeByAnotherProgramIsNoticedOnTheTimerAndNothingElseIs)
 // The settings page keeps the import log of its own: it is loaded again too.
 TEST_F(AppFrameTest, TheSettingsPageReloadsItsLogAfterAnotherProgramsImport)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     QTest::mouseClick(navButton(PageId::Settings), Qt::LeftButton);
     const auto *log = m_frame->content()->findChild<RecordTable *>(QStringLiteral("log-table"));
     ASSERT_NE(log, nullptr);
-    settle();
+    drainWorker(); // the page's own reading of the log
     ASSERT_EQ(log->model()->rowCount(), 0);
     {
         Database other(databasePath());
@@ -351,7 +287,7 @@ TEST_F(AppFrameTest, TheSettingsPageReloadsItsLogAfterAnotherProgramsImport)
 
 TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
 {
-    startLoaded();
+    ASSERT_NO_FATAL_FAILURE(startLoaded());
     onDatabase([](SqlConnection &db) { addPlan(db, onePlan()); });
     m_frame->reloadLists(Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
@@ -361,8 +297,7 @@ TEST_F(AppFrameTest, AFailingReloadKeepsTheListsAndShowsNothing)
     });
     QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
     m_frame->reloadLists(Change::Plans);
-    onDatabase([](SqlConnection &) {}); // queued behind the reload
-    settle(100);
+    drainWorker(); // behind the reload
     EXPECT_EQ(reloaded.count(), 0);
     EXPECT_EQ(m_frame->plans().size(), 1);
     EXPECT_EQ(navButton(PageId::Plans)->badgeText(), QStringLiteral("1"));
@@ -379,10 +314,10 @@ TEST_F(AppFrameTest, APlanListFailureAtStartShowsTheErrorAndKeepsTheDraws)
         });
         done.waitForFinished();
     }
-    start(databasePath());
+    ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(m_frame->errorText(), QStringLiteral("方案 1 的 tickets_json 不是列表"));
-    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    EXPECT_EQ(m_frame->draws().size(), snapshotSize());
     EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
 }
@@ -394,7 +329,7 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    start(folder + QStringLiteral("/vardelo.db"));
+    ASSERT_NO_FATAL_FAILURE(start({}, folder + QStringLiteral("/vardelo.db")));
     ASSERT_TRUE(waitForLoad());
     EXPECT_FALSE(m_frame->errorText().isEmpty());
     EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
@@ -402,7 +337,7 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     EXPECT_EQ(texts, (QStringList {QStringLiteral("初始化失败"), m_frame->errorText()}));
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
-    closeWelcome();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     EXPECT_EQ(m_frame->welcomeDialog(), nullptr);
 
     // Navigation works on the error screen too; the page shows once the data has loaded.
@@ -422,7 +357,7 @@ TEST_F(AppFrameTest, TheErrorScreenReloadsAndShowsTheWelcomeDialogAgain)
     // The interface started anew, on the dashboard, with the welcome dialog again.
     EXPECT_EQ(m_frame->currentPage(), PageId::Dashboard);
     EXPECT_NE(qobject_cast<DashboardPage *>(m_frame->content()), nullptr);
-    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size());
+    EXPECT_EQ(m_frame->draws().size(), snapshotSize());
     ASSERT_NE(m_frame->welcomeDialog(), nullptr);
     EXPECT_TRUE(m_frame->welcomeDialog()->isVisible());
 }
@@ -450,7 +385,7 @@ TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
     const QByteArray damaged = file.readAll();
     file.close();
 
-    start(path);
+    ASSERT_NO_FATAL_FAILURE(start({}, path));
     ASSERT_TRUE(waitForLoad());
     EXPECT_EQ(contentName(), QStringLiteral("error-screen"));
     const QString expectedStart = QStringLiteral("数据库文件未通过完整性检查，未做任何改动：%1\n")
@@ -470,13 +405,13 @@ TEST_F(AppFrameTest, ADamagedDatabaseShowsItsPathAndTheChecksFindings)
 // on to a sidebar entry when it goes.
 TEST_F(AppFrameTest, FocusLeftBehindLightsNoSidebarEntry)
 {
-    start(databasePath());
+    ASSERT_NO_FATAL_FAILURE(start());
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
     ASSERT_TRUE(waitForLoad());
-    closeWelcome();
+    ASSERT_NO_FATAL_FAILURE(closeWelcome());
     const auto plain = [this](PageId id) {
-        settle(300); // the fade
+        EXPECT_TRUE(waitForAnimations(m_frame->sidebar())); // the fade
         const QImage image = paintedImage(*navButton(id));
         return qAlpha(image.pixel(image.width() / 2, 3)) == 0;
     };

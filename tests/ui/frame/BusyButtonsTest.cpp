@@ -1,67 +1,33 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/WindowTest.h"
 
-#include "core/store/Store.h"
-#include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/GeneratorPage.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
 // The pages in the frame at the configured size, over a fresh database: a busy button keeps the
 // page where the user has it and the focus where it was.
-class BusyButtonsTest : public UiTest
+class BusyButtonsTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->resize(1360, 860);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
+        WindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startLoaded());
         m_frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
-    }
-
-    QWidget *open(PageId id)
-    {
-        m_frame->navigate(id);
-        settle();
-        return m_frame->content();
     }
     QScrollBar *pageBar() const
     {
         return m_frame->findChild<QScrollArea *>(QStringLiteral("content"))->verticalScrollBar();
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 TEST_F(BusyButtonsTest, SavingAPlanLeavesThePageScrolledToThePickersAndTheFocusOnSave)
@@ -71,7 +37,7 @@ TEST_F(BusyButtonsTest, SavingAPlanLeavesThePageScrolledToThePickersAndTheFocusO
     auto *generate = page->findChild<QPushButton *>(QStringLiteral("generate"));
     QTest::mouseClick(generate, Qt::LeftButton);
     pageBar()->setValue(pageBar()->maximum() / 2);
-    settle();
+    deliverPostedEvents();
     const int scrolled = pageBar()->value();
     ASSERT_GT(scrolled, 0);
     const QPoint generateAt = generate->mapTo(m_frame.get(), QPoint());
@@ -91,7 +57,7 @@ TEST_F(BusyButtonsTest, SavingAPlanLeavesThePageScrolledToThePickersAndTheFocusO
         EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("segment-0"))->hasFocus());
         EXPECT_EQ(pageBar()->value(), scrolled);
         ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == before + 1; }));
-        settle();
+        deliverPostedEvents();
         EXPECT_TRUE(save->hasFocus());
         EXPECT_EQ(pageBar()->value(), scrolled);
         EXPECT_EQ(generate->mapTo(m_frame.get(), QPoint()), generateAt);
@@ -106,7 +72,7 @@ TEST_F(BusyButtonsTest, ARunLeavesTheFocusOnItsButtonSoTheWheelScrollsThePage)
     ASSERT_TRUE(run && strategy);
     QTest::mouseClick(run, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return run->isEnabled(); }, 30000));
-    settle();
+    deliverPostedEvents();
     EXPECT_TRUE(run->hasFocus());
     EXPECT_FALSE(strategy->hasFocus());
     // Three notches over the drop-down go to the page, not to the strategy.

@@ -1,15 +1,13 @@
 // The frame's reloads after a page's action: the action names what it changed, and the frame
 // reads exactly that again in one operation on the worker, whether or not the page is still shown.
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/DrawSeries.h"
+#include "tests/support/SnapshotSize.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/csv/Snapshot.h"
 #include "core/store/Store.h"
 #include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/pages/settings/SettingsPage.h"
-#include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/RecordTable.h"
 
 #include <QFile>
@@ -18,50 +16,21 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
-const Draw kNewDraw {QStringLiteral("26140"),
-                     QStringLiteral("2026-12-08"),
-                     {1, 2, 3, 4, 5},
-                     {1, 2},
-                     QStringLiteral("new.csv")};
+const Draw kNewDraw = makeDraw("26140", "2026-12-08", {1, 2, 3, 4, 5}, {1, 2}, "new.csv");
 
 // The window over a real database file, loaded, on the settings page with the preview of a file
 // holding one new draw. The store watch's timer is stopped: only the trips of what the test does
 // are counted.
-class FrameReloadTest : public UiTest
+class FrameReloadTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->findChild<QTimer *>(QStringLiteral("store-watch-timer"))->stop();
-        m_frame->resize(1360, 860);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle(100);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset(); // before the worker, which it uses
-        m_worker.reset();
-    }
-
-    // Waits for every operation issued so far, and for their results to be handed over.
-    void drainWorker()
-    {
-        m_worker->run([](SqlConnection &) {}).waitForFinished();
-        settle(50);
+        WindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startLoaded({.storeWatchMs = std::nullopt}));
     }
 
     QPushButton *previewOfOneNewDraw()
@@ -89,11 +58,6 @@ protected:
         const auto *log = m_frame->content()->findChild<RecordTable *>(QStringLiteral("log-table"));
         return log ? log->model()->rowCount() : -1;
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 } // namespace
@@ -109,12 +73,12 @@ TEST_F(FrameReloadTest, AnImportIsFollowedByOneReadingOfWhatItChanged)
     const int before = m_worker->issuedOperations();
     import->click();
     ASSERT_TRUE(waitUntil([&] { return draws.count() == 1 && logRows() == 1; }));
-    settle(100); // time for a reading too many to be issued
-    EXPECT_EQ(m_worker->issuedOperations() - before, 2);
+    drainWorker(); // a reading too many would be issued by now
+    EXPECT_EQ(m_worker->issuedOperations() - before, 2 + 1); // the import, the reading, the drain
     EXPECT_EQ(plans.count(), 1);
     EXPECT_EQ(draws.count(), 1);
     EXPECT_EQ(m_frame->draws().first(), kNewDraw);
-    EXPECT_EQ(m_frame->draws().size(), loadSnapshotDraws().size() + 1);
+    EXPECT_EQ(m_frame->draws().size(), snapshotSize() + 1);
     const auto *notice = m_frame->content()->findChild<QLabel *>(QStringLiteral("data-notice"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), QStringLiteral("导入完成：新增 1 期，更新 0 期，跳过 0 期。"));
@@ -147,7 +111,7 @@ TEST_F(FrameReloadTest, APageLeftDuringTheImportStillHasTheFrameReload)
 TEST_F(FrameReloadTest, AReloadPutsBackASnapshotDrawAnotherProgramRemoved)
 {
     {
-        Database other(m_dir.filePath(QStringLiteral("vardelo.db")));
+        Database other(databasePath());
         other.execute(QStringLiteral("DELETE FROM draws WHERE issue IN ('26139', '21140')"));
     }
     QSignalSpy draws(m_frame.get(), &AppFrame::drawsReloaded);

@@ -1,12 +1,10 @@
+#include "tests/support/PlanBuilder.h"
 #include "tests/support/QtTestPrinting.h"
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/frame/PageRegistry.h"
 #include "ui/pages/analysis/trend/TrendGrid.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,7 +22,6 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -90,40 +87,44 @@ QString nameOf(const QWidget *widget)
 // The real frame on a seeded store with one plan (so that the plans page shows its drop-downs)
 // and one import log entry, with shell services that cancel every dialog and refuse every
 // confirmation.
-class InputPolicyTest : public UiTest
+class InputPolicyTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_fixture.confirmation = false;
-        m_frame = std::make_unique<AppFrame>(*m_fixture.worker, m_fixture.sync,
-                                             m_fixture.context().shell);
-        m_frame->resize(1360, 760);
-        m_frame->show();
+        WindowTest::SetUp();
+        ShellServices refusing;
+        refusing.openUrl = [](const QString &) {
+        };
+        refusing.chooseOpenPath = [](const QString &) {
+            return std::nullopt;
+        };
+        refusing.chooseSavePath = [](const QString &, const QString &) {
+            return std::nullopt;
+        };
+        refusing.askConfirmation = [](const QString &) {
+            return false;
+        };
+        refusing.now = [] {
+            return QDateTime(QDate(2026, 12, 20), QTime(9, 30));
+        };
+        ASSERT_NO_FATAL_FAILURE(start({.size = QSize(1360, 760), .shell = refusing}));
         m_frame->activateWindow();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
+        ASSERT_TRUE(waitForLoad());
+        ASSERT_NO_FATAL_FAILURE(closeWelcome());
         // A plan of the latest draw's numbers (the review finds hits) and an import log entry.
         const Draw latest = m_frame->draws().first();
-        m_fixture.onDatabase([latest](SqlConnection &db) {
-            Plan plan;
-            plan.name = QStringLiteral("随机方案 2026/12/20 09:30:00");
-            plan.type = QStringLiteral("随机");
-            plan.tickets = {Ticket {latest.front, latest.back}};
-            plan.betCount = 1;
-            plan.cost = 2;
-            plan.createdAt = QStringLiteral("2026-12-20T01:30:00.000Z");
-            addPlan(db, plan);
+        onDatabase([latest](SqlConnection &db) {
+            addPlan(db, makePlan(QStringLiteral("随机方案 2026/12/20 09:30:00"),
+                                 QStringLiteral("随机"), {{latest.front, latest.back}},
+                                 QStringLiteral("2026-12-20T01:30:00.000Z")));
             importDraws(db, {latest}, QStringLiteral("again.csv"), false);
         });
         QSignalSpy reloaded(m_frame.get(), &AppFrame::plansReloaded);
         m_frame->reloadLists(Change::Plans);
         ASSERT_TRUE(waitUntil([&] { return reloaded.count() == 1; }));
-        settle();
+        deliverPostedEvents();
     }
-
-    void TearDown() override { m_frame.reset(); }
 
     QScrollArea *scrollArea() const
     {
@@ -135,9 +136,7 @@ protected:
     {
         const PageId other = id == PageId::Dashboard ? PageId::About : PageId::Dashboard;
         m_frame->navigate(other);
-        m_frame->navigate(id);
-        settle(20);
-        return m_frame->content();
+        return WindowTest::open(id);
     }
 
     template<typename T>
@@ -150,9 +149,6 @@ protected:
         }
         return found;
     }
-
-    PageFixture m_fixture;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 TEST_F(InputPolicyTest, EveryPageOpensInsideTheWindowWhichKeepsTheKeyboard)
@@ -160,7 +156,7 @@ TEST_F(InputPolicyTest, EveryPageOpensInsideTheWindowWhichKeepsTheKeyboard)
     for (const NavigationItem &item : navigationItems()) {
         ShownWindows shown;
         open(item.id);
-        settle();
+        deliverPostedEvents();
         EXPECT_EQ(shown.names, QStringList()) << item.name.toStdString();
         EXPECT_EQ(QApplication::activeWindow(), m_frame.get()) << item.name.toStdString();
     }
@@ -181,7 +177,7 @@ TEST_F(InputPolicyTest, TheWheelScrollsThePageOverEveryDropDownAndNumberFieldWit
             const QString name = item.name + u' ' + nameOf(control);
             scroll->setFocus(); // the user is scrolling the page, not using the control
             bar->setValue(control->mapTo(scroll->widget(), QPoint()).y() - 120);
-            settle(0);
+            deliverPostedEvents();
             const QPoint middle = control->mapTo(control->window(), control->rect().center());
             QWidget *under = control->window()->childAt(middle);
             ASSERT_TRUE(under == control || control->isAncestorOf(under)) << name.toStdString();
@@ -192,7 +188,7 @@ TEST_F(InputPolicyTest, TheWheelScrollsThePageOverEveryDropDownAndNumberFieldWit
             const int reached = reachedPage->count;
             wheelOver(control, delta);
             wheelOver(control, delta);
-            settle(0);
+            deliverPostedEvents();
             EXPECT_EQ(valueOf(control), value) << name.toStdString();
             EXPECT_FALSE(control->hasFocus()) << name.toStdString();
             EXPECT_EQ(reachedPage->count, reached + 2) << name.toStdString();
@@ -271,7 +267,7 @@ TEST_F(InputPolicyTest, TabGoesThroughEveryPageAndOutOfEveryTableOnce)
         QWidget *page = open(state.page);
         if (state.prepare)
             state.prepare(page);
-        settle(20);
+        deliverPostedEvents();
         const std::string name = state.name.toStdString();
         const TabCycle cycle = tabCycle(scrollArea());
         ASSERT_FALSE(cycle.stops.isEmpty()) << name;
@@ -355,8 +351,8 @@ TEST_F(InputPolicyTest, EnterPressesEveryButtonOfEveryPageOnce)
             EXPECT_EQ(clicked.count(), 1) << name;
             ++pressed;
             // What the press started ends before the page is built anew.
-            m_fixture.sync.failSync(QStringLiteral("test"));
-            m_fixture.sync.failRefresh(QStringLiteral("test"));
+            m_sync.failSync(QStringLiteral("test"));
+            m_sync.failRefresh(QStringLiteral("test"));
             // A dialog the press opened (粘贴号码) is closed, and the window has the keyboard
             // again.
             for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -364,7 +360,7 @@ TEST_F(InputPolicyTest, EnterPressesEveryButtonOfEveryPageOnce)
                     dialog->reject();
             }
             m_frame->activateWindow();
-            settle(0);
+            deliverPostedEvents();
             if (i + 1 < count)
                 open(item.id);
         }

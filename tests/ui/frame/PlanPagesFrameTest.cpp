@@ -1,10 +1,8 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/PlanBuilder.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
 #include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/Sidebar.h"
 #include "ui/pages/generator/ActionBar.h"
@@ -16,28 +14,22 @@
 #include "ui/pages/plans/PasteTicketsDialog.h"
 #include "ui/pages/plans/PlanCard.h"
 #include "ui/pages/plans/PlansPage.h"
-#include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/SegmentedSwitch.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
 // The generator and the plans page inside the frame, over a fresh database.
-class PlanPagesFrameTest : public UiTest
+class PlanPagesFrameTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
+        WindowTest::SetUp();
         ShellServices shell;
         shell.now = [] {
             return QDateTime(QDate(2026, 3, 7), QTime(9, 5));
@@ -45,27 +37,14 @@ protected:
         shell.chooseSavePath = [](const QString &, const QString &) {
             return std::nullopt;
         };
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync, shell);
-        m_frame->resize(1360, 860);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
+        ASSERT_NO_FATAL_FAILURE(startLoaded({.shell = shell}));
     }
 
     QString badge() const { return m_frame->sidebar()->button(PageId::Plans)->badgeText(); }
     template<typename Page>
     Page *open(PageId id)
     {
-        m_frame->navigate(id);
-        settle();
-        return qobject_cast<Page *>(m_frame->content());
+        return qobject_cast<Page *>(WindowTest::open(id));
     }
 
     // Generates five tickets and saves them; waits for the frame's reload.
@@ -77,11 +56,6 @@ protected:
         QTest::mouseClick(page->actionBar()->saveButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == before + 1; }));
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 } // namespace
@@ -103,7 +77,7 @@ TEST_F(PlanPagesFrameTest, TheBadgeFollowsSavingAndDeleting)
     QTest::mouseClick(plans->cards().first()->deleteButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
     EXPECT_EQ(badge(), QStringLiteral("1"));
-    settle();
+    deliverPostedEvents();
     EXPECT_EQ(plans->cards().size(), 1); // the same page, with the reloaded list
     EXPECT_EQ(m_frame->content(), plans);
 }
@@ -135,7 +109,6 @@ TEST_F(PlanPagesFrameTest, TheGeneratorStartsAgainFromItsDefaultsOnANewVisit)
     // One action bar: the one of the page left went with it.
     EXPECT_EQ(m_frame->findChildren<ActionBar *>().size(), 1);
     open<PlansPage>(PageId::Plans);
-    settle();
     EXPECT_TRUE(m_frame->findChildren<ActionBar *>().isEmpty());
 }
 
@@ -144,20 +117,13 @@ TEST_F(PlanPagesFrameTest, TheGeneratorStartsAgainFromItsDefaultsOnANewVisit)
 // the page says why and shows the plans as they are now.
 TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
 {
-    m_worker
-        ->run([](SqlConnection &db) {
-            for (int i = 1; i <= 3; ++i) {
-                addPlan(db, {0,
-                             QStringLiteral("看到的方案 %1").arg(i),
-                             QStringLiteral("单式"),
-                             {{{1, 2, 3, 4, 5}, {1, 2}}},
-                             1,
-                             2,
-                             QString(),
-                             QStringLiteral("2026-03-0%1T01:00:00.000Z").arg(i)});
-            }
-        })
-        .waitForFinished();
+    onDatabase([](SqlConnection &db) {
+        for (int i = 1; i <= 3; ++i) {
+            addPlan(db, makePlan(QStringLiteral("看到的方案 %1").arg(i), QStringLiteral("单式"),
+                                 {{{1, 2, 3, 4, 5}, {1, 2}}},
+                                 QStringLiteral("2026-03-0%1T01:00:00.000Z").arg(i)));
+        }
+    });
     m_frame->reloadLists(Change::Plans);
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 3; }));
     auto *plans = open<PlansPage>(PageId::Plans);
@@ -167,7 +133,7 @@ TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
 
     const QString restored = QStringLiteral("恢复的方案");
     {
-        Database other(m_dir.filePath(QStringLiteral("vardelo.db")));
+        Database other(databasePath());
         other.execute(QStringLiteral("DELETE FROM plans"));
         other.execute(QStringLiteral("INSERT INTO plans (id, name, plan_type, tickets_json, "
                                      "bet_count, cost, note, created_at) VALUES (3, ?, '单式', "
@@ -179,7 +145,7 @@ TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
 
     auto *error = plans->findChild<QLabel *>(QStringLiteral("plans-error"));
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
-    settle();
+    deliverPostedEvents();
     EXPECT_FALSE(error->isHidden());
     EXPECT_EQ(error->text(),
               QStringLiteral("未删除：该方案已被其他程序修改或删除，方案列表已重新载入。"));
@@ -187,7 +153,7 @@ TEST_F(PlanPagesFrameTest, DeletingAStaleCardDeletesNothingAndReloads)
     ASSERT_EQ(plans->cards().size(), 1);
     EXPECT_EQ(plans->cards().first()->plan().name, restored);
     EXPECT_EQ(badge(), QStringLiteral("1"));
-    const auto stored = m_worker->run([](SqlConnection &db) { return listPlans(db); });
+    const auto stored = onDatabase([](SqlConnection &db) { return listPlans(db); });
     EXPECT_EQ(stored.result().size(), 1);
     EXPECT_EQ(stored.result().first().name, restored);
 }
@@ -205,7 +171,7 @@ TEST_F(PlanPagesFrameTest, PastedTicketsBecomeAPlanAsAGeneratedOneDoes)
     ASSERT_TRUE(waitUntil([&] { return m_frame->plans().size() == 1; }));
     EXPECT_EQ(badge(), QStringLiteral("1"));
     EXPECT_EQ(m_frame->plans().first().name, QStringLiteral("手动方案 2026/3/7 09:05:00"));
-    settle();
+    deliverPostedEvents();
     ASSERT_EQ(plans->cards().size(), 1);
     EXPECT_EQ(m_frame->content(), plans);
 }

@@ -1,22 +1,16 @@
 // The official synchronisations outlive the pages that start them: a page opened while one runs
 // shows it running and refuses a second, and the run's page shows how it ended, also when the
 // user was elsewhere at the time; the frame reads the lists again once per run either way.
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/DrawSeries.h"
+#include "tests/support/PlanBuilder.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -28,11 +22,8 @@ const QString kRefreshRunning =
     QStringLiteral("正在连接中国体彩网，并从最新一期开始分页回溯近五年数据…");
 
 // A draw no store holds, long after the plan was made, whose numbers the plan's ticket has.
-const Draw kWritten {QStringLiteral("30003"),
-                     QStringLiteral("2030-01-05"),
-                     {1, 2, 3, 4, 5},
-                     {1, 2},
-                     QStringLiteral("中国体彩网官方接口")};
+const Draw kWritten =
+    makeDraw("30003", "2030-01-05", {1, 2, 3, 4, 5}, {1, 2}, "中国体彩网官方接口");
 const QString kPlanLine = QStringLiteral("已核对 1 个方案：1 注中奖");
 
 const QString kSynced =
@@ -44,42 +35,18 @@ const QString kRefreshedText = QStringLiteral("刷新完成：官方共返回 1 
 
 // The loaded frame over a real database file holding one plan, with a sync service the test
 // finishes by hand. The store watch's timer is stopped: only the readings the runs cause count.
-class SyncAcrossPagesTest : public UiTest
+class SyncAcrossPagesTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        m_worker
-            ->run([](SqlConnection &db) {
-                Plan plan;
-                plan.name = QStringLiteral("我的方案");
-                plan.type = QStringLiteral("手动选号");
-                plan.tickets = {Ticket {kWritten.front, kWritten.back}};
-                plan.betCount = 1;
-                plan.cost = 2;
-                plan.createdAt = QStringLiteral("2026-12-01T01:00:00.000Z");
-                addPlan(db, plan);
-            })
-            .waitForFinished();
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->findChild<QTimer *>(QStringLiteral("store-watch-timer"))->stop();
-        m_frame->resize(1360, 860);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle(100);
-    }
-
-    void TearDown() override
-    {
-        m_sync.failSync(QStringLiteral("test ended"));
-        m_sync.failRefresh(QStringLiteral("test ended"));
-        settle(20);
-        m_frame.reset(); // before the worker, which it uses
-        m_worker.reset();
+        WindowTest::SetUp();
+        onDatabase([](SqlConnection &db) {
+            addPlan(db, makePlan(QStringLiteral("我的方案"), QStringLiteral("手动选号"),
+                                 {{kWritten.front, kWritten.back}},
+                                 QStringLiteral("2026-12-01T01:00:00.000Z")));
+        });
+        ASSERT_NO_FATAL_FAILURE(startLoaded({.storeWatchMs = std::nullopt}));
     }
 
     // Opens id, passing through another page when it is the current one: a page built afresh.
@@ -87,8 +54,7 @@ protected:
     {
         if (m_frame->currentPage() == id)
             m_frame->navigate(id == PageId::Dashboard ? PageId::About : PageId::Dashboard);
-        m_frame->navigate(id);
-        settle(20);
+        WindowTest::open(id);
     }
 
     template<typename T = QWidget>
@@ -119,24 +85,10 @@ protected:
     }
     void storeWritten()
     {
-        m_worker
-            ->run([](SqlConnection &db) {
-                importDraws(db, {kWritten}, QStringLiteral("official"), false);
-            })
-            .waitForFinished();
+        onDatabase([](SqlConnection &db) {
+            importDraws(db, {kWritten}, QStringLiteral("official"), false);
+        });
     }
-
-    // Waits for every operation issued so far, and for their results to be handed over.
-    void drainWorker()
-    {
-        m_worker->run([](SqlConnection &) {}).waitForFinished();
-        settle(100);
-    }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 } // namespace
@@ -214,7 +166,7 @@ TEST_F(SyncAcrossPagesTest, ARefreshLeftAndComeBackToShowsItRunningStartsNoSecon
     press("sync-now");
     EXPECT_EQ(m_sync.syncCount, 0);
     Q_EMIT m_sync.pageRequested(3);
-    settle(20);
+    deliverPostedEvents();
 
     open(PageId::History);
     EXPECT_EQ(button("history-refresh")->text(), kRefreshBusy);
@@ -268,7 +220,7 @@ TEST_F(SyncAcrossPagesTest, AFailureEndingOnAnotherPageIsShownWhenItsPageOpens)
     press("sync-now");
     open(PageId::Dashboard);
     m_sync.failSync(QStringLiteral("官方接口HTTP错误：503"));
-    settle(100);
+    deliverPostedEvents();
     open(PageId::Settings);
     EXPECT_EQ(line("data-error"), QStringLiteral("官方接口HTTP错误：503"));
     EXPECT_EQ(line("data-notice"), QString());
@@ -278,7 +230,7 @@ TEST_F(SyncAcrossPagesTest, AFailureEndingOnAnotherPageIsShownWhenItsPageOpens)
     press("history-refresh");
     open(PageId::Dashboard);
     m_sync.failRefresh(QStringLiteral("官方接口HTTP错误：502"));
-    settle(100);
+    deliverPostedEvents();
     open(PageId::History);
     EXPECT_EQ(line("history-status"), QStringLiteral("刷新失败：官方接口HTTP错误：502"));
     EXPECT_TRUE(button("history-refresh")->isEnabled());

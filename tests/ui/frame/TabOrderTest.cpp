@@ -1,26 +1,21 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/PlanBuilder.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/backup/Backup.h"
 #include "core/store/Store.h"
 #include "core/sync/SyncDigest.h"
 #include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/frame/NavButton.h"
 #include "ui/frame/Sidebar.h"
 #include "ui/pages/settings/SettingsPage.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -47,27 +42,19 @@ QString describe(const QWidget *widget)
 // the states that show controls later: walking its Tab chain meets every control of the page
 // once, in the order of the screen.
 class TabOrderTest
-    : public UiTest
+    : public WindowTest
     , public ::testing::WithParamInterface<WindowCase>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        auto seeded = m_worker->run([](SqlConnection &db) {
+        WindowTest::SetUp();
+        auto seeded = onDatabase([](SqlConnection &db) {
             openStore(db);
-            for (const char *name : {"方案甲", "方案乙"}) {
-                Plan plan;
-                plan.name = QString::fromUtf8(name);
-                plan.type = QStringLiteral("手动");
-                plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
-                plan.betCount = 1;
-                plan.cost = 2;
-                plan.createdAt = QStringLiteral("2026-12-19T13:45:12.345Z");
-                addPlan(db, plan);
-            }
+            for (const char *name : {"方案甲", "方案乙"})
+                addPlan(db, makePlan(QString::fromUtf8(name), QStringLiteral("手动"),
+                                     {{{1, 2, 3, 4, 5}, {1, 2}}},
+                                     QStringLiteral("2026-12-19T13:45:12.345Z")));
             addImportLog(db, {0, QStringLiteral("CSV手动导入"), QStringLiteral("历史开奖.csv"), 2,
                               0, 1, 1, 10, QStringLiteral("2026-12-19T01:20:00.000Z")});
             const QString raw = QStringLiteral("{\"value\":{\"list\":[]}}");
@@ -88,28 +75,12 @@ protected:
         shell.chooseOpenPath = [this](const QString &) {
             return m_openPath;
         };
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync, shell);
-        m_frame->resize(GetParam().width, GetParam().height);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(
+            startLoaded({.size = QSize(GetParam().width, GetParam().height), .shell = shell}));
         m_frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
     }
 
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
-    }
-
-    QWidget *open(PageId id)
-    {
-        m_frame->navigate(id);
-        settle();
-        return m_frame->content();
-    }
     template<typename T = QPushButton>
     T *control(const char *name) const
     {
@@ -183,10 +154,6 @@ protected:
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
     }
 
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
     std::optional<QString> m_openPath;
     QByteArray m_backup;
 };
@@ -204,19 +171,19 @@ TEST_P(TabOrderTest, TheAnalysisViewsAndTheGeneratorModes)
     open(PageId::Analysis);
     for (const char *view : {"analysis-view-structure", "analysis-view-trend"}) {
         control(view)->click();
-        settle();
+        deliverPostedEvents();
         expectInReadingOrder(QString::fromLatin1(view));
     }
     open(PageId::Generator);
     control("generate")->click();
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("random with tickets"));
     for (const char *mode : {"segment-1", "segment-2", "segment-3"}) {
         control(mode)->click();
-        settle();
+        deliverPostedEvents();
         // Refused: the error notice shows. The action bar is on the content area, not the page.
         m_frame->findChild<QPushButton *>(QStringLiteral("save-plan"))->click();
-        settle();
+        deliverPostedEvents();
         expectInReadingOrder(QString::fromLatin1(mode));
     }
 }
@@ -227,7 +194,7 @@ TEST_P(TabOrderTest, TheBacktestWithAResult)
     QPushButton *run = control("backtest-run");
     run->click();
     ASSERT_TRUE(waitUntil([&] { return run->isEnabled(); }, 30000));
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("result"));
 }
 
@@ -239,7 +206,7 @@ TEST_P(TabOrderTest, PlansWithADrawAndAReview)
         ASSERT_NE(box, nullptr) << choice;
         box->setCurrentIndex(1);
         Q_EMIT box->activated(1);
-        settle();
+        deliverPostedEvents();
     }
     expectInReadingOrder(QStringLiteral("draw and review chosen"));
 }
@@ -248,7 +215,7 @@ TEST_P(TabOrderTest, SettingsWithAuditsPreviewsAndErrors)
 {
     auto *page = qobject_cast<SettingsPage *>(open(PageId::Settings));
     ASSERT_TRUE(waitUntil([&] { return control("audit-check") && control<QWidget>("log-table"); }));
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("audits"));
     // The audit rows' buttons before the log below them.
     const QList<QWidget *> stops = walk();
@@ -257,11 +224,11 @@ TEST_P(TabOrderTest, SettingsWithAuditsPreviewsAndErrors)
         EXPECT_LT(stops.indexOf(button), stops.indexOf(log));
 
     control("audit-details")->click();
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("an audit's details"));
 
     page->chooseCsvFile(write(QStringLiteral("开奖.txt"), "x"));
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("an error"));
 
     m_openPath = write(QStringLiteral("开奖.csv"),
@@ -271,7 +238,7 @@ TEST_P(TabOrderTest, SettingsWithAuditsPreviewsAndErrors)
                        "27002,2027-01-04,1,2,3,4,99,1,2\n");
     control<QWidget>("csv-field")->findChild<QPushButton *>()->click();
     ASSERT_TRUE(waitUntil([&] { return control("import-add-only"); }));
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("a CSV preview"));
     // Right after the file's button, not after everything below.
     const QList<QWidget *> withPreview = walk();
@@ -284,7 +251,7 @@ TEST_P(TabOrderTest, SettingsWithAuditsPreviewsAndErrors)
 
     page->chooseBackupFile(write(QStringLiteral("备份.json"), m_backup));
     ASSERT_TRUE(waitUntil([&] { return control<QWidget>("restore-phrase"); }));
-    settle();
+    deliverPostedEvents();
     expectInReadingOrder(QStringLiteral("a restore preview"));
 }
 

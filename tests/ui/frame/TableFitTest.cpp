@@ -1,20 +1,13 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
-#include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/RecordHeader.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTreeView>
-
-#include <memory>
 
 namespace {
 
@@ -85,16 +78,14 @@ bool breaksBetweenWords(const QString &text, const QString &shown)
 // The frame over the seeded store with a long sync entry in the import log, at one window size;
 // every long table of every page is checked there.
 class TableFit
-    : public UiTest
+    : public WindowTest
     , public ::testing::WithParamInterface<WindowCase>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        auto logged = m_worker->run([](SqlConnection &db) {
+        WindowTest::SetUp();
+        onDatabase([](SqlConnection &db) {
             openStore(db);
             addImportLog(db,
                          {0, QStringLiteral("近五年官方刷新"),
@@ -102,26 +93,12 @@ protected:
                                          "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
                           0, 0, 752, 2, 0, QStringLiteral("2026-12-19T01:10:00.000Z")});
         });
-        logged.waitForFinished();
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->resize(GetParam().width, GetParam().height);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
+        ASSERT_NO_FATAL_FAILURE(startLoaded({.size = QSize(GetParam().width, GetParam().height)}));
     }
 
     QAbstractItemView *open(const TableCase &table)
     {
-        m_frame->navigate(table.page);
-        settle();
-        QWidget *content = m_frame->content();
+        QWidget *content = WindowTest::open(table.page);
         if (QString::fromLatin1(table.name) == u"recent-shapes-table")
             content->findChild<QPushButton *>(QStringLiteral("analysis-view-structure"))->click();
         if (table.page == PageId::Backtest) {
@@ -132,7 +109,7 @@ protected:
         auto *view = content->findChild<QAbstractItemView *>(QString::fromLatin1(table.name));
         // The import log arrives from the worker.
         waitUntil([&] { return view && view->isVisible() && view->model()->rowCount() > 0; });
-        settle(50);
+        deliverPostedEvents();
         return view;
     }
 
@@ -142,11 +119,6 @@ protected:
             return table->horizontalHeader();
         return static_cast<QTreeView *>(view)->header();
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 TEST_P(TableFit, EveryColumnIsInViewOrTheTableScrollsSidewaysWithinTheWindow)

@@ -1,10 +1,7 @@
-#include "tests/ui/PageFixture.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/PlanBuilder.h"
+#include "tests/ui/WindowTest.h"
 
 #include "core/store/Store.h"
-#include "shell/Database.h"
-#include "shell/DatabaseWorker.h"
-#include "ui/frame/AppFrame.h"
 #include "ui/pages/analysis/FrequencyChart.h"
 #include "ui/pages/generator/ActionBar.h"
 #include "ui/pages/generator/GeneratorMode.h"
@@ -15,7 +12,6 @@
 #include "ui/pages/plans/PlanCard.h"
 #include "ui/pages/plans/PlanCardTitle.h"
 #include "ui/pages/plans/PlansPage.h"
-#include "ui/welcome/WelcomeDialog.h"
 #include "ui/widgets/SegmentedSwitch.h"
 
 #include <QLabel>
@@ -23,9 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
@@ -43,59 +36,29 @@ void PrintTo(const WindowCase &c, std::ostream *out)
 // The texts that collided or broke, in the frame at the three window sizes of the visual style,
 // over a store with plans named as the generator names them: checked by their geometry.
 class TextFit
-    : public UiTest
+    : public WindowTest
     , public ::testing::WithParamInterface<WindowCase>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_worker = std::make_unique<DatabaseWorker>(m_dir.filePath(QStringLiteral("vardelo.db")),
-                                                    startStore);
-        m_worker
-            ->run([](SqlConnection &db) {
-                openStore(db);
-                for (const char *type : {"胆拖", "复式"}) {
-                    Plan plan;
-                    plan.type = QString::fromUtf8(type);
-                    plan.name = plan.type + QStringLiteral("方案 2027/12/13 19:47:38");
-                    plan.tickets = {Ticket {{1, 2, 3, 4, 5}, {1, 2}}};
-                    plan.betCount = 1;
-                    plan.cost = 2;
-                    plan.createdAt = QStringLiteral("2027-12-13T11:47:38.000Z");
-                    addPlan(db, plan);
-                }
-            })
-            .waitForFinished();
-        m_frame = std::make_unique<AppFrame>(*m_worker, m_sync);
-        m_frame->resize(GetParam().width, GetParam().height);
-        m_frame->show();
-        ASSERT_TRUE(waitUntil([&] { return !m_frame->isLoading(); }, 30000));
-        m_frame->welcomeDialog()->closeDialog();
-        settle();
+        WindowTest::SetUp();
+        onDatabase([](SqlConnection &db) {
+            openStore(db);
+            for (const char *type : {"胆拖", "复式"}) {
+                const QString kind = QString::fromUtf8(type);
+                addPlan(db, makePlan(kind + QStringLiteral("方案 2027/12/13 19:47:38"), kind,
+                                     {{{1, 2, 3, 4, 5}, {1, 2}}},
+                                     QStringLiteral("2027-12-13T11:47:38.000Z")));
+            }
+        });
+        ASSERT_NO_FATAL_FAILURE(startLoaded({.size = QSize(GetParam().width, GetParam().height)}));
     }
 
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_worker.reset();
-    }
-
-    QWidget *open(PageId id)
-    {
-        m_frame->navigate(id);
-        settle();
-        return m_frame->content();
-    }
     QScrollArea *pageScroll() const
     {
         return m_frame->findChild<QScrollArea *>(QStringLiteral("content"));
     }
-
-    QTemporaryDir m_dir;
-    FakeSyncService m_sync;
-    std::unique_ptr<DatabaseWorker> m_worker;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 // "遗漏 13遗漏 10": each omission line stands apart from the one beside it.
@@ -142,18 +105,18 @@ TEST_P(TextFit, ARefusedSaveAndTheBarLeaveTheBackBallsInReach)
     auto *page = qobject_cast<GeneratorPage *>(open(PageId::Generator));
     ASSERT_NE(page, nullptr);
     page->modeSwitch()->button(1)->click();
-    settle();
+    deliverPostedEvents();
     ActionBar *bar = page->actionBar();
     const int barHeight = bar->height();
     bar->saveButton()->click();
-    settle();
+    deliverPostedEvents();
     ASSERT_TRUE(bar->outcome()->isVisible());
     EXPECT_LE(bar->height(), barHeight + 2);
     EXPECT_TRUE(bar->isAncestorOf(bar->outcome()));
 
     QScrollBar *rows = pageScroll()->verticalScrollBar();
     rows->setValue(rows->maximum());
-    settle();
+    deliverPostedEvents();
     auto *back = page->currentMode()->findChild<NumberPicker *>(QStringLiteral("back-picker"));
     ASSERT_NE(back, nullptr);
     QWidget *viewport = pageScroll()->viewport();
@@ -176,7 +139,7 @@ TEST_P(TextFit, ThePasteDialogShowsEveryProblemLineWhole)
     dialog->textArea()->setPlainText(QStringLiteral("x\nx\nx\nx\nx\nx\nx\nx"));
     // Read after a pause in the typing, off the interface thread.
     ASSERT_TRUE(waitUntil([&] { return !dialog->isReading(); }));
-    settle();
+    deliverPostedEvents();
     auto *problems = dialog->findChild<QLabel *>(QStringLiteral("paste-problems"));
     ASSERT_TRUE(problems->isVisible());
     EXPECT_TRUE(problems->text().endsWith(QStringLiteral("另有 3 行有问题")));
@@ -185,7 +148,7 @@ TEST_P(TextFit, ThePasteDialogShowsEveryProblemLineWhole)
     EXPECT_LE(dialog->saveButton()->geometry().bottom(), dialog->height());
     EXPECT_GE(dialog->saveButton()->geometry().top(), problems->geometry().bottom());
     dialog->reject();
-    settle();
+    deliverPostedEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TextFit,
