@@ -1,5 +1,6 @@
 #include "tests/support/DrawSeries.h"
 
+#include <algorithm>
 #include <utility>
 
 Draw makeDraw(const QString &issue, const QString &date, QList<int> front, QList<int> back,
@@ -20,5 +21,11 @@ QList<Draw> drawSeries(int count, const DrawSeries &series,
                      series.newestDate.addDays(qint64(-i) * series.daysApart).toString(Qt::ISODate),
                      std::move(ticket.front), std::move(ticket.back), series.source));
     }
+    return draws;
+}
+
+QList<Draw> oldestFirst(QList<Draw> draws)
+{
+    std::reverse(draws.begin(), draws.end());
     return draws;
 }

@@ -28,3 +28,6 @@ struct DrawSeries
 // 1 2 3 4 5 + 1 2 without it.
 QList<Draw> drawSeries(int count, const DrawSeries &series = {},
                        const std::function<Ticket(int)> &numbers = {});
+
+// The same draws oldest first, as the analysis takes them.
+QList<Draw> oldestFirst(QList<Draw> draws);

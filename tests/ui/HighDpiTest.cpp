@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintedWidget {"MetricCard",
                                      [] {
                                          auto card = std::make_unique<MetricCard>(
-                                             QStringLiteral("开奖记录"), QStringLiteral("749"),
+                                             QStringLiteral("开奖记录"), QStringLiteral("812"),
                                              QStringLiteral("已通过号码范围校验"),
                                              MetricTone::Blue);
                                          card->resize(260, 140);

@@ -2,7 +2,7 @@
 #include "core/analysis/BacktestTickets.h"
 #include "core/analysis/WeightedSample.h"
 #include "core/rules/TicketCheck.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 #include "core/analysis/BacktestTickets.h"
 #include "core/csv/Snapshot.h"
 #include "core/rules/TicketCheck.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
 #include "tests/support/QtTestPrinting.h"
+#include "tests/support/RandomTickets.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,14 @@
 #include <functional>
 
 namespace {
+
+// count draws two days apart in 2020 and before, oldest first, their numbers drawn at random.
+QList<Draw> randomHistory(int count)
+{
+    return oldestFirst(
+        drawSeries(count, {.newestIssue = 20300, .newestDate = QDate(2020, 12, 31), .daysApart = 2},
+                   randomDrawNumbers(2020)));
+}
 
 BacktestConfig smallConfig(const QString &strategy = QStringLiteral("frequency"))
 {
@@ -109,10 +118,10 @@ TEST(BacktestStrategy, ReadFromItsIdOnly)
 
 TEST(Backtest, NeedsTwentyOneDraws)
 {
-    EXPECT_EQ(thrownMessage([] { runBacktest(randomDraws(20, "d"), smallConfig()); }),
+    EXPECT_EQ(thrownMessage([] { runBacktest(randomHistory(20), smallConfig()); }),
               "开奖数据不足，至少需要 21 期");
 
-    const QList<Draw> draws = randomDraws(21, "d");
+    const QList<Draw> draws = randomHistory(21);
     for (const int window : {0, 20, 50}) {
         BacktestConfig config = smallConfig();
         config.trainingWindow = window;
@@ -131,7 +140,7 @@ TEST(Backtest, NeedsTwentyOneDraws)
 
 TEST(Backtest, ValidationCountIsClampedToTheDrawsAfterTheFirstTwenty)
 {
-    const QList<Draw> draws = randomDraws(30, "d");
+    const QList<Draw> draws = randomHistory(30);
     BacktestConfig config = smallConfig();
     config.validationCount = 100;
     const BacktestResult result = runBacktest(draws, config);
@@ -151,7 +160,7 @@ TEST(Backtest, ValidationCountIsClampedToTheDrawsAfterTheFirstTwenty)
 
 TEST(Backtest, TrainingWindowTakesTheMostRecentEarlierDraws)
 {
-    const QList<Draw> draws = randomDraws(100, "d");
+    const QList<Draw> draws = randomHistory(100);
     BacktestConfig config = smallConfig();
     config.validationCount = 60;
     config.trainingWindow = 50;
@@ -173,7 +182,7 @@ TEST(Backtest, TrainingWindowTakesTheMostRecentEarlierDraws)
 
 TEST(Backtest, DrawsOfOneDateAreOrderedByIssue)
 {
-    QList<Draw> draws = randomDraws(21, "d");
+    QList<Draw> draws = randomHistory(21);
     draws[19].date = draws[20].date;
     draws[19].issue = "20099";
     draws[20].issue = "20098";
@@ -187,7 +196,7 @@ TEST(Backtest, DrawsOfOneDateAreOrderedByIssue)
 
 TEST(Backtest, SameInputSameResultInAnyInputOrder)
 {
-    const QList<Draw> draws = randomDraws(60, "d");
+    const QList<Draw> draws = randomHistory(60);
     QList<Draw> reversed = draws;
     std::reverse(reversed.begin(), reversed.end());
     for (const char *strategy : {"frequency", "omission", "balanced"}) {
@@ -199,7 +208,7 @@ TEST(Backtest, SameInputSameResultInAnyInputOrder)
 
 TEST(Backtest, BaselineDependsOnlyOnSeedIssuesAndRuns)
 {
-    const QList<Draw> draws = randomDraws(80, "d");
+    const QList<Draw> draws = randomHistory(80);
     const BaselineFigures reference = baselineOf(runBacktest(draws, smallConfig("frequency")));
     for (const char *strategy : {"omission", "balanced"})
         EXPECT_EQ(baselineOf(runBacktest(draws, smallConfig(strategy))), reference) << strategy;

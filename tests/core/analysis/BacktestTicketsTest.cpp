@@ -1,7 +1,8 @@
 #include "core/analysis/BacktestTickets.h"
 #include "core/UserError.h"
 #include "core/analysis/WeightedSample.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
+#include "tests/support/RandomTickets.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,8 @@ TEST(StrategyTickets, EachStrategyDrawsFromItsOwnSeedText)
         bool skewed;
     };
     for (const auto &[training, skewed] :
-         {Case {randomDraws(100, "training"), false}, Case {weightTraining(), true}}) {
+         {Case {oldestFirst(drawSeries(100, {}, randomDrawNumbers(100))), false},
+          Case {weightTraining(), true}}) {
         const QList<double> frequencyFront = frequencyWeights(training, DrawArea::Front);
         const QList<double> frequencyBack = frequencyWeights(training, DrawArea::Back);
         const QList<double> omissionFront = omissionWeights(training, DrawArea::Front);

@@ -1,6 +1,6 @@
 #include "core/analysis/HistoryWindow.h"
 #include "core/csv/Snapshot.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
 #include "tests/support/LocalZone.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "core/analysis/ShapeStats.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "core/analysis/TrendChart.h"
-#include "tests/core/analysis/DrawFixtures.h"
+#include "tests/support/DrawSeries.h"
+#include "tests/support/RandomTickets.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,8 @@ TEST(TrendChart, FrontOmissionsAreTheDistanceToTheLastHit)
 {
     // Checked against the definition counted directly: at the i-th draw of the history (oldest
     // first), the draws since the number was last drawn, or i + 1 when it never was.
-    QList<Draw> history = randomDraws(300, "trend");
-    const QList<Draw> chronological = history;
-    std::reverse(history.begin(), history.end());
+    const QList<Draw> history = drawSeries(300, {}, randomDrawNumbers(300));
+    const QList<Draw> chronological = oldestFirst(history);
     const int window = 120;
     const TrendChart chart = trendChart(history, DrawArea::Front, window);
     ASSERT_EQ(chart.rows.size(), window);

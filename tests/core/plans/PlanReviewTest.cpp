@@ -1,8 +1,8 @@
 #include "core/plans/PlanReview.h"
 
-#include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
 #include "tests/support/DrawSeries.h"
+#include "tests/support/RandomTickets.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,12 @@ namespace {
 
 // Draws newest first, three days apart back from 2026-06-01: on both sides of the change of rule
 // on 2026-02-02 from about 40 on.
-QList<Draw> randomDraws(std::mt19937 &random, int count)
-{
-    return drawSeries(
-        count, {.newestIssue = 26500, .newestDate = QDate(2026, 6, 1), .daysApart = 3}, [&](int) {
-            return Ticket {randomNumbers(random, kFrontMax, 5), randomNumbers(random, kBackMax, 2)};
-        });
-}
+const DrawSeries kAcrossTheRuleChange {
+    .newestIssue = 26500, .newestDate = QDate(2026, 6, 1), .daysApart = 3};
 
-QList<Draw> datedDraws(int count)
+QList<Draw> randomDraws(int count, unsigned seed = 7)
 {
-    std::mt19937 random(7);
-    return randomDraws(random, count);
+    return drawSeries(count, kAcrossTheRuleChange, randomDrawNumbers(seed));
 }
 
 QStringList issuesOf(const QList<Draw> &draws)
@@ -88,11 +82,11 @@ void expectSameAsCheckingEveryTicket(const QList<Ticket> &tickets, const QList<D
 
 TEST(PlanReview, WindowsTakeTheNewestDraws)
 {
-    const QList<Draw> thirty = datedDraws(30);
+    const QList<Draw> thirty = randomDraws(30);
     EXPECT_EQ(reviewDraws(thirty, ReviewWindow::Last50), thirty);
     EXPECT_EQ(reviewDraws(thirty, ReviewWindow::All), thirty);
 
-    const QList<Draw> many = datedDraws(320);
+    const QList<Draw> many = randomDraws(320);
     EXPECT_EQ(reviewDraws(many, ReviewWindow::Last50), many.first(50));
     EXPECT_EQ(reviewDraws(many, ReviewWindow::Last100), many.first(100));
     EXPECT_EQ(reviewDraws(many, ReviewWindow::Last300), many.first(300));
@@ -101,7 +95,7 @@ TEST(PlanReview, WindowsTakeTheNewestDraws)
 
 TEST(PlanReview, DrawsOutOfOrderAreSortedNewestFirst)
 {
-    QList<Draw> draws = datedDraws(60);
+    QList<Draw> draws = randomDraws(60);
     std::reverse(draws.begin(), draws.end());
     draws[0].date = draws[1].date; // a tie on the date: the greater issue comes first
     const QList<Draw> window = reviewDraws(draws, ReviewWindow::Last50);
@@ -115,7 +109,7 @@ TEST(PlanReview, DrawsOutOfOrderAreSortedNewestFirst)
 TEST(PlanReview, GivesWhatCheckingEveryTicketGives)
 {
     std::mt19937 random(20260307);
-    const QList<Draw> draws = randomDraws(random, 120);
+    const QList<Draw> draws = randomDraws(120, 20260307);
     for (const int count : {1, 2, 63, 64, 65, 130, 700}) {
         SCOPED_TRACE(count);
         expectSameAsCheckingEveryTicket(randomTickets(random, count), draws);
@@ -125,7 +119,7 @@ TEST(PlanReview, GivesWhatCheckingEveryTicketGives)
 TEST(PlanReview, RunsOfDrawsOnSeveralThreadsGiveTheSameReview)
 {
     std::mt19937 random(7);
-    const QList<Draw> draws = randomDraws(random, 97);
+    const QList<Draw> draws = randomDraws(97, 8);
     const QList<Ticket> tickets = randomTickets(random, 300);
     for (const int threads : {2, 5, 97, 200}) {
         SCOPED_TRACE(threads);
@@ -135,7 +129,7 @@ TEST(PlanReview, RunsOfDrawsOnSeveralThreadsGiveTheSameReview)
 
 TEST(PlanReview, TicketsEqualToADrawWinTheFirstPrize)
 {
-    const QList<Draw> draws = datedDraws(5);
+    const QList<Draw> draws = randomDraws(5);
     const QList<Ticket> tickets {{draws[3].front, draws[3].back}};
     expectSameAsCheckingEveryTicket(tickets, draws);
     const PlanReview review = reviewPlan(tickets, draws);
@@ -147,7 +141,7 @@ TEST(PlanReview, TicketsEqualToADrawWinTheFirstPrize)
 
 TEST(PlanReview, APlanThatNeverHit)
 {
-    QList<Draw> draws = datedDraws(30);
+    QList<Draw> draws = randomDraws(30);
     for (Draw &draw : draws) {
         draw.front = {1, 2, 3, 4, 5};
         draw.back = {1, 2};

@@ -1,10 +1,10 @@
 #include "core/plans/PlansSince.h"
 
 #include "core/rules/TicketCheck.h"
-#include "tests/core/plans/RandomTickets.h"
 #include "tests/core/rules/RulesTestSupport.h"
 #include "tests/support/DrawSeries.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/RandomTickets.h"
 
 #include <gtest/gtest.h>
 
@@ -191,16 +191,9 @@ TEST_F(PlansSinceTest, NoPlansOrNoDrawsCheckNothing)
 TEST_F(PlansSinceTest, AgreesWithCheckingEveryTicketOnAnyNumberOfThreads)
 {
     std::mt19937 random(24);
-    QList<Draw> draws;
-    QDate date(2026, 4, 1);
-    for (int i = 0; i < 60; ++i) {
-        draws.append({QStringLiteral("26%1").arg(60 - i, 3, 10, QChar(u'0')),
-                      date.toString(Qt::ISODate),
-                      randomNumbers(random, kFrontMax, 5),
-                      randomNumbers(random, kBackMax, 2),
-                      {}});
-        date = date.addDays(-3);
-    }
+    QList<Draw> draws =
+        drawSeries(60, {.newestIssue = 26060, .newestDate = QDate(2026, 4, 1), .daysApart = 3},
+                   randomDrawNumbers(25));
     QList<Plan> plans;
     for (int p = 0; p < 9; ++p) {
         const QList<Ticket> tickets = randomTickets(random, 70 * p + 3);

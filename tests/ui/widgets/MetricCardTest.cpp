@@ -10,9 +10,9 @@ using MetricCardTest = UiTest;
 
 TEST_F(MetricCardTest, ShowsLabelValueAndHintInThatOrder)
 {
-    MetricCard card(QStringLiteral("开奖记录"), QStringLiteral("749"),
+    MetricCard card(QStringLiteral("开奖记录"), QStringLiteral("812"),
                     QStringLiteral("已通过号码范围校验"));
-    EXPECT_EQ(labelTexts(&card), (QStringList {QStringLiteral("开奖记录"), QStringLiteral("749"),
+    EXPECT_EQ(labelTexts(&card), (QStringList {QStringLiteral("开奖记录"), QStringLiteral("812"),
                                                QStringLiteral("已通过号码范围校验")}));
     EXPECT_EQ(card.hint(), QStringLiteral("已通过号码范围校验"));
 }

@@ -39,7 +39,7 @@ const Changes kRefreshChanges = Change::Draws | Change::Logs;
 
 // count draws newest first, one a day back from yesterday, issues 26300 downwards; every eighth
 // one from the second holds 35 (among them 26235, the only issue with "35" in it).
-QList<Draw> dailyDraws(int count)
+QList<Draw> historyToYesterday(int count)
 {
     return drawSeries(count, {.newestIssue = 26300, .newestDate = kToday.addDays(-1)}, [](int i) {
         return Ticket {{1, 2, 3, 4, i % 8 == 1 ? 35 : 5}, {1, 2}};
@@ -156,7 +156,7 @@ TEST_F(HistoryPageTest, RowsShowTheDrawWithItsSumOddEvenRatioAndSource)
 
 TEST_F(HistoryPageTest, NinetyFiveMatchesPageByThirtyAndANarrowerSearchGoesBackToPageOne)
 {
-    open(dailyDraws(95));
+    open(historyToYesterday(95));
     EXPECT_EQ(text("history-match-count"), "近五年找到 95 条");
     EXPECT_EQ(text("history-pager"), "第 1 / 4 页");
     EXPECT_EQ(rowIssues().size(), 30);
@@ -182,7 +182,7 @@ TEST_F(HistoryPageTest, NinetyFiveMatchesPageByThirtyAndANarrowerSearchGoesBackT
 
 TEST_F(HistoryPageTest, TypingSetsThePageBackToOneEvenWhenStillSeveralPagesMatch)
 {
-    open(dailyDraws(95));
+    open(historyToYesterday(95));
     click("history-next");
     click("history-next");
     search("2");
@@ -194,7 +194,7 @@ TEST_F(HistoryPageTest, TypingSetsThePageBackToOneEvenWhenStillSeveralPagesMatch
 // matches and one with none, the frame's draws replaced by a handful and by none.
 TEST_F(HistoryPageTest, TheTablesModelPassesQtsModelTesterAsThePageFeedsIt)
 {
-    open(dailyDraws(95));
+    open(historyToYesterday(95));
     ModelCheck check(child<RecordTable>("history-table")->model());
     const auto rows = [&] {
         return rowIssues().size();
@@ -211,7 +211,7 @@ TEST_F(HistoryPageTest, TheTablesModelPassesQtsModelTesterAsThePageFeedsIt)
     EXPECT_EQ(rows(), 0);
     search("");
     EXPECT_EQ(rows(), 30);
-    m_fixture.lists.setDraws(dailyDraws(8));
+    m_fixture.lists.setDraws(historyToYesterday(8));
     EXPECT_EQ(rows(), 8);
     m_fixture.lists.setDraws({});
     EXPECT_EQ(rows(), 0);
@@ -313,7 +313,7 @@ TEST_F(HistoryPageTest, TheReferenceDateStaysUntilTheRefreshMovesIt)
 
 TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks)
 {
-    open(dailyDraws(95));
+    open(historyToYesterday(95));
     click("history-next");
     click("history-refresh");
     EXPECT_EQ(refreshButton()->text(), "正在刷新…");
@@ -346,7 +346,7 @@ TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks
 // search box (which would take the keys); it is back on the button when the run ends.
 TEST_F(HistoryPageTest, TheRefreshButtonHasItsFocusBackWhenTheRunEnds)
 {
-    open(dailyDraws(95));
+    open(historyToYesterday(95));
     m_page->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
     refreshButton()->setFocus(Qt::TabFocusReason);
@@ -360,19 +360,19 @@ TEST_F(HistoryPageTest, TheRefreshButtonHasItsFocusBackWhenTheRunEnds)
 
 TEST_F(HistoryPageTest, ASuccessfulRefreshTellsTheFrameThenShowsItsCounters)
 {
-    open(dailyDraws(3));
+    open(historyToYesterday(3));
     click("history-refresh");
-    m_fixture.sync.finishRefresh({5, 0, 749, 2, "2021-12-20", "2026-12-20", 754, 8});
+    m_fixture.sync.finishRefresh({5, 0, 649, 2, "2021-12-20", "2026-12-20", 654, 7});
     ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
     EXPECT_EQ(m_fixture.reloads, (QList<Changes> {kRefreshChanges}));
     EXPECT_EQ(m_page->status()->kindName(), "warning");
-    EXPECT_EQ(statusText(), "刷新完成：官方共返回 754 期（8 页），新增 5 期，相同记录跳过 747 期。"
+    EXPECT_EQ(statusText(), "刷新完成：官方共返回 654 期（7 页），新增 5 期，相同记录跳过 647 期。"
                             "发现 2 条同一期冲突，已安全跳过，未覆盖本地记录。");
     EXPECT_TRUE(child<QLabel>("history-status")->property("role").toString().contains("warning"));
 
     // The frame's reload arrives: the page takes the new list in place, search and status kept.
     search("2630");
-    m_fixture.lists.setDraws(dailyDraws(8));
+    m_fixture.lists.setDraws(historyToYesterday(8));
     EXPECT_EQ(card("history-count")->value(), "8 期");
     EXPECT_EQ(rowIssues(), (QStringList {"26300"}));
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
@@ -380,7 +380,7 @@ TEST_F(HistoryPageTest, ASuccessfulRefreshTellsTheFrameThenShowsItsCounters)
 
 TEST_F(HistoryPageTest, TheDrawsTheRefreshAddedAreCheckedAgainstThePlans)
 {
-    const QList<Draw> eight = dailyDraws(8);
+    const QList<Draw> eight = historyToYesterday(8);
     Plan plan;
     plan.name = QStringLiteral("我的方案");
     // 5 + 2, 4 + 2 and 5 + 2 on the three draws the refresh adds.
@@ -401,7 +401,7 @@ TEST_F(HistoryPageTest, TheDrawsTheRefreshAddedAreCheckedAgainstThePlans)
 
 TEST_F(HistoryPageTest, AFailedRefreshShowsTheMessageAndChangesNothingElse)
 {
-    open(dailyDraws(3));
+    open(historyToYesterday(3));
     click("history-refresh");
     m_fixture.sync.failRefresh("官方接口HTTP错误：503");
     ASSERT_TRUE(waitUntil([&] { return !m_page->isRefreshing(); }));
@@ -414,7 +414,7 @@ TEST_F(HistoryPageTest, AFailedRefreshShowsTheMessageAndChangesNothingElse)
 
 TEST_F(HistoryPageTest, ARefreshStillRunningWhenThePageIsLeftStillTellsTheFrame)
 {
-    open(dailyDraws(3));
+    open(historyToYesterday(3));
     click("history-refresh");
     m_page.reset();
     m_fixture.sync.finishRefresh({1, 0, 0, 0, "2021-12-20", "2026-12-20", 1, 1});

@@ -172,20 +172,20 @@ TEST(HistoryTexts, RefreshStatuses)
     EXPECT_EQ(refreshRunningStatus(3).kindName(), "info");
 
     RefreshResult result;
-    result.fetched = 752;
-    result.pageCount = 8;
+    result.fetched = 652;
+    result.pageCount = 7;
     result.inserted = 3;
-    result.skipped = 749;
+    result.skipped = 649;
     result.conflicts = 2;
     const HistoryStatus warning = refreshDoneStatus(result);
     EXPECT_EQ(warning.kindName(), "warning");
-    EXPECT_EQ(warning.text, "刷新完成：官方共返回 752 期（8 页），新增 3 期，相同记录跳过 747 期。"
+    EXPECT_EQ(warning.text, "刷新完成：官方共返回 652 期（7 页），新增 3 期，相同记录跳过 647 期。"
                             "发现 2 条同一期冲突，已安全跳过，未覆盖本地记录。");
 
     result.conflicts = 0;
     const HistoryStatus success = refreshDoneStatus(result);
     EXPECT_EQ(success.kindName(), "success");
-    EXPECT_EQ(success.text, "刷新完成：官方共返回 752 期（8 页），新增 3 期，相同记录跳过 749 期。"
+    EXPECT_EQ(success.text, "刷新完成：官方共返回 652 期（7 页），新增 3 期，相同记录跳过 649 期。"
                             "未发现同一期内容冲突。");
 
     EXPECT_EQ(refreshFailedStatus("官方接口HTTP错误：503"),

@@ -37,7 +37,7 @@ namespace {
 
 // Thirty draws, newest first: issues 26030 down to 26001, 26014 on 2026-02-02 and 26013 on
 // 2026-01-31. Their numbers come from 1-15, 22 and 31 (front) and 1, 2, 4 and 11 (back).
-QList<Draw> thirtyDraws()
+QList<Draw> historyWithTheFirstPrize()
 {
     return drawSeries(
         30, {.newestIssue = 26030, .newestDate = QDate(2026, 3, 6), .daysApart = 2}, [](int i) {
@@ -58,7 +58,7 @@ protected:
 
     // Stores the plans (the first one given ends up last, as the store lists newest first) and
     // hands the frame's lists to a new page.
-    void open(const QList<Plan> &plans, const QList<Draw> &draws = thirtyDraws())
+    void open(const QList<Plan> &plans, const QList<Draw> &draws = historyWithTheFirstPrize())
     {
         m_fixture.onDatabase([plans](SqlConnection &db) {
             for (const Plan &plan : plans)
@@ -291,7 +291,7 @@ TEST_F(PlansPageTest, TheHitTablesModelPassesQtsModelTesterAsTheReviewFeedsIt)
     choose(review().planChoice(), QStringLiteral("大复式 · 300 注"));
     const int most = model->rowCount();
     EXPECT_GT(most, 20);
-    m_fixture.lists.setDraws(thirtyDraws().first(5));
+    m_fixture.lists.setDraws(historyWithTheFirstPrize().first(5));
     EXPECT_LT(model->rowCount(), most);
 }
 
@@ -449,7 +449,7 @@ TEST_F(PlansPageTest, NewDrawsKeepTheChosenIssue)
 {
     open({makePlan(QStringLiteral("方案"), QStringLiteral("手动"), {kFirstPrize})});
     chooseIssue("26013 · 2026-01-31");
-    QList<Draw> more = thirtyDraws();
+    QList<Draw> more = historyWithTheFirstPrize();
     more.prepend(
         {QStringLiteral("26031"), QStringLiteral("2026-03-10"), {1, 2, 3, 4, 5}, {1, 2}, {}});
     m_fixture.lists.setDraws(more);
