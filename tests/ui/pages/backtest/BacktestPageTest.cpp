@@ -1,7 +1,9 @@
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
-#include "core/csv/Snapshot.h"
+#include "tests/support/DrawSeries.h"
+
+#include "core/analysis/Backtest.h"
 #include "ui/pages/backtest/BacktestPage.h"
 #include "ui/pages/backtest/BacktestPeriodModel.h"
 #include "ui/pages/backtest/BacktestPeriodView.h"
@@ -16,10 +18,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QThreadPool>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,12 +41,42 @@ QStringList shownTexts(const QWidget *root)
     return texts;
 }
 
-// The built-in history, newest first, or its newest count draws.
-QList<Draw> history(qsizetype count = -1)
+// The page's history: count draws newest first, issues 26139 downwards three days apart back
+// from 2026-12-05, all under one prize rule. The front numbers keep to 1-21 and the back ones to
+// 1-8, so that both the weighted strategies and the random baseline win now and then.
+QList<Draw> history(int count = 80)
 {
-    QList<Draw> draws = loadSnapshotDraws();
-    sortDraws(draws);
-    return count < 0 ? draws : draws.first(count);
+    return drawSeries(
+        count, {.newestIssue = 26139, .newestDate = QDate(2026, 12, 5), .daysApart = 3}, [](int i) {
+            const int a = i % 7 + 1;
+            return Ticket {{a, a + 2, a + 5, a + 9, a + 14}, {i % 4 + 1, i % 4 + 5}};
+        });
+}
+
+// A figure as the page writes it: a whole value plainly, any other with two decimals, a "+"
+// before a difference above zero; read back, within the rounding of what the engine gave.
+void expectFigure(const QString &text, double value, bool signedFigure = false)
+{
+    const bool whole = value == std::trunc(value);
+    const QRegularExpression form(
+        QStringLiteral("^%1-?\\d+%2$")
+            .arg(signedFigure && value > 0 ? QStringLiteral("\\+") : QString(),
+                 whole ? QString() : QStringLiteral("\\.\\d\\d")));
+    EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString() << " for " << value;
+    EXPECT_NEAR(text.toDouble(), value, 0.005 + 1e-9) << text.toStdString();
+}
+
+// The first of the seeds "seed0", "seed1", ... with which the engine's run of config over draws
+// is as wanted; empty when none of the first 3000 is.
+QString seedWhere(const QList<Draw> &draws, BacktestConfig config,
+                  const std::function<bool(const BacktestResult &)> &wanted)
+{
+    for (int i = 0; i < 3000; ++i) {
+        config.seed = QStringLiteral("seed%1").arg(i);
+        if (wanted(runBacktest(draws, config)))
+            return config.seed;
+    }
+    return {};
 }
 
 struct Tile
@@ -92,6 +127,9 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+
+    // What the engine returns for the page's draws and settings.
+    BacktestResult engineResult() { return runBacktest(m_fixture.lists.draws(), page().config()); }
 
     QPushButton *runButton() { return child<QPushButton>("backtest-run"); }
     BacktestPeriodView *periods() { return page().findChild<BacktestPeriodView *>(); }
@@ -292,53 +330,181 @@ TEST_F(BacktestPageTest, TheMethodNoteFollowsTheStrategy)
     }
 }
 
-TEST_F(BacktestPageTest, TheDefaultsOnTheBuiltInHistory)
+TEST_F(BacktestPageTest, ARunIsBusyAtOnceAndGoesOnOffTheInterfaceThread)
 {
     QTest::mouseClick(runButton(), Qt::LeftButton);
-    // Busy at once; the run goes on off the interface thread.
     EXPECT_EQ(runButton()->text(), QStringLiteral("计算中…"));
     EXPECT_FALSE(runButton()->isEnabled());
+    EXPECT_EQ(result(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
     EXPECT_EQ(runButton()->text(), QStringLiteral("开始回测"));
     EXPECT_TRUE(child<QLabel>("backtest-error")->isHidden());
-    ASSERT_NE(result(), nullptr);
+    EXPECT_NE(result(), nullptr);
+}
 
+TEST_F(BacktestPageTest, TheTilesAreLabelledAndSayWhatTheyCompare)
+{
+    press();
     const Shown s = shown();
-    EXPECT_EQ(s.tiles, (std::vector<Tile> {
-                           {QStringLiteral("验证期次"), QStringLiteral("100"),
-                            QStringLiteral("2026-04-08 — 2026-12-05"), QString()},
-                           {QStringLiteral("策略中奖注数"), QStringLiteral("40"),
-                            QStringLiteral("随机平均 34.97"), QString()},
-                           {QStringLiteral("策略中奖期数"), QStringLiteral("33"),
-                            QStringLiteral("随机平均 30.40"), QString()},
-                           {QStringLiteral("中奖注数差"), QStringLiteral("+5.03"),
-                            QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("positive")},
-                           {QStringLiteral("中奖期数差"), QStringLiteral("+2.60"),
-                            QStringLiteral("不代表未来收益"), QStringLiteral("positive")},
-                       }));
-    // First won first for the strategy, then what only the baseline won.
+    const QList<std::pair<QString, QString>> labels {
+        {QStringLiteral("验证期次"), QString()},
+        {QStringLiteral("策略中奖注数"), QString()},
+        {QStringLiteral("策略中奖期数"), QString()},
+        {QStringLiteral("中奖注数差"), QStringLiteral("策略 \u2212 随机平均")},
+        {QStringLiteral("中奖期数差"), QStringLiteral("不代表未来收益")},
+    };
+    ASSERT_EQ(s.tiles.size(), labels.size());
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(s.tiles.at(i).label, labels.at(i).first);
+        if (!labels.at(i).second.isEmpty()) {
+            EXPECT_EQ(s.tiles.at(i).hint, labels.at(i).second) << i;
+        }
+    }
+    EXPECT_TRUE(s.tiles.at(1).hint.startsWith(QStringLiteral("随机平均 ")));
+    EXPECT_TRUE(s.tiles.at(2).hint.startsWith(QStringLiteral("随机平均 ")));
+}
+
+TEST_F(BacktestPageTest, TheTilesShowWhatTheEngineReturned)
+{
+    press();
+    const BacktestResult expected = engineResult();
+    EXPECT_EQ(tile("summary-draws").value, QString::number(expected.evaluatedDraws));
+    EXPECT_EQ(tile("summary-draws").hint,
+              expected.firstValidationDate + QStringLiteral(" — ") + expected.lastValidationDate);
+    const BacktestTally &strategy = expected.strategy;
+    const BacktestTally &baseline = expected.baselineAverage;
+    expectFigure(tile("summary-tickets").value, strategy.winningTickets);
+    expectFigure(tile("summary-tickets").hint.mid(5), baseline.winningTickets);
+    expectFigure(tile("summary-winning-draws").value, strategy.winningDraws);
+    expectFigure(tile("summary-winning-draws").hint.mid(5), baseline.winningDraws);
+    expectFigure(tile("summary-ticket-difference").value,
+                 strategy.winningTickets - baseline.winningTickets, true);
+    expectFigure(tile("summary-draw-difference").value,
+                 strategy.winningDraws - baseline.winningDraws, true);
+}
+
+// The prize lines: what the strategy won in the order it first won them, then what only the
+// baseline won, each with both counts; on a run where the baseline won a prize the strategy did
+// not.
+TEST_F(BacktestPageTest, ThePrizesListTheStrategysFirstThenWhatOnlyTheBaselineWon)
+{
+    BacktestConfig config;
+    const QString seed = seedWhere(history(), config, [](const BacktestResult &r) {
+        const auto names = [](const BacktestTally &tally) {
+            QStringList list;
+            for (const BacktestPrizeCount &count : tally.prizeCounts)
+                list.append(count.prize);
+            return list;
+        };
+        const QStringList strategy = names(r.strategy);
+        const QStringList baseline = names(r.baselineAverage);
+        return strategy.size() >= 2 &&
+               std::any_of(baseline.begin(), baseline.end(),
+                           [&](const QString &prize) { return !strategy.contains(prize); });
+    });
+    ASSERT_FALSE(seed.isEmpty());
+    child<QLineEdit>("backtest-seed")->setText(seed);
+    press();
+    const BacktestResult expected = engineResult();
+
+    const QStringList shownPrizes = shown().prizes;
+    ASSERT_GT(shownPrizes.size(), 5);
     EXPECT_EQ(
-        s.prizes,
+        shownPrizes.first(5),
         (QStringList {QStringLiteral("PRIZE DISTRIBUTION"), QStringLiteral("历史命中奖级"),
-                      QStringLiteral("奖级"), QStringLiteral("策略"), QStringLiteral("随机平均"),
-                      QStringLiteral("七等奖"), QStringLiteral("35"), QStringLiteral("30.83"),
-                      QStringLiteral("六等奖"), QStringLiteral("5"), QStringLiteral("3.67"),
-                      QStringLiteral("五等奖"), QStringLiteral("0"), QStringLiteral("0.33"),
-                      QStringLiteral("四等奖"), QStringLiteral("0"), QStringLiteral("0.13")}));
-    EXPECT_EQ(s.rules, rulesWith(5, 30, 500));
-    // The result stays as it was run when the controls change.
+                      QStringLiteral("奖级"), QStringLiteral("策略"), QStringLiteral("随机平均")}));
+    const auto baselineCount = [&](const QString &prize) {
+        for (const BacktestPrizeCount &count : expected.baselineAverage.prizeCounts) {
+            if (count.prize == prize)
+                return count.count;
+        }
+        return 0.0;
+    };
+    struct Line
+    {
+        QString prize;
+        double strategy, baseline;
+    };
+    QList<Line> lines;
+    QStringList listed;
+    for (const BacktestPrizeCount &count : expected.strategy.prizeCounts) {
+        lines.append({count.prize, count.count, baselineCount(count.prize)});
+        listed.append(count.prize);
+    }
+    for (const BacktestPrizeCount &count : expected.baselineAverage.prizeCounts) {
+        if (!listed.contains(count.prize))
+            lines.append({count.prize, 0, count.count});
+    }
+    ASSERT_EQ(shownPrizes.size(), 5 + 3 * lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines.at(i).prize.toStdString());
+        EXPECT_EQ(shownPrizes.at(5 + 3 * i), lines.at(i).prize);
+        expectFigure(shownPrizes.at(6 + 3 * i), lines.at(i).strategy);
+        expectFigure(shownPrizes.at(7 + 3 * i), lines.at(i).baseline);
+    }
+}
+
+TEST_F(BacktestPageTest, TheRulesTellTheSettingsOfTheRunAndTheTicketsEvaluated)
+{
+    choose("backtest-tickets-per-draw", QStringLiteral("10注"));
+    choose("backtest-baseline-runs", QStringLiteral("50次"));
+    press();
+    const BacktestResult expected = engineResult();
+    EXPECT_EQ(shown().rules, rulesWith(10, 50, int(expected.strategy.totalTickets)));
+    EXPECT_EQ(expected.strategy.totalTickets, 10.0 * expected.evaluatedDraws);
+}
+
+TEST_F(BacktestPageTest, TheResultStaysAsItWasRunWhenTheSettingsChange)
+{
+    press();
+    const Shown before = shown();
+    choose("backtest-strategy", QStringLiteral("遗漏加权"));
+    choose("backtest-validation-count", QStringLiteral("最近30期"));
     choose("backtest-tickets-per-draw", QStringLiteral("20注"));
     choose("backtest-baseline-runs", QStringLiteral("100次"));
-    EXPECT_EQ(shownTexts(child<QWidget>("backtest-rules")), rulesWith(5, 30, 500));
-    EXPECT_EQ(tile("summary-tickets").value, QStringLiteral("40"));
-    ASSERT_EQ(s.rows.size(), 100);
-    EXPECT_EQ(s.rows.first(),
-              (QStringList {QStringLiteral("26139"), QStringLiteral("2026-12-05"),
-                            QStringLiteral("2026-04-06 — 2026-11-25"), QStringLiteral("0"),
-                            QStringLiteral("0.40"), QStringLiteral("1+1"),
-                            QStringLiteral("1.63+0.57"), QStringLiteral("100期")}));
-    EXPECT_EQ(s.rows.last().first(), QStringLiteral("26037"));
-    // Columns as wide as the style needs for their texts (the issue in bold): none is cut short.
+    child<QLineEdit>("backtest-seed")->setText(QStringLiteral("other"));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(before.rules, rulesWith(5, 30, 5 * int(before.rows.size())));
+}
+
+// Each row is its period as the engine returned it, newest first; the averages plain when whole,
+// the average best hits always with two decimals.
+TEST_F(BacktestPageTest, EachRowShowsItsPeriod)
+{
+    press();
+    const BacktestResult expected = engineResult();
+    const Shown s = shown();
+    ASSERT_EQ(s.rows.size(), expected.periods.size());
+    ASSERT_EQ(s.rows.size(), 60); // the newest 60: 20 draws train the oldest
+    const QRegularExpression twoDecimals(QStringLiteral("^(\\d+\\.\\d\\d)\\+(\\d+\\.\\d\\d)$"));
+    for (qsizetype row = 0; row < s.rows.size(); ++row) {
+        SCOPED_TRACE(row);
+        const BacktestPeriod &period = expected.periods.at(row);
+        const QStringList &cells = s.rows.at(row);
+        ASSERT_EQ(cells.size(), 8);
+        EXPECT_EQ(cells.at(0), period.draw.issue);
+        EXPECT_EQ(cells.at(1), period.draw.date);
+        EXPECT_EQ(cells.at(2),
+                  period.trainingStartDate + QStringLiteral(" — ") + period.trainingEndDate);
+        EXPECT_EQ(cells.at(3), QString::number(period.strategyWinningTickets));
+        expectFigure(cells.at(4), period.baselineAverageWinningTickets);
+        EXPECT_EQ(cells.at(5), QStringLiteral("%1+%2")
+                                   .arg(period.strategyBestFrontHits)
+                                   .arg(period.strategyBestBackHits));
+        const QRegularExpressionMatch best = twoDecimals.match(cells.at(6));
+        ASSERT_TRUE(best.hasMatch()) << cells.at(6).toStdString();
+        EXPECT_NEAR(best.captured(1).toDouble(), period.baselineAverageBestFrontHits, 0.005);
+        EXPECT_NEAR(best.captured(2).toDouble(), period.baselineAverageBestBackHits, 0.005);
+        EXPECT_EQ(cells.at(7), QStringLiteral("%1期").arg(period.trainingCount));
+    }
+    EXPECT_EQ(s.rows.first().first(), QStringLiteral("26139"));
+    EXPECT_EQ(s.rows.last().first(), QStringLiteral("26080"));
+}
+
+// Columns as wide as the style needs for their texts (the issue in bold): none is cut short.
+TEST_F(BacktestPageTest, TheColumnsAreAsWideAsTheirTexts)
+{
+    press();
     for (int column : {BacktestPeriodModel::Issue, BacktestPeriodModel::Date,
                        BacktestPeriodModel::BaselineWinners, BacktestPeriodModel::StrategyBest}) {
         QStyleOptionViewItem option;
@@ -353,8 +519,19 @@ TEST_F(BacktestPageTest, TheDefaultsOnTheBuiltInHistory)
                 << column << " " << row;
         }
     }
-    EXPECT_EQ(periods()->periodModel()->headerData(6, Qt::Horizontal).toString(),
-              QStringLiteral("随机平均最佳"));
+}
+
+TEST_F(BacktestPageTest, TheHeaderNamesEveryColumn)
+{
+    press();
+    const BacktestPeriodModel *model = periods()->periodModel();
+    QStringList headers;
+    for (int column = 0; column < BacktestPeriodModel::ColumnCount; ++column)
+        headers.append(model->headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(headers, (QStringList {QStringLiteral("期号"), QStringLiteral("日期"),
+                                     QStringLiteral("训练窗口"), QStringLiteral("策略中奖注数"),
+                                     QStringLiteral("随机平均"), QStringLiteral("策略最佳命中"),
+                                     QStringLiteral("随机平均最佳")}));
 }
 
 TEST_F(BacktestPageTest, TwoPressesShowTheSameFiguresAndTickets)
@@ -363,7 +540,7 @@ TEST_F(BacktestPageTest, TwoPressesShowTheSameFiguresAndTickets)
     choose("backtest-tickets-per-draw", QStringLiteral("10注"));
     press();
     const Shown first = shown();
-    ASSERT_EQ(first.rows.size(), 100);
+    ASSERT_EQ(first.rows.size(), 60);
     EXPECT_TRUE(first.details.first().contains(QStringLiteral("策略 10 ")));
 
     QTest::mouseClick(runButton(), Qt::LeftButton);
@@ -395,49 +572,48 @@ TEST_F(BacktestPageTest, ASeedIsUsedTrimmedAndShownTrimmedOnceCommitted)
     EXPECT_NE(shown().details, plain.details);
 }
 
-TEST_F(BacktestPageTest, DifferencesOfZeroAndBelowZero)
+// A difference above zero has a "+" and the gain colour, one of zero is "0" in the ink colour,
+// one below zero keeps its minus and has the loss colour: on runs the engine says differ so. With
+// one ticket a draw the two differences are the same.
+TEST_F(BacktestPageTest, DifferencesAboveAtAndBelowZero)
 {
     choose("backtest-validation-count", QStringLiteral("最近30期"));
     choose("backtest-tickets-per-draw", QStringLiteral("1注"));
     choose("backtest-baseline-runs", QStringLiteral("10次"));
-    QLineEdit *seed = child<QLineEdit>("backtest-seed");
-
-    seed->setText(QStringLiteral("s1"));
-    press();
-    EXPECT_EQ(tile("summary-ticket-difference"),
-              (Tile {QStringLiteral("中奖注数差"), QStringLiteral("0"),
-                     QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("neutral")}));
-    EXPECT_EQ(tile("summary-draw-difference").value, QStringLiteral("0"));
-    EXPECT_EQ(tile("summary-draw-difference").trend, QStringLiteral("neutral"));
     const auto valueColour = [&](const char *name) {
         auto *value = child<QWidget>(name)->findChild<QLabel *>(QStringLiteral("metric-value"));
         value->ensurePolished();
         return value->palette().color(QPalette::WindowText);
     };
-    EXPECT_EQ(valueColour("summary-ticket-difference"), QColor(0x17, 0x20, 0x33));
-
-    seed->setText(QStringLiteral("s3"));
-    press();
-    EXPECT_EQ(tile("summary-tickets").hint, QStringLiteral("随机平均 1.80"));
-    EXPECT_EQ(tile("summary-ticket-difference"),
-              (Tile {QStringLiteral("中奖注数差"), QStringLiteral("-0.80"),
-                     QStringLiteral("策略 \u2212 随机平均"), QStringLiteral("negative")}));
-    EXPECT_EQ(tile("summary-draw-difference").value, QStringLiteral("-0.80"));
-    EXPECT_EQ(valueColour("summary-ticket-difference"), QColor(0xc6, 0x3d, 0x4d));
-    EXPECT_EQ(valueColour("summary-draw-difference"), QColor(0xc6, 0x3d, 0x4d));
-    EXPECT_EQ(
-        shownTexts(child<QWidget>("backtest-prizes")).mid(5),
-        (QStringList {QStringLiteral("七等奖"), QStringLiteral("1"), QStringLiteral("1.80")}));
-
-    // Integral averages are plain in the table, the best hits always have two decimals.
-    const Shown s = shown();
-    ASSERT_EQ(s.rows.size(), 30);
-    EXPECT_EQ(s.rows.at(12),
-              (QStringList {QStringLiteral("26124"), QStringLiteral("2026-10-31"),
-                            QStringLiteral("2026-03-09 — 2026-10-28"), QStringLiteral("0"),
-                            QStringLiteral("0.10"), QStringLiteral("0+0"),
-                            QStringLiteral("1.00+0.20"), QStringLiteral("100期")}));
-    EXPECT_EQ(s.rows.at(1).at(BacktestPeriodModel::BaselineWinners), QStringLiteral("0"));
+    struct Case
+    {
+        QString trend;
+        int sign;
+        QRgb colour;
+    };
+    for (const Case &c : {Case {QStringLiteral("positive"), 1, Palette::gainText},
+                          Case {QStringLiteral("neutral"), 0, Palette::ink},
+                          Case {QStringLiteral("negative"), -1, Palette::lossText}}) {
+        SCOPED_TRACE(c.trend.toStdString());
+        const QString seed = seedWhere(history(), page().config(), [&](const BacktestResult &r) {
+            const double difference = r.strategy.winningTickets - r.baselineAverage.winningTickets;
+            return (difference > 0) - (difference < 0) == c.sign;
+        });
+        ASSERT_FALSE(seed.isEmpty());
+        child<QLineEdit>("backtest-seed")->setText(seed);
+        press();
+        const BacktestResult expected = engineResult();
+        const double difference =
+            expected.strategy.winningTickets - expected.baselineAverage.winningTickets;
+        for (const char *name : {"summary-ticket-difference", "summary-draw-difference"}) {
+            const Tile shownTile = tile(name);
+            expectFigure(shownTile.value, difference, true);
+            EXPECT_EQ(shownTile.value.startsWith(u'+'), c.sign > 0) << name;
+            EXPECT_EQ(shownTile.value.startsWith(u'-'), c.sign < 0) << name;
+            EXPECT_EQ(shownTile.trend, c.trend) << name;
+            EXPECT_EQ(valueColour(name), QColor::fromRgb(c.colour)) << name;
+        }
+    }
 }
 
 TEST_F(BacktestPageTest, FewDrawsClampTheValidationRange)
@@ -477,7 +653,11 @@ TEST_F(BacktestPageTest, ARunWithoutAnyPrizeSaysSo)
     m_fixture.lists.setDraws(history(21));
     choose("backtest-tickets-per-draw", QStringLiteral("1注"));
     choose("backtest-baseline-runs", QStringLiteral("10次"));
-    child<QLineEdit>("backtest-seed")->setText(QStringLiteral("n0"));
+    const QString seed = seedWhere(history(21), page().config(), [](const BacktestResult &r) {
+        return r.strategy.prizeCounts.isEmpty() && r.baselineAverage.prizeCounts.isEmpty();
+    });
+    ASSERT_FALSE(seed.isEmpty());
+    child<QLineEdit>("backtest-seed")->setText(seed);
     press();
     EXPECT_EQ(shownTexts(child<QWidget>("backtest-prizes")),
               (QStringList {QStringLiteral("PRIZE DISTRIBUTION"), QStringLiteral("历史命中奖级"),
@@ -524,7 +704,8 @@ TEST_F(BacktestPageTest, TheOpenRowShowsTheDrawAndEveryTicketAsBadges)
     const BacktestPeriodModel *model = periods()->periodModel();
     const BacktestPeriod &period = model->periods().first();
     ASSERT_EQ(period.strategyTickets.size(), 5);
-    QStringList expected {QStringLiteral("当期开奖 03 13 17 29 32 + 04 05")};
+    // The newest draw of the history: 01 03 06 10 15 + 01 05.
+    QStringList expected {QStringLiteral("当期开奖 01 03 06 10 15 + 01 05")};
     for (int i = 0; i < 5; ++i) {
         const Ticket &ticket = period.strategyTickets.at(i);
         QStringList numbers;
@@ -578,7 +759,7 @@ TEST_F(BacktestPageTest, LeavingDuringARunDropsItsResult)
     EXPECT_EQ(result(), nullptr);
     EXPECT_EQ(page().config(), BacktestConfig {});
     press();
-    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("100"));
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("60"));
 }
 
 TEST_F(BacktestPageTest, AFirstRunThatEndsAtOnceIsShownWhenTheEventLoopHandsItOver)
@@ -597,8 +778,8 @@ TEST_F(BacktestPageTest, AFirstRunThatEndsAtOnceIsShownWhenTheEventLoopHandsItOv
     EXPECT_EQ(result(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return runButton()->isEnabled(); }));
     ASSERT_NE(result(), nullptr);
-    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("100"));
-    EXPECT_EQ(periods()->periodModel()->rowCount(), 100);
+    EXPECT_EQ(tile("summary-draws").value, QStringLiteral("60"));
+    EXPECT_EQ(periods()->periodModel()->rowCount(), 60);
 }
 
 TEST_F(BacktestPageTest, KeysAndTheAccessibleToggleOpenRowsAsAClickDoes)
