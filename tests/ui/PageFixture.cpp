@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 #include "core/store/Store.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -122,4 +123,12 @@ void PageFixture::readLogs()
         .then(&lists, [this](const std::pair<QList<ImportLog>, QList<SyncAudit>> &logs) {
             lists.setLogs(logs.first, logs.second);
         });
+}
+
+void PageFixture::drainWorker(int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        onDatabase([](SqlConnection &) {});
+        deliverPostedEvents();
+    }
 }

@@ -92,6 +92,9 @@ public:
         future.waitForFinished();
         return future;
     }
+    // Waits for every operation issued so far and delivers their results, and those of the
+    // operations they issued in turn, rounds times.
+    void drainWorker(int rounds = 2);
 
 private:
     void reloaded(Changes changes);

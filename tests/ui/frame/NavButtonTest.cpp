@@ -22,7 +22,8 @@ protected:
     // Waits out the fade of hover and current changes.
     QImage paintedAfterFade()
     {
-        settle(300);
+        deliverPostedEvents();
+        EXPECT_TRUE(waitForAnimations(&m_button));
         return paintedImage(m_button);
     }
 

@@ -76,10 +76,10 @@ struct TablePage
         scroll.resize(900, 600);
         scroll.show();
         scroll.activateWindow();
-        settle();
+        deliverPostedEvents();
         // The table's first rows at the top of the window.
         scroll.verticalScrollBar()->setValue(table->y());
-        settle();
+        deliverPostedEvents();
     }
 
     QRect cell(int row, int column) const
@@ -128,7 +128,7 @@ TEST_F(RecordTableTest, AFittedTableIsAsTallAsItsRowsAndAScrollingOneStopsAtItsH
     static_cast<RecordTableModel<Draw> *>(scrolling.model())->setRecords(draws(10000));
     scrolling.resize(900, 480);
     scrolling.show();
-    settle();
+    deliverPostedEvents();
     EXPECT_LE(scrolling.height(), 480);
     EXPECT_GT(scrolling.verticalScrollBar()->maximum(), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(RecordTableTest, AWindowTableScrollsUnderItsHeaderAndFollowsTheWindowHeig
     column->addStretch(1);
     window.resize(1100, 860);
     window.show();
-    settle();
+    deliverPostedEvents();
     EXPECT_LE(table->height(), 860 - RecordTable::kWindowReserve);
     EXPECT_GT(table->height(), 400);
 
@@ -154,7 +154,7 @@ TEST_F(RecordTableTest, AWindowTableScrollsUnderItsHeaderAndFollowsTheWindowHeig
     QScrollBar *rows = table->verticalScrollBar();
     ASSERT_GT(rows->maximum(), 0);
     rows->setValue(rows->maximum());
-    settle();
+    deliverPostedEvents();
     QHeaderView *header = table->horizontalHeader();
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(header->mapTo(table, QPoint(0, 0)).y(), table->frameWidth());
@@ -166,10 +166,10 @@ TEST_F(RecordTableTest, AWindowTableScrollsUnderItsHeaderAndFollowsTheWindowHeig
     EXPECT_EQ(rows->value(), 0);
 
     window.resize(1100, 720);
-    settle();
+    deliverPostedEvents();
     EXPECT_LE(table->height(), 720 - RecordTable::kWindowReserve);
     window.resize(1100, 2400);
-    settle();
+    deliverPostedEvents();
     // Short of the window's room, the table is as tall as its rows.
     EXPECT_EQ(rows->maximum(), 0);
 }
@@ -186,7 +186,7 @@ TEST_F(RecordTableTest, TheElasticColumnGivesWayAndATooNarrowTableScrollsSideway
     table.setElasticColumn(Source);
     table.resize(520, 300);
     table.show();
-    settle();
+    deliverPostedEvents();
     // Public in the item view, hidden by the table view.
     const auto contentWidth = [&](int column) {
         return static_cast<const QAbstractItemView &>(table).sizeHintForColumn(column);
@@ -206,7 +206,7 @@ TEST_F(RecordTableTest, TheElasticColumnGivesWayAndATooNarrowTableScrollsSideway
 
     // Narrower than even the balls: the table scrolls sideways.
     table.resize(240, 300);
-    settle();
+    deliverPostedEvents();
     EXPECT_GT(table.horizontalHeader()->length(), table.viewport()->width());
     EXPECT_TRUE(table.horizontalScrollBar()->isVisible());
     EXPECT_GE(table.columnWidth(Numbers), contentWidth(Numbers));
@@ -261,7 +261,7 @@ TEST_F(RecordTableTest, HoverLightsTheWholeRow)
 {
     TablePage page;
     moveMouseTo(page.table->viewport(), page.cell(1, Issue).center());
-    settle();
+    deliverPostedEvents();
     const QImage image = page.table->viewport()->grab().toImage();
     // Inside each cell, clear of its text, balls and tags: its right end.
     const auto background = [&](int row, int column) {
@@ -292,7 +292,7 @@ TEST_F(RecordTableTest, ABoldCellShowsItsWholeTextFromWhereTheBallsStart)
     static_cast<RecordTableModel<Draw> *>(table.model())->setRecords(draws(3));
     table.resize(900, 300);
     table.show();
-    settle();
+    deliverPostedEvents();
     const QModelIndex index = table.model()->index(0, Issue);
     QStyleOptionViewItem option;
     table.initViewItemOption(&option);
@@ -352,7 +352,7 @@ TEST_F(RecordTableTest, TheModelPassesQtsModelTesterAsItsRecordsAreSetReplacedAn
     ModelCheck check(model);
     for (int count : {3, 30, 1, 0, 2}) {
         model->setRecords(draws(count));
-        settle(0);
+        deliverPostedEvents();
         EXPECT_EQ(model->rowCount(), count);
     }
 }

@@ -25,7 +25,7 @@ struct Host
         layout->addWidget(child);
         widget.resize(400, 260);
         widget.show();
-        settle();
+        deliverPostedEvents();
     }
     QWidget widget;
 };
@@ -89,7 +89,7 @@ TEST_F(ShadowTest, TallAndSmallPanelsCastTheWholeBlurredShadow)
         panel->setGeometry(QRect(QPoint(60, 60), size));
         new PanelShadow(panel);
         host.show();
-        settle();
+        deliverPostedEvents();
         const QImage painted = paintedImage(host);
         // Only rounding apart, where the parts of a nine-part shadow meet.
         EXPECT_LE(largestDifference(painted, wholeShadow(host.size(), panel->geometry())), 1)

@@ -32,19 +32,19 @@ TEST_F(MetricCardTest, AOneLineValueShrinksToFitItsCardAndGrowsBack)
     const auto *value = card.findChild<QLabel *>(QStringLiteral("metric-value"));
     card.resize(520, 130);
     card.show();
-    settle();
+    deliverPostedEvents();
     const int fullPx = value->font().pixelSize();
     EXPECT_EQ(fullPx, 24);
     const int lineHeight = value->height();
 
     card.resize(250, 130);
-    settle();
+    deliverPostedEvents();
     EXPECT_LT(value->font().pixelSize(), fullPx);
     EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(value->text()), value->width());
     EXPECT_EQ(value->height(), lineHeight); // the hint below stays where it was
 
     card.resize(520, 130);
-    settle();
+    deliverPostedEvents();
     EXPECT_EQ(value->font().pixelSize(), fullPx);
 }
 

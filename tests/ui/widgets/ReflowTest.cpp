@@ -79,7 +79,7 @@ protected:
         row->addWidget(m_page);
         m_window->resize(windowWidth, 900);
         m_window->show();
-        settle(20);
+        deliverPostedEvents();
         switch (id) {
         case PageId::Analysis:
             find<QPushButton>("analysis-view-structure")->click();
@@ -107,7 +107,7 @@ protected:
         default:
             break;
         }
-        settle(20);
+        deliverPostedEvents();
     }
 
     template<typename T>

@@ -34,7 +34,7 @@ TEST_F(SegmentedSwitchTest, AClickOrTheAccessibilityActionChoosesAnOption)
     ASSERT_NE(actions, nullptr);
     ASSERT_FALSE(actions->actionNames().isEmpty());
     actions->doAction(actions->actionNames().first());
-    settle();
+    deliverPostedEvents();
     EXPECT_EQ(options.currentIndex(), 0);
     EXPECT_TRUE(first->state().checked);
     EXPECT_EQ(changed.count(), 2);
@@ -44,7 +44,7 @@ TEST_F(SegmentedSwitchTest, TheChosenOptionCastsASoftShadowThatFollowsTheChoice)
 {
     SegmentedSwitch options({QStringLiteral("前区 01—35"), QStringLiteral("后区 01—12")});
     options.show();
-    settle();
+    deliverPostedEvents();
     const QColor strip(0xe9, 0xed, 0xf3);
     // Just under each option, in the strip's padding.
     const auto under = [&options](int index) {
@@ -55,7 +55,7 @@ TEST_F(SegmentedSwitchTest, TheChosenOptionCastsASoftShadowThatFollowsTheChoice)
     EXPECT_LT(under(0).lightness(), strip.lightness());
     EXPECT_TRUE(nearColour(under(1), strip, 1));
     options.setCurrentIndex(1);
-    settle();
+    deliverPostedEvents();
     EXPECT_TRUE(nearColour(under(0), strip, 1));
     EXPECT_LT(under(1).lightness(), strip.lightness());
 }

@@ -52,7 +52,7 @@ ActionBar::ActionBar(QWidget *page)
     m_outcome->setMaximumWidth(kOutcomeMaxWidth);
     m_outcome->hide();
     m_outcomeTimer.setSingleShot(true);
-    m_outcomeTimer.setInterval(kOutcomeMs);
+    m_outcomeTimer.setInterval(kOutcomeTime);
     connect(&m_outcomeTimer, &QTimer::timeout, this, &ActionBar::hideOutcome);
     hide();
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 class QLabel;
 class QPushButton;
 
@@ -26,8 +28,11 @@ public:
     void setSummary(const QString &text);
     QPushButton *saveButton() const { return m_save; }
 
-    // How long an outcome stays.
-    static constexpr int kOutcomeMs = 4000;
+    // How long an outcome stays: a few seconds unless set otherwise; a running stay starts
+    // again with the new time.
+    static constexpr std::chrono::milliseconds kOutcomeTime = std::chrono::seconds(4);
+    void setOutcomeTime(std::chrono::milliseconds time) { m_outcomeTimer.setInterval(time); }
+    std::chrono::milliseconds outcomeTime() const { return m_outcomeTimer.intervalAsDuration(); }
     // Shows text in the bar, in the look of an error or of a success notice.
     void showOutcome(const QString &text, bool failed);
     QLabel *outcome() const { return m_outcome; }

@@ -158,12 +158,12 @@ TEST_F(AnalysisPageTest, ColumnsAndRowsShowCountsFrequenciesAndOmissions)
 TEST_F(AnalysisPageTest, TableNumbersAreFlatBadgesInTheAreaColour)
 {
     open({makeDraw("26500", "2026-12-19", {1, 10, 11, 12, 13})});
-    settle();
+    deliverPostedEvents();
     for (const auto &[button, colour] :
          {std::pair {"analysis-area-front", QColor(0xdf, 0x3b, 0x4c)},
           std::pair {"analysis-area-back", QColor(0x28, 0x78, 0xda)}}) {
         click(button);
-        settle();
+        deliverPostedEvents();
         RecordTable *table = numbers()->table();
         const QRect cell = table->visualRect(table->model()->index(0, 0));
         const QImage image = table->viewport()->grab().toImage();
@@ -371,7 +371,7 @@ TEST_F(AnalysisPageTest, EveryOmissionStandsApartFromItsNeighbours)
         SCOPED_TRACE(testing::Message() << c.draws << " draws at " << c.pageWidth);
         open(history(c.draws));
         m_page->resize(c.pageWidth, 900);
-        settle();
+        deliverPostedEvents();
         auto *scroll = child<QScrollArea>("frequency-scroll");
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, c.scrolls);
         const QList<FrequencyColumn *> columns = numbers()->chart()->columnViews();

@@ -752,7 +752,7 @@ TEST_F(BacktestPageTest, LeavingDuringARunDropsItsResult)
     // Left while the run is going: the page is gone before its result comes.
     m_page.reset();
     QThreadPool::globalInstance()->waitForDone();
-    settle(50);
+    deliverPostedEvents();
     EXPECT_TRUE(m_fixture.reloads.isEmpty());
 
     // Coming back starts from the defaults.

@@ -49,7 +49,7 @@ TEST_F(BacktestPeriodModelTest, PassesQtsModelTesterAsResultsReplaceOneAnother)
                                                  QList<BacktestPeriod> {}, periodsOf(draws, 100)}) {
         const QString open = periods.isEmpty() ? QString() : periods.last().draw.issue;
         view.setPeriods(periods, open);
-        settle(0);
+        deliverPostedEvents();
         ASSERT_EQ(model->rowCount(), periods.size());
         for (int row = 0; row < model->rowCount(); ++row)
             EXPECT_EQ(model->rowCount(model->index(row, 0)), 1) << row;

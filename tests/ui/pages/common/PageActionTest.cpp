@@ -58,9 +58,9 @@ struct ScrolledPage
         scroll.show();
         scroll.activateWindow();
         this->page = page;
-        settle(0);
+        deliverPostedEvents();
         scroll.ensureWidgetVisible(page->button);
-        settle(0);
+        deliverPostedEvents();
     }
 
     QScrollArea scroll;
@@ -167,7 +167,7 @@ TEST_F(PageActionTest, ASuccessHandsTheResultOverThenHasTheFrameReloadWhatChange
     promise->finish();
     ASSERT_TRUE(waitUntil([&] { return !m_fixture.reloads.isEmpty(); }));
     EXPECT_TRUE(reloadsAtResult.isEmpty());
-    settle(50);
+    deliverPostedEvents();
     EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Draws | Change::Plans});
 }
 
@@ -211,7 +211,7 @@ TEST_F(PageActionTest, AnOperationEndingAfterItsFrameIsGoneTellsNobody)
     frame.reset();
     promise->addResult(7);
     promise->finish();
-    settle(50);
+    deliverPostedEvents();
     EXPECT_FALSE(*told);
 }
 
@@ -230,7 +230,7 @@ TEST_F(PageActionTest, AFailureTellsTheFrameNothingWhetherOrNotThePageIsLeft)
     page.reset();
     promise->setException(std::make_exception_ptr(UserError(QStringLiteral("失败"))));
     promise->finish();
-    settle(50);
+    deliverPostedEvents();
     EXPECT_TRUE(m_fixture.reloads.isEmpty());
 }
 
@@ -245,7 +245,7 @@ TEST_F(PageActionTest, ABusyButtonKeepsThePlaceAndHasItsFocusBackWhenItEnds)
 
     auto promise = pending();
     window.page->action->run(promise->future(), [](int) {});
-    settle(0);
+    deliverPostedEvents();
     EXPECT_FALSE(button->isEnabled());
     // The focus went nowhere: not to the next control, which would take the wheel, nor to the
     // sidebar; the page did not scroll.

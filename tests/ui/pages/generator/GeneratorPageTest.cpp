@@ -45,7 +45,7 @@ protected:
         m_page = std::make_unique<GeneratorPage>(m_fixture.context());
         m_page->resize(1116, 1400);
         m_page->show();
-        settle(0);
+        deliverPostedEvents();
     }
 
     GeneratorPage &page() { return *m_page; }
@@ -244,13 +244,13 @@ TEST_F(GeneratorPageTest, AHundredTicketsScrollWithin600)
     EXPECT_TRUE(ticketRows().last().startsWith(QStringLiteral("第 100 注：")));
     auto *list = page().findChild<QScrollArea *>(QStringLiteral("ticket-list"));
     ASSERT_NE(list, nullptr);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(list->height(), 600);
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
 
     page().findChild<NumberEntry *>(QStringLiteral("count"))->setValue(QStringLiteral("2"));
     pressGenerate();
-    settle(0);
+    deliverPostedEvents();
     EXPECT_LT(list->height(), 600); // as tall as its two rows
 }
 
@@ -577,7 +577,7 @@ TEST_F(GeneratorPageTest, ABurstOfClicksOnSaveStoresOnePlan)
         ASSERT_TRUE(waitUntil([&] { return saved.count() == before + 1 && save->isEnabled(); }));
         for (int click = 1; click < clicks; ++click) {
             pressAndRelease();
-            settle(100);
+            m_fixture.drainWorker();
         }
         EXPECT_EQ(saved.count(), before + 1);
         EXPECT_EQ(storedPlans().size(), before + 1);
@@ -591,7 +591,7 @@ TEST_F(GeneratorPageTest, PickersAndPanelsReflowAt1250)
     auto *conditions = page().findChild<QWidget *>(QStringLiteral("conditions-panel"));
     auto *result = page().findChild<QWidget *>(QStringLiteral("result-panel"));
     page().resize(1360, 1400);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(front->columnCount(), 10);
     EXPECT_EQ(back->columnCount(), 12);
     EXPECT_EQ(conditions->y(), result->y());
@@ -601,7 +601,7 @@ TEST_F(GeneratorPageTest, PickersAndPanelsReflowAt1250)
     EXPECT_EQ(front->ball(11)->y(), front->ball(1)->y() + front->ball(1)->height() + 8);
 
     page().resize(1250, 1400);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(front->columnCount(), 9);
     EXPECT_EQ(front->ball(10)->y(), front->ball(1)->y() + front->ball(1)->height() + 8);
     EXPECT_EQ(back->columnCount(), 12);
@@ -618,7 +618,7 @@ TEST_F(GeneratorPageTest, TheActionBarStaysAtTheLowerRightOfTheWindow)
     EXPECT_EQ(bar->geometry().right() + 1, host->width() - 38);
     EXPECT_EQ(bar->geometry().bottom() + 1, host->height() - 20);
     page().resize(1300, 900);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(bar->geometry().right() + 1, host->width() - 38);
     EXPECT_EQ(bar->geometry().bottom() + 1, host->height() - 20);
     QAccessibleInterface *save = QAccessible::queryAccessibleInterface(bar->saveButton());
@@ -635,7 +635,7 @@ TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsInTheBarInView)
     window.setWidget(m_page.get());
     window.resize(1116, 860);
     window.show();
-    settle(0);
+    deliverPostedEvents();
     ActionBar *bar = page().actionBar();
     ASSERT_EQ(bar->parentWidget(), window.viewport());
     const QRect view = window.viewport()->rect();
@@ -649,7 +649,7 @@ TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsInTheBarInView)
     pressSave();
     auto *notice = m_page->findChild<QLabel *>(QStringLiteral("generator-error"));
     ASSERT_TRUE(notice->isVisible());
-    settle(0);
+    deliverPostedEvents();
     EXPECT_FALSE(view.intersects(inWindow(notice)));
     QLabel *outcome = bar->outcome();
     ASSERT_TRUE(outcome->isVisible());
@@ -665,9 +665,12 @@ TEST_F(GeneratorPageTest, TheOutcomeOfASaveShowsInTheBarInView)
     EXPECT_TRUE(outcome->isVisible());
     EXPECT_EQ(outcome->text(), QStringLiteral("方案已保存到本机。"));
     EXPECT_EQ(outcome->property("role").toString(), QStringLiteral("alert success save-outcome"));
-    // The notices stay where they are; the outcome goes after a few seconds, the count is back.
+    // The notices stay where they are; the outcome goes after a few seconds (here cut short), the
+    // count is back.
     EXPECT_TRUE(shown("generator-success"));
-    EXPECT_TRUE(waitUntil([&] { return outcome->isHidden(); }, ActionBar::kOutcomeMs + 2000));
+    EXPECT_EQ(bar->outcomeTime(), std::chrono::seconds(4));
+    bar->setOutcomeTime(std::chrono::milliseconds(1));
+    EXPECT_TRUE(waitUntil([&] { return outcome->isHidden(); }));
     EXPECT_TRUE(bar->summary()->isVisible());
     EXPECT_TRUE(shown("generator-success"));
     window.takeWidget();

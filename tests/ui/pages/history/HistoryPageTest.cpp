@@ -329,7 +329,7 @@ TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks
     EXPECT_EQ(m_fixture.sync.refreshReferences.size(), 1);
 
     Q_EMIT m_fixture.sync.pageRequested(3);
-    settle();
+    deliverPostedEvents();
     EXPECT_EQ(statusText(), "正在连接中国体彩网，并从最新一期开始分页回溯近五年数据… "
                             "正在获取第 3 页…");
 
@@ -338,7 +338,7 @@ TEST_F(HistoryPageTest, WhileARefreshRunsTheButtonIsBusyAndTheRestOfThePageWorks
     EXPECT_EQ(refreshButton()->text(), "↻ 刷新近五年数据");
     EXPECT_TRUE(refreshButton()->isEnabled());
     Q_EMIT m_fixture.sync.pageRequested(4); // no run going on: nobody's page
-    settle();
+    deliverPostedEvents();
     EXPECT_TRUE(statusText().startsWith("刷新完成："));
 }
 

@@ -69,7 +69,7 @@ protected:
         m_page = std::make_unique<PlansPage>(m_fixture.context());
         m_page->resize(1116, 2400);
         m_page->show();
-        settle(0);
+        deliverPostedEvents();
     }
 
     void reloadPlans()
@@ -229,7 +229,7 @@ TEST_F(PlansPageTest, TheHitTableIsNamedAndAClickOnARowGivesItTheArrowKeys)
     open({makePlan(QStringLiteral("方案甲"), QStringLiteral("复式"),
                    {kFirstPrize, kNeverHits, {{3, 8, 15, 22, 1}, {4, 11}}})});
     choose(review().planChoice(), QStringLiteral("方案甲 · 3 注"));
-    settle(0);
+    deliverPostedEvents();
     ReviewTable *table = review().table();
     ASSERT_TRUE(table->isVisible());
     m_page->activateWindow();
@@ -255,7 +255,7 @@ TEST_F(PlansPageTest, ManyHitsMakeTallRowsThatScrollWithin480)
         tickets.append({front, {1, 2}});
     open({makePlan(QStringLiteral("大复式"), QStringLiteral("复式"), tickets)});
     choose(review().planChoice(), QStringLiteral("大复式 · 300 注"));
-    settle(0);
+    deliverPostedEvents();
     ReviewTable *table = review().table();
     ASSERT_GT(table->hitModel()->rowCount(), 2);
     EXPECT_EQ(table->hitModel()->hit(0).hitCount, 300);
@@ -322,11 +322,11 @@ TEST_F(PlansPageTest, CardsTwoPerRowThenOneAt1250)
           makePlan(QStringLiteral("二"), QStringLiteral("手动"), {kFirstPrize}),
           makePlan(QStringLiteral("三"), QStringLiteral("手动"), {kFirstPrize})});
     m_page->resize(1360, 2400);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(card(0)->y(), card(1)->y());
     EXPECT_GT(card(2)->y(), card(0)->y());
     m_page->resize(1250, 2400);
-    settle(0);
+    deliverPostedEvents();
     EXPECT_EQ(card(0)->x(), card(1)->x());
     EXPECT_GT(card(1)->y(), card(0)->y());
 }
@@ -394,7 +394,7 @@ TEST_F(PlansPageTest, DeletesAtOnceThenTheReloadedListKeepsTheChoices)
     ASSERT_TRUE(waitUntil([&] { return changed.count() == 1; }));
     EXPECT_TRUE(m_fixture.confirmationTexts.isEmpty()); // nothing asked
     reloadPlans();
-    settle(0);
+    deliverPostedEvents();
     ASSERT_EQ(m_page->cards().size(), 1);
     EXPECT_EQ(card(0)->plan().name, QStringLiteral("留下"));
     EXPECT_EQ(check().caption(), QStringLiteral("PRIZE CHECK · 七奖级规则"));
@@ -416,7 +416,7 @@ TEST_F(PlansPageTest, TheFocusOfADeletedCardStaysWhereItWas)
         QTest::keyClick(card(0)->deleteButton(), Qt::Key_Space);
         ASSERT_TRUE(waitUntil([&] { return card(0)->deleteButton()->isEnabled(); }));
         reloadPlans();
-        settle(0);
+        deliverPostedEvents();
         if (remaining.isEmpty()) {
             EXPECT_TRUE(m_page->cards().isEmpty());
             EXPECT_TRUE(m_page->pasteButton()->hasFocus());
@@ -603,7 +603,7 @@ TEST_F(PasteTicketsTest, ManyBadLinesShowWholeAndLeaveTheTextItsRoom)
     dialog->textArea()->setPlainText(
         QStringLiteral("第一行有一个很长的错误 x y z\nx\nx\nx\nx\nx\nx\nx"));
     ASSERT_TRUE(readIn(dialog));
-    settle(0);
+    deliverPostedEvents();
     auto *problems = dialog->findChild<QLabel *>(QStringLiteral("paste-problems"));
     ASSERT_TRUE(problems->isVisible());
     EXPECT_GE(problems->height(), problems->heightForWidth(problems->width()));
@@ -638,7 +638,7 @@ TEST_F(PasteTicketsTest, SavesACompoundPlanNamedAsTheGeneratorNamesThem)
 
     // The frame's reload brings the card.
     reloadPlans();
-    settle(0);
+    deliverPostedEvents();
     ASSERT_EQ(m_page->cards().size(), 1);
     EXPECT_EQ(card(0)->plan().name, QStringLiteral("复式方案 2026/12/20 09:30:00"));
 }

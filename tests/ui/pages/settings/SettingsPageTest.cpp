@@ -65,7 +65,7 @@ protected:
         m_page->resize(1100, 2400);
         m_page->show();
         auto *page = qobject_cast<SettingsPage *>(m_page.get());
-        settle(20);
+        deliverPostedEvents();
         // On opening, the page has the frame read its log and audits; the tests look at what
         // follows.
         EXPECT_EQ(m_fixture.reloads, QList<Changes> {Change::Logs});
@@ -327,7 +327,7 @@ TEST_F(SettingsPageTest, CancellingEitherConfirmationChangesNothing)
     });
     const QVariantList before = rows();
     button("import-reset")->click();
-    settle(100);
+    m_fixture.drainWorker();
     EXPECT_EQ(m_fixture.confirmationTexts,
               QStringList {
                   QStringLiteral("确定恢复内置历史快照吗？手动导入且不在快照中的开奖记录将被移除，"
@@ -342,7 +342,7 @@ TEST_F(SettingsPageTest, CancellingEitherConfirmationChangesNothing)
     find<QCheckBox>("restore-understood")->setChecked(true);
     find<QLineEdit>("restore-phrase")->setText(QStringLiteral("gdcefx"));
     button("restore-confirm")->click();
-    settle(100);
+    m_fixture.drainWorker();
     EXPECT_EQ(m_fixture.confirmationTexts.last(),
               QStringLiteral("恢复将替换当前所有开奖、方案、策略和日志数据。确定继续吗？"));
     EXPECT_EQ(lineText("backup-notice"), QString());
@@ -554,7 +554,7 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     m_fixture.savePath = m_fixture.filePath(QStringLiteral("raw.json"));
     open();
     ASSERT_TRUE(waitUntil([&] { return find("audit-1") && find("audit-2"); }));
-    settle(20); // the rows of the first reading gone
+    deliverPostedEvents(); // the rows of the first reading gone
     EXPECT_FALSE(shown("audit-empty"));
     // Newest first: the altered record (id 2) is the first row. The outcome shows in the row
     // pressed and on the notice line.
@@ -588,7 +588,7 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
     toggle->click();
     ASSERT_TRUE(waitUntil([&] { return shown("audit-expanded"); }));
     // The row is built anew: the focus stays on its button, and the check's outcome with it.
-    settle(20);
+    deliverPostedEvents();
     EXPECT_EQ(QApplication::focusWidget(),
               find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details")));
     EXPECT_EQ(checkLine(1)->text(), QStringLiteral("快照校验通过：SHA-256 与存档一致。"));
@@ -607,7 +607,7 @@ TEST_F(SettingsPageTest, AuditsAreCheckedOpenedAndSaved)
 
     // Opening the other one closes the first.
     find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-details"))->click();
-    settle(20);
+    deliverPostedEvents();
     EXPECT_EQ(find("audit-1")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
               QStringLiteral("详情"));
     EXPECT_EQ(find("audit-2")->findChild<QPushButton *>(QStringLiteral("audit-details"))->text(),
@@ -716,14 +716,14 @@ TEST_F(SettingsPageTest, NewDrawsAreCheckedAgainstThePlans)
     const QString nothing =
         QStringLiteral("官方同步完成：新增 0 期，相同跳过 1 期，冲突 0 期（冲突未覆盖）。");
     ASSERT_TRUE(waitUntil([&] { return lineText("data-notice") == nothing; }));
-    settle(200);
+    m_fixture.drainWorker();
     EXPECT_EQ(lineText("data-notice"), nothing);
     chooseCsv(write(QStringLiteral("again.csv"),
                     (kHeader + newRow(1) + newRow(2, QStringLiteral("1,2,3,4,6"))).toUtf8()));
     clickAndWaitFor("import-add-only", "data-notice");
     const QString conflicted = QStringLiteral("导入完成：新增 0 期，更新 0 期，跳过 2 期。");
     EXPECT_EQ(lineText("data-notice"), conflicted);
-    settle(200);
+    m_fixture.drainWorker();
     EXPECT_EQ(lineText("data-notice"), conflicted);
 }
 
@@ -748,7 +748,7 @@ TEST_F(SettingsPageTest, TheLogAndTheAuditsAreTheFramesReadAgainOnRefresh)
     find("audit-section")->findChild<QPushButton *>(QStringLiteral("audit-refresh"))->click();
     EXPECT_EQ(m_fixture.reloads, (QList<Changes> {Change::Logs, Change::Logs}));
     m_fixture.onDatabase([](SqlConnection &) {}); // behind that reading
-    settle(20);
+    deliverPostedEvents();
 
     // Lists set by the frame come in place, without a reading of the page's own.
     m_fixture.lists.setLogs({}, {});
@@ -809,7 +809,7 @@ TEST_F(SettingsPageTest, TheLinesUnderBothPreviewsAreReadAfterThem)
     // An import or a restore that failed leaves the preview and says why below it.
     for (SettingsFileSection *section : m_page->findChildren<SettingsFileSection *>())
         section->errors()(QStringLiteral("无法写入数据库。"));
-    settle(0);
+    deliverPostedEvents();
     ASSERT_TRUE(shown("data-error"));
     ASSERT_TRUE(shown("backup-error"));
     const QStringList faults = readingOrderFaults(m_page.get());
