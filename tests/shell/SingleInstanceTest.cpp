@@ -156,6 +156,8 @@ using namespace std::chrono_literals;
 // Long enough for a thread of this process to answer; the tests wait no longer than that.
 constexpr std::chrono::milliseconds kReachTime = 300ms;
 
+// Only the tests of Unix folders and links start later from a thread.
+#ifdef Q_OS_UNIX
 struct LaterStart
 {
     bool claimed = false;
@@ -181,6 +183,7 @@ LaterStart startLater(const QString &folder)
     waitUntil([&] { return later.wait_for(0s) == std::future_status::ready; });
     return later.get();
 }
+#endif
 
 QByteArray contentOf(const QString &path)
 {
