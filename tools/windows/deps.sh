@@ -42,13 +42,15 @@ sqlite=$(ls -d "$work"/src/sqlite3-*/)
 simdjson=$(ls -d "$work"/src/simdjson-*/)
 
 # qtbase: Wine's wintab.h and pktdef.h in place of the missing bundled ones; with OpenGL off,
-# "dynamic GL" is still on and the window code would use QOpenGLStaticContext.
+# "dynamic GL" is still on and the window code would use QOpenGLStaticContext. Its regular
+# expressions keep their JIT stacks as qt-patches/ describes.
 mkdir -p "$qtbase/src/3rdparty/wintab"
 cat "$here/qt-patches/wintab-prelude.h" wine-dev/usr/include/wine/wine/windows/wintab.h \
     >"$qtbase/src/3rdparty/wintab/wintab.h"
 cp wine-dev/usr/include/wine/wine/windows/pktdef.h "$qtbase/src/3rdparty/wintab/"
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
     "$qtbase/src/plugins/platforms/windows/qwindowswindow.cpp"
+patch -s -d "$qtbase" -p1 <"$here/qt-patches/qtbase-regex-jit-stack.patch"
 
 log qtbase qtbase
 $nice cmake -G Ninja -S "$qtbase" -B "$work/qtbase" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
