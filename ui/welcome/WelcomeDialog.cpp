@@ -5,6 +5,7 @@
 #include "ui/style/Style.h"
 #include "ui/style/UiResources.h"
 #include "ui/welcome/PlayerControls.h"
+#include "ui/welcome/PlayerRelease.h"
 #include "ui/welcome/VideoView.h"
 #include "ui/widgets/HideDroppingFocus.h"
 #include "ui/widgets/PageParts.h"
@@ -70,10 +71,8 @@ WelcomeDialog::WelcomeDialog(QWidget *backdrop, QWidget *parent, const QUrl &vid
 
 WelcomeDialog::~WelcomeDialog()
 {
-    // The player lets go of the video before it goes: otherwise the media source (Wine's, at
-    // least) reads on from a thread of its own, into the program's end.
     if (m_player) {
-        m_player->setSource(QUrl());
+        releasePlayer(m_player);
     }
     if (m_backdropSource) {
         m_backdropSource->setEnabled(true);

@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -172,6 +174,42 @@ TEST_F(WelcomeDialogTest, ClosesAtTheEndOfPlayback)
 {
     open(shortClip());
     EXPECT_TRUE(waitUntil([&] { return m_closed->count() == 1; }, 20000));
+}
+
+// The video's source is made on a thread of the media backend's, which reads the player's device
+// as it goes: a dialog that goes while its video still loads leaves the player, with the device,
+// until the load has ended, and that player no longer shows its pictures in the gone dialog.
+TEST_F(WelcomeDialogTest, ADialogGoneWhileItsVideoLoadsLeavesThePlayerUntilTheLoadHasEnded)
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1100, 720);
+    m_window->show();
+    m_dialog = new WelcomeDialog(m_window.get(), m_window.get());
+    m_dialog->show();
+    // The player's start alone, none of the media backend's answers.
+    paintedImage(*m_dialog);
+    QCoreApplication::sendPostedEvents(m_dialog, QEvent::MetaCall);
+    const QPointer<QMediaPlayer> player = m_dialog->player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->mediaStatus(), QMediaPlayer::LoadingMedia);
+    delete m_dialog;
+    ASSERT_FALSE(player.isNull());
+    EXPECT_EQ(player->parent(), nullptr);
+    EXPECT_EQ(player->videoSink(), nullptr);
+    EXPECT_EQ(player->audioOutput(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return player.isNull(); }));
+}
+
+TEST_F(WelcomeDialogTest, ADialogGoneAfterItsVideoHasLoadedTakesThePlayerAlong)
+{
+    open(shortClip());
+    const QPointer<QMediaPlayer> player = m_dialog->player();
+    ASSERT_TRUE(waitUntil([&] { return player->mediaStatus() != QMediaPlayer::LoadingMedia; }));
+    delete m_dialog;
+    ASSERT_FALSE(player.isNull()) << "destroyed before it let go of its source";
+    EXPECT_EQ(player->source(), QUrl());
+    settle();
+    EXPECT_TRUE(player.isNull());
 }
 
 // Where no frame can be decoded, the poster (the finished title card) stands in the video's
