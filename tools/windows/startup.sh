@@ -6,25 +6,32 @@
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 runs=${1:-5}
-DEPS=$(ls -d "$CACHE_ROOT"/qt-*/ | head -n 1)
-wine_env "${DEPS%/}"
+DEPS=$CACHE_ROOT/$(cache_key)
+wine_env "$DEPS"
 data=${MEASURE_DATA:-$(mktemp -d)}
 [ -n "${MEASURE_INSIDE:-}" ] || trap 'rm -rf "$data"' EXIT
 VARDELO_CONFIG_HOME=$(winepath_of "$data")
 export VARDELO_CONFIG_HOME
 
-# Seconds from the start of `wine PROGRAM` to a mapped window named TITLE; the program is then
-# ended. Runs inside the X server's session (DISPLAY set).
+# Seconds from the start of `wine PROGRAM` to the moment its window named TITLE is mapped; the
+# program is then ended. Runs inside the X server's session (DISPLAY set).
 measure() {
-    local title=$1 program=$2 start end pid
+    local title=$1 program=$2 start end pid window=""
     start=$(date +%s.%N)
     wine "$program" >/dev/null 2>&1 &
     pid=$!
-    until xwininfo -root -tree 2>/dev/null | grep -q "\"$title\""; do
+    # Wine makes a window's X window before it shows it: listed is not yet mapped.
+    until [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        window=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" '$2 == t { print $1; exit }')
+        if [ "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print (b - a > 60) }')" = 1 ]; then
+            echo "startup.sh: no window \"$title\" from $program within 60 s" >&2
+            return 1
+        fi
         sleep 0.01
     done
     end=$(date +%s.%N)
-    wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1 || true
+    # Wine 8's taskkill finds no process by its name; the window names the program's own.
+    kill -9 "$(xprop -id "$window" _NET_WM_PID | awk '{ print $3 }')"
     wait "$pid" 2>/dev/null || true
     awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
@@ -32,6 +39,7 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'; }
 
 if [ "${MEASURE_INSIDE:-}" = 1 ]; then
+    wineserver -k 2>/dev/null || true # one left by an interrupted run
     wineserver -p
     wine cmd /c exit
     for name in floor program; do

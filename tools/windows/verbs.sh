@@ -135,7 +135,9 @@ run_tests() {
     echo "   $(printf '%s' "$listed" | grep -c .) tests not run, listed in ${KNOWN_FAILURES#"$SRC_DIR"/} with their reasons:"
     printf '%s\n' "$listed" | sed 's/^/     /'
     # One server for the whole run, up before the first test program lists its tests, and
-    # Wine's desktop held from the start to the end (tests/windows/WineDesktopHolder.cpp).
+    # Wine's desktop held from the start to the end (tests/windows/WineDesktopHolder.cpp). A
+    # server that an interrupted run left up is ended first: a second one would not start.
+    wineserver -k 2>/dev/null || true
     wineserver -p
     local ready=$WIN_BUILD/wine-desktop.ready
     rm -f "$ready"
