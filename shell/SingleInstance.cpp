@@ -4,6 +4,7 @@
 #include "shell/DataDirectory.h"
 #include "shell/Identity.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,7 +23,10 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -97,10 +101,9 @@ bool processRuns(qint64 pid)
 #endif
 }
 
-// The process number of the lock's owner when that is a live process of this machine, since its
-// last start; 0 for anything else (no lock content at all, another host or machine, a process
-// that has ended).
-qint64 liveOwnerHere(const QByteArray &content)
+// The process number a lock names when the lock was made on this machine since its last start;
+// 0 for anything else (no lock content at all, another host or machine).
+qint64 ownerHere(const QByteArray &content)
 {
     const QList<QByteArray> lines = content.split('\n');
     const QList<QByteArray> &own = ownLockLines();
@@ -112,6 +115,43 @@ qint64 liveOwnerHere(const QByteArray &content)
         if (lines[line] != own[line])
             return 0;
     }
+    return pid;
+}
+
+// Whether a lock holder has the file open, as Qt keeps it while it holds the lock: on Windows
+// shared for reading only, elsewhere with an flock() on it. Any doubt counts as held.
+bool heldOpen(const QString &path)
+{
+#ifdef Q_OS_WIN
+    QFile file(path);
+    return !file.open(QIODevice::ReadWrite);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+#endif
+}
+
+// A lock that names this very process but that no one holds was left by an earlier process whose
+// number the system has given to this start (after a crash; Wine numbers its processes afresh
+// with every new server, and so does a container): its owner has gone, and no one answers for
+// it. Qt's own check takes this process for the owner.
+bool leftUnderThisProcessNumber(const QByteArray &content, const QString &path)
+{
+    return ownerHere(content) == QCoreApplication::applicationPid() && !heldOpen(path);
+}
+
+// The process number of the lock's owner when that is a live process of this machine, since its
+// last start; 0 for anything else (no lock content at all, another host or machine, a process
+// that has ended, one whose number this process now has).
+qint64 liveOwnerHere(const QByteArray &content, const QString &path)
+{
+    const qint64 pid = ownerHere(content);
+    if (pid == 0 || leftUnderThisProcessNumber(content, path))
+        return 0;
     return processRuns(pid) ? pid : 0;
 }
 
@@ -146,10 +186,11 @@ bool SingleInstance::claim()
         // guards nothing: nothing there can be changed by two windows either. Run.
         if (m_lock.error() != QLockFile::LockFailedError)
             return true;
-        if (askRunningInstance())
+        const QString path = m_lock.fileName();
+        if (!leftUnderThisProcessNumber(lockContent(path), path) && askRunningInstance())
             return false;
-        const QByteArray content = lockContent(m_lock.fileName());
-        if (const qint64 owner = liveOwnerHere(content)) {
+        const QByteArray content = lockContent(path);
+        if (const qint64 owner = liveOwnerHere(content, path)) {
             m_refusal = QStringLiteral("青岚大乐透助手已在运行（进程 %1），但没有回应，无法调出它的"
                                        "窗口：它可能正忙，或运行在另一个登录会话中。请稍后再启动；"
                                        "若它一直没有回应，请结束这个进程后再启动。\n锁文件：%2")

@@ -326,6 +326,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A crash's lock whose process number the system has given again to this start (Wine numbers its
+// processes afresh with every new server, and so does a container): Qt takes this process for
+// its owner, but nothing holds the lock, so no one can answer for it and it is taken over without
+// waiting for an answer. (A lock this process does hold is a live owner: see below.)
+TEST_F(SingleInstanceTest, ALockLeftUnderThisProcessNumberIsTakenOverAtOnce)
+{
+    const QString folder = uniqueDataFolder();
+    write(folder + QStringLiteral("/vardelo.lock"), joinedLines(ownLockLines(folder)));
+
+    // Had it asked, it would have waited the whole reach time for an answer.
+    constexpr std::chrono::milliseconds reach = 20s;
+    const auto started = std::chrono::steady_clock::now();
+    SingleInstance start(folder, reach);
+    EXPECT_TRUE(start.claim());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, reach);
+    EXPECT_EQ(start.refusal(), QString());
+    EXPECT_TRUE(reachable(start.serverName()));
+}
+
 // The running instance takes the request but cannot answer it (its thread is busy, or it is
 // ending and its event loop is gone): no hand-over, and the start says so.
 TEST_F(SingleInstanceTest, AnInstanceThatTakesTheRequestButDoesNotAnswerIsNamed)
