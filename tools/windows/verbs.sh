@@ -5,6 +5,7 @@
 #   test         the whole suite under Wine through CTest, headless (offscreen)
 #   screenshots  every page through the Windows platform plugin, under Wine on Xvfb
 #   package      the NSIS installer, installed, started and uninstalled under Wine
+#   startup      the program's start-up under Wine against the least Qt Widgets program's
 # ./dev has installed the Debian packages first.
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
@@ -194,6 +195,13 @@ package() {
     phase_end
 }
 
+startup() {
+    wine_prefix
+    phase_start startup
+    "$WIN_TOOLS/startup.sh" "$@"
+    phase_end
+}
+
 main() {
     local verb=${1:-build}
     [ $# -gt 0 ] && shift
@@ -208,7 +216,8 @@ main() {
     test) build; run_tests "$@" || status=$? ;;
     screenshots) build; screenshots ;;
     package) build; package ;;
-    *) echo "verbs.sh: build|test|screenshots|package" >&2; exit 2 ;;
+    startup) build; startup "$@" ;;
+    *) echo "verbs.sh: build|test|screenshots|package|startup" >&2; exit 2 ;;
     esac
     phase_summary
     exit $status
