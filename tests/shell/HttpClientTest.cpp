@@ -143,6 +143,15 @@ TEST_F(HttpClientTest, RefusesAddressesOutsideTheScopeBeforeConnecting)
                 address);
     }
     EXPECT_EQ(server.connectionCount(), 0);
+    EXPECT_TRUE(client->inScope(url(QStringLiteral("?gameNo=85&pageNo=1"))));
+}
+
+TEST_F(HttpClientTest, ARefusedAddressLeavesTheClientServingTheScope)
+{
+    server.setHandler([](const HttpsTestRequest &) { return HttpsTestReply::json("{}"); });
+    const auto client = makeClient();
+    EXPECT_NE(thrownMessage([&] { client->get(server.origin() + QStringLiteral("/")); }),
+              QString());
 
     EXPECT_EQ(client->get(url(QStringLiteral("?gameNo=85&pageNo=1"))).status, 200);
 }
@@ -326,7 +335,7 @@ TEST_F(HttpClientTest, AnUntrustedCertificateFailsTheRequest)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(HttpClientTest, CancelEndsARequestInFlightAndLaterOnes)
+TEST_F(HttpClientTest, CancelEndsARequestInFlight)
 {
     server.setHandler([](const HttpsTestRequest &) {
         HttpsTestReply reply;
@@ -344,8 +353,18 @@ TEST_F(HttpClientTest, CancelEndsARequestInFlightAndLaterOnes)
     ASSERT_TRUE(fetcher->wait(10000));
 
     EXPECT_EQ(message, QStringLiteral("请求已取消：request cancelled: ") + url());
-    EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
-              QStringLiteral("请求已取消：request cancelled: ") + url());
+}
+
+TEST_F(HttpClientTest, ACancelledClientFailsEveryLaterRequest)
+{
+    server.setHandler([](const HttpsTestRequest &) { return HttpsTestReply::json("{}"); });
+    const auto client = makeClient();
+    client->cancel();
+
+    for (int request = 0; request < 2; ++request) {
+        EXPECT_EQ(thrownMessage([&] { client->get(url()); }),
+                  QStringLiteral("请求已取消：request cancelled: ") + url());
+    }
 }
 
 } // namespace

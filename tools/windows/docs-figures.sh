@@ -9,7 +9,8 @@ set -euo pipefail
 value() { awk -v k="$1" '$1 == k { print $2 }' "$FIGURES"; }
 minutes() { [ -n "$1" ] && awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }' || echo "not measured"; }
 known=$SRC_DIR/tests/windows/wine-known-failures.txt
-# "26 × no Schannel server in Wine; 4 × …": the listed tests grouped by their reason.
+# "27 × a TLS handshake with the test server: …; 2 × …": the listed tests grouped by the part
+# that cannot run.
 reasons=$(sed -e 's/#.*//' "$known" | awk 'NF { $1 = ""; sub(/^ +/, ""); n[$0]++ } END { for (r in n) printf "%d × %s\n", n[r], r }' |
     sort -rn | paste -sd ';' | sed 's/;/; /g')
 

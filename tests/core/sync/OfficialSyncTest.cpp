@@ -268,7 +268,7 @@ TEST_F(OfficialSyncTest, LatestHundredFailuresImportNothingAndLogOneFailure)
     EXPECT_EQ(elsewhere.connectionCount(), 0);
 }
 
-TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndTheNextRunStillWorks)
+TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndLogsOneFailure)
 {
     const QString deadHost = unusedLocalHost();
     HttpClient deadClient = makeOfficialHttpClient(deadHost);
@@ -278,6 +278,15 @@ TEST_F(OfficialSyncTest, NothingListeningFailsAtOnceAndTheNextRunStillWorks)
     EXPECT_EQ(thrownMessage([&] { syncOfficialRecent(db(), dead); }),
               QStringLiteral("无法连接服务器（连接被拒绝）：Connection refused"));
     expectOnlyFailureLogged(kRecentKind, officialApiUrlForDisplay(deadHost), 1);
+}
+
+TEST_F(OfficialSyncTest, TheRunAfterAFailedOneImports)
+{
+    const QString deadHost = unusedLocalHost();
+    HttpClient deadClient = makeOfficialHttpClient(deadHost);
+    OfficialApi dead = officialApiOver(deadClient, deadHost);
+    dead.now = api.now;
+    EXPECT_NE(thrownMessage([&] { syncOfficialRecent(db(), dead); }), QString());
 
     server.setHandler(officialHistory(syntheticHistory(100, kToday)));
     EXPECT_EQ(syncOfficialRecent(db(), api), (ImportCounters {100, 0, 0, 0}));

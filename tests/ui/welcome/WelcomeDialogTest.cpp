@@ -78,15 +78,20 @@ TEST_F(WelcomeDialogTest, StartsPlayingMutedOverTheDisabledContent)
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_EQ(m_dialog->geometry(), m_window->rect());
     EXPECT_FALSE(m_content->isEnabled());
-    // The embedded video decodes: portrait pictures of 720 x 1280, about 15 seconds long.
+    m_dialog->closeDialog();
+    EXPECT_TRUE(m_content->isEnabled());
+}
+
+// Portrait pictures of 720 x 1280, about 15 seconds long, with sound.
+TEST_F(WelcomeDialogTest, TheEmbeddedVideoDecodes)
+{
+    open(WelcomeDialog::defaultVideo());
     EXPECT_TRUE(waitUntil([&] { return m_dialog->videoView()->hasFrame(); }));
     EXPECT_EQ(m_dialog->videoView()->frameSize(), QSize(720, 1280));
     // Duration and tracks are reported on their own, sometimes after the first picture.
     EXPECT_TRUE(waitUntil(
         [&] { return m_dialog->player()->duration() > 0 && m_dialog->player()->hasAudio(); }));
     EXPECT_NEAR(m_dialog->player()->duration(), 15000, 500);
-    m_dialog->closeDialog();
-    EXPECT_TRUE(m_content->isEnabled());
 }
 
 // The page behind is painted before the media framework is set up, which takes longer.
@@ -107,7 +112,16 @@ TEST_F(WelcomeDialogTest, ThePlayerIsMadeAfterTheFirstPaint)
     EXPECT_TRUE(m_dialog->audio()->isMuted());
 }
 
-TEST_F(WelcomeDialogTest, SoundButtonUnmutesWithoutResuming)
+TEST_F(WelcomeDialogTest, SoundButtonUnmutesAndKeepsTheDialogOpen)
+{
+    open(shortClip());
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("welcome-unmute")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->audio()->isMuted());
+    EXPECT_EQ(m_closed->count(), 0);
+}
+
+TEST_F(WelcomeDialogTest, SoundButtonDoesNotResumeAPausedVideo)
 {
     open(shortClip());
     m_dialog->player()->pause();
@@ -115,21 +129,26 @@ TEST_F(WelcomeDialogTest, SoundButtonUnmutesWithoutResuming)
                       Qt::LeftButton);
     EXPECT_FALSE(m_dialog->audio()->isMuted());
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
-    EXPECT_EQ(m_closed->count(), 0);
 }
 
-TEST_F(WelcomeDialogTest, ThePlayersOwnControlsPauseAndSwitchTheSound)
+TEST_F(WelcomeDialogTest, ThePlayersOwnSoundButtonSwitchesTheSound)
 {
     open(shortClip());
-    auto *play = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-play"));
     auto *sound = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-sound"));
-    ASSERT_TRUE(play && sound);
-    QTest::mouseClick(play, Qt::LeftButton);
-    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
+    ASSERT_NE(sound, nullptr);
     QTest::mouseClick(sound, Qt::LeftButton);
     EXPECT_FALSE(m_dialog->audio()->isMuted());
     QTest::mouseClick(sound, Qt::LeftButton);
     EXPECT_TRUE(m_dialog->audio()->isMuted());
+}
+
+TEST_F(WelcomeDialogTest, ThePlayersOwnPlayButtonPausesAndResumes)
+{
+    open(shortClip());
+    auto *play = m_dialog->findChild<QAbstractButton *>(QStringLiteral("player-play"));
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PausedState);
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(m_dialog->player()->playbackState(), QMediaPlayer::PlayingState);
 }
