@@ -5,6 +5,7 @@
 #include "shell/SingleInstance.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
+#include "ui/platform/BringToFront.h"
 #include "ui/platform/QuietExit.h"
 
 #include <QApplication>
@@ -12,13 +13,6 @@
 
 #include <cstdio>
 #include <exception>
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -30,25 +24,6 @@ void chooseMediaBackend()
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("windows"));
 #endif
-}
-
-void bringToFront(QWidget &window)
-{
-    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window.show();
-    window.raise();
-#ifdef Q_OS_WIN
-    // Windows hands the foreground, and with it the keyboard, only to a thread that shares the
-    // input of the one that has it; otherwise activating only flashes the taskbar button.
-    const DWORD foreground = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    const DWORD own = GetCurrentThreadId();
-    const bool attached =
-        foreground != 0 && foreground != own && AttachThreadInput(foreground, own, TRUE);
-    SetForegroundWindow(reinterpret_cast<HWND>(window.winId()));
-    if (attached)
-        AttachThreadInput(foreground, own, FALSE);
-#endif
-    window.activateWindow();
 }
 
 // A start that may not run says why, in the terminal it may have come from and in a message box;
