@@ -45,10 +45,10 @@ It predicts nothing. vardelo-cli reaches the same data from scripts.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the binaries link come from dpkg-shlibdeps. What the program loads at run time
 # without linking it is listed here: GStreamer's demuxer and decoders for the welcome video,
-# a CJK font for a Chinese interface.
+# a CJK font for a Chinese interface, DejaVu Sans for the signs the CJK fonts lack.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, fonts-dejavu-core")
 # Certificates for the official synchronisation over HTTPS, a browser launcher for the web site,
 # Qt's own dialog texts in Chinese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, qt6-translations-l10n")

@@ -65,8 +65,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6
     field Depends | tr ',' '\n' | grep -q "^ *$lib (>= [0-9]" ||
         fail "Depends has no versioned $lib: $(field Depends)"
 done
-# Loaded at run time, not linked: the welcome video's GStreamer elements and a CJK font.
-for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav fonts-noto-cjk; do
+# Loaded at run time, not linked: the welcome video's GStreamer elements, a CJK font and the
+# face of the signs.
+for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav fonts-noto-cjk fonts-dejavu-core; do
     field Depends | grep -q "$package" || fail "Depends lacks $package"
 done
 

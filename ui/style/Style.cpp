@@ -59,11 +59,12 @@ namespace Style {
 
 QStringList fontFamilies()
 {
-    // Windows's symbol face after the text faces, for the signs neither has (↻).
+    // A symbol face after each system's text faces, for the sidebar's signs they lack (⌂ ⌁ ↻ ⚙):
+    // Segoe UI Symbol on Windows, DejaVu Sans on Linux.
     return {QStringLiteral("Segoe UI"),        QStringLiteral("Microsoft YaHei"),
             QStringLiteral("Segoe UI Symbol"), QStringLiteral("Noto Sans CJK SC"),
             QStringLiteral("Noto Sans SC"),    QStringLiteral("WenQuanYi Micro Hei"),
-            QStringLiteral("sans-serif")};
+            QStringLiteral("DejaVu Sans"),     QStringLiteral("sans-serif")};
 }
 
 QString styleSheet()
