@@ -19,12 +19,15 @@ table=$(
     echo "|---|---|"
     echo "| Qt and the libraries into the cache, once per machine | $(minutes "$(value qt-cache.seconds)") at $(value qt-cache.jobs) compilers |"
     echo "| the project: program, CLI, test programs, screenshot tool | $(value project.steps) build steps in $(minutes "$(value project.seconds)") at $(value project.jobs) compilers |"
-    echo "| \`./dev windows-test\` | $(value tests.run) tests run, $(value tests.failed) failed, $(value tests.listed) listed as known failures; $(minutes "$(value tests.seconds)") at $(value tests.jobs) at a time |"
+    echo "| \`./dev windows-test\` | $(value tests.run) tests run, $(value tests.failed) failed ($(value tests.skipped) of them skipped by the test itself), $(value tests.listed) listed as known failures and not run; $(minutes "$(value tests.seconds)") at $(value tests.jobs) at a time |"
     echo "| \`./dev windows-screenshots\` | $(value screenshots.count) pictures in $(minutes "$(value screenshots.seconds)") |"
     echo "| \`./dev windows-package\` | the installer in $(minutes "$(value installer.seconds)"), its check in $(minutes "$(value installer-check.seconds)") |"
     if [ -n "$(value startup.runs)" ]; then
-        echo "| start-up to the mapped window (\`tools/windows/startup.sh\`, median of $(value startup.runs)) | vardelo.exe $(value startup.program) s; the least Qt Widgets program $(value startup.floor) s |"
+        echo "| \`./dev windows-startup\`: start-up to the mapped window, median of $(value startup.runs), the Wine server running | vardelo.exe $(value startup.program.up) s; the least Qt Widgets program $(value startup.floor.up) s |"
+        echo "| the same with no Wine server (each start starts one) | vardelo.exe $(value startup.program.down) s; the least Qt Widgets program $(value startup.floor.down) s |"
     fi
+    echo
+    echo "\`JOBS=n\` (default: every core) limits the compilers of Qt's build and of the project alike; the tests under Wine run at most $WINE_TEST_JOBS_CAP at a time (\`WINE_TEST_JOBS_CAP\` in \`tools/windows/env.sh\`)."
     echo
     echo "Listed in \`tests/windows/wine-known-failures.txt\`: $reasons."
 )

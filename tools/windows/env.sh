@@ -7,6 +7,8 @@ WIN_BUILD=${WINDOWS_BUILD_DIR:-$SRC_DIR/build-windows}
 JOBS=${JOBS:-$(nproc)}
 # Building Qt is the long part; JOBS limits it as it limits the rest.
 QT_JOBS=$JOBS
+# Under Wine more tests at once than this make the slow ones miss their time-outs.
+WINE_TEST_JOBS_CAP=4
 
 # The cache lies outside the work tree, one folder per key: the versions of every Debian package
 # that goes into it and the recipe itself, so another clone or a second run reuses it and any

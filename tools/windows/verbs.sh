@@ -10,8 +10,7 @@
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 
-# Under Wine more than four tests at once make the slow ones miss their time-outs.
-TEST_JOBS=$((JOBS < 4 ? JOBS : 4))
+TEST_JOBS=$((JOBS < WINE_TEST_JOBS_CAP ? JOBS : WINE_TEST_JOBS_CAP))
 KNOWN_FAILURES=$SRC_DIR/tests/windows/wine-known-failures.txt
 
 dependencies() {
@@ -63,10 +62,14 @@ build() {
             { tail -n 40 "$WIN_BUILD/configure.log" >&2; exit 1; }
         echo "${settings[*]}" >"$WIN_BUILD/.settings"
     fi
+    # The figures are those of a whole build, in a folder where ninja has built nothing yet: a
+    # build of a few changed files says nothing about the project.
+    local whole=""
+    [ -e "$WIN_BUILD/.ninja_log" ] || whole=1
     nice -n 10 cmake --build "$WIN_BUILD" --parallel "$JOBS" | tee "$WIN_BUILD/build.log"
     local steps
     steps=$({ grep -o '^\[[0-9]*/[0-9]*\]' "$WIN_BUILD/build.log" || true; } | tail -n 1 | sed 's/.*\/\(.*\)]/\1/')
-    if [ -n "$steps" ]; then
+    if [ -n "$whole" ] && [ -n "$steps" ]; then
         figure project.steps "$steps"
         figure project.seconds "$(phase_seconds)"
         figure project.jobs "$JOBS"
@@ -160,6 +163,7 @@ run_tests() {
         figure tests.run "$(echo "$summary" | sed 's/.* out of //')"
         figure tests.failed "$(echo "$summary" | sed 's/.* passed, \([0-9]*\) tests\{0,1\} failed.*/\1/')"
         figure tests.listed "$(printf '%s' "$listed" | grep -c .)"
+        figure tests.skipped "$(grep -c '^[[:space:]]*[0-9]* - .* (Skipped)$' "$WIN_BUILD/ctest.log" || true)"
         figure tests.seconds "$(phase_seconds)"
         figure tests.jobs "$TEST_JOBS"
     fi
