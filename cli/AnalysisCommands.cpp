@@ -218,30 +218,40 @@ Json backtestTallyToJson(const BacktestTally &tally)
             {"prizeCounts", prizeCountsToJson(tally.prizeCounts)}};
 }
 
-Json backtestPeriodToJson(const BacktestPeriod &period)
+// A backtest's result written straight out, as its JSON value would print: the largest has
+// thousands of tickets.
+void writeBacktestPeriod(JsonWriter &out, const BacktestPeriod &period)
 {
-    return {{"draw", drawToJson(period.draw)},
-            {"trainingCount", period.trainingCount},
-            {"trainingStartDate", utf8(period.trainingStartDate)},
-            {"trainingEndDate", utf8(period.trainingEndDate)},
-            {"strategyTickets", listToJson(period.strategyTickets, ticketToJson)},
-            {"strategyWinningTickets", period.strategyWinningTickets},
-            {"strategyBestFrontHits", period.strategyBestFrontHits},
-            {"strategyBestBackHits", period.strategyBestBackHits},
-            {"baselineAverageWinningTickets", period.baselineAverageWinningTickets},
-            {"baselineAverageBestFrontHits", period.baselineAverageBestFrontHits},
-            {"baselineAverageBestBackHits", period.baselineAverageBestBackHits}};
-}
-
-Json backtestResultToJson(const BacktestResult &result)
-{
-    return {{"config", backtestConfigToJson(result.config)},
-            {"evaluatedDraws", result.evaluatedDraws},
-            {"firstValidationDate", utf8(result.firstValidationDate)},
-            {"lastValidationDate", utf8(result.lastValidationDate)},
-            {"strategy", backtestTallyToJson(result.strategy)},
-            {"baselineAverage", backtestTallyToJson(result.baselineAverage)},
-            {"periods", listToJson(result.periods, backtestPeriodToJson)}};
+    out.raw("{\"draw\":");
+    out.value(drawToJson(period.draw));
+    out.raw(",\"trainingCount\":");
+    out.integer(period.trainingCount);
+    out.raw(",\"trainingStartDate\":");
+    out.text(period.trainingStartDate);
+    out.raw(",\"trainingEndDate\":");
+    out.text(period.trainingEndDate);
+    out.raw(",\"strategyTickets\":[");
+    for (qsizetype i = 0; i < period.strategyTickets.size(); ++i) {
+        const Ticket &ticket = period.strategyTickets.at(i);
+        out.raw(i > 0 ? ",{\"front\":" : "{\"front\":");
+        out.numbers(ticket.front);
+        out.raw(",\"back\":");
+        out.numbers(ticket.back);
+        out.raw("}");
+    }
+    out.raw("],\"strategyWinningTickets\":");
+    out.integer(period.strategyWinningTickets);
+    out.raw(",\"strategyBestFrontHits\":");
+    out.integer(period.strategyBestFrontHits);
+    out.raw(",\"strategyBestBackHits\":");
+    out.integer(period.strategyBestBackHits);
+    out.raw(",\"baselineAverageWinningTickets\":");
+    out.number(period.baselineAverageWinningTickets);
+    out.raw(",\"baselineAverageBestFrontHits\":");
+    out.number(period.baselineAverageBestFrontHits);
+    out.raw(",\"baselineAverageBestBackHits\":");
+    out.number(period.baselineAverageBestBackHits);
+    out.raw("}");
 }
 
 // ---- Input
@@ -525,7 +535,34 @@ int backtestCommand(const Context &, QStringList args)
     expectOperands(args, 0);
     // Checked with the other settings, after the options and operands.
     config.strategy = strategyOfId(strategy);
-    printResult(backtestResultToJson(runBacktest(input.draws, config, threads)), input);
+    const BacktestResult result = runBacktest(input.draws, config, threads);
+    JsonWriter out;
+    out.raw("{\"config\":");
+    out.value(backtestConfigToJson(result.config));
+    out.raw(",\"evaluatedDraws\":");
+    out.integer(result.evaluatedDraws);
+    out.raw(",\"firstValidationDate\":");
+    out.text(result.firstValidationDate);
+    out.raw(",\"lastValidationDate\":");
+    out.text(result.lastValidationDate);
+    out.raw(",\"strategy\":");
+    out.value(backtestTallyToJson(result.strategy));
+    out.raw(",\"baselineAverage\":");
+    out.value(backtestTallyToJson(result.baselineAverage));
+    out.raw(",\"periods\":[");
+    for (qsizetype i = 0; i < result.periods.size(); ++i) {
+        if (i > 0)
+            out.raw(",");
+        writeBacktestPeriod(out, result.periods.at(i));
+    }
+    out.raw("]");
+    for (const auto &[key, value] : input.fileKeys) {
+        out.raw(",");
+        out.raw(quotedText(QString::fromStdString(key)));
+        out.raw(":");
+        out.value(value);
+    }
+    out.raw("}");
     return 0;
 }
 

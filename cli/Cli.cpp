@@ -34,6 +34,16 @@ void writeInteger(Integer number, std::string &out)
     out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
 }
 
+void writeDouble(double number, std::string &out)
+{
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
 // Compact JSON, with every double in its shortest form that reads back as the same double (the
 // JSON library's own form is sometimes a digit longer).
 void writeJson(const Json &value, std::string &out)
@@ -63,17 +73,9 @@ void writeJson(const Json &value, std::string &out)
         out += ']';
         return;
     }
-    case Json::value_t::number_float: {
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) {
-            out += "null";
-            return;
-        }
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-        out.append(text, end);
+    case Json::value_t::number_float:
+        writeDouble(value.get<double>(), out);
         return;
-    }
     case Json::value_t::string:
         writeString(value.get_ref<const std::string &>(), out);
         return;
@@ -127,6 +129,24 @@ void JsonWriter::text(const QString &text)
 void JsonWriter::integer(qint64 number)
 {
     writeInteger(number, m_buffer);
+    flushIfFull();
+}
+
+void JsonWriter::number(double number)
+{
+    writeDouble(number, m_buffer);
+    flushIfFull();
+}
+
+void JsonWriter::numbers(const QList<int> &numbers)
+{
+    m_buffer += '[';
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            m_buffer += ',';
+        writeInteger(numbers.at(i), m_buffer);
+    }
+    m_buffer += ']';
     flushIfFull();
 }
 

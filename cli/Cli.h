@@ -57,6 +57,9 @@ public:
     void value(const nlohmann::ordered_json &value);
     void text(const QString &text);
     void integer(qint64 number);
+    // As printJson writes a double.
+    void number(double number);
+    void numbers(const QList<int> &numbers);
 
     template<typename Record, typename ToJson>
     void list(const QList<Record> &records, ToJson toJson)

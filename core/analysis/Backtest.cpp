@@ -3,6 +3,7 @@
 #include "core/ParallelFor.h"
 #include "core/UserError.h"
 #include "core/analysis/BacktestTickets.h"
+#include "core/analysis/BaselineCheck.h"
 
 #include <algorithm>
 #include <span>
@@ -32,15 +33,8 @@ PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const Bac
     const QList<PackedTicket> tickets = strategyTickets(training, config, target.issue);
     const int winners = addToTally(outcome.strategy, tickets, check);
 
-    double baselineWinners = 0, baselineFront = 0, baselineBack = 0;
-    BaselineRuns runs(config, target.issue);
-    for (int run = 0; run < config.baselineRuns; ++run) {
-        const QList<PackedTicket> &baseline = runs.tickets(run);
-        baselineWinners += addToTally(outcome.baseline, baseline, check);
-        const HitPair best = bestHit(baseline, check);
-        baselineFront += best.front;
-        baselineBack += best.back;
-    }
+    const BaselineCheck baseline = checkBaselineRuns(config, target.issue, check);
+    outcome.baseline = baseline.tally;
     const HitPair best = bestHit(tickets, check);
 
     BacktestPeriod &period = outcome.period;
@@ -54,9 +48,9 @@ PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const Bac
     period.strategyWinningTickets = winners;
     period.strategyBestFrontHits = best.front;
     period.strategyBestBackHits = best.back;
-    period.baselineAverageWinningTickets = baselineWinners / config.baselineRuns;
-    period.baselineAverageBestFrontHits = baselineFront / config.baselineRuns;
-    period.baselineAverageBestBackHits = baselineBack / config.baselineRuns;
+    period.baselineAverageWinningTickets = baseline.winningTickets / config.baselineRuns;
+    period.baselineAverageBestFrontHits = baseline.bestFrontHits / config.baselineRuns;
+    period.baselineAverageBestBackHits = baseline.bestBackHits / config.baselineRuns;
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "core/analysis/BacktestTickets.h"
 
 #include "core/UserError.h"
+#include "core/analysis/TicketLanes.h"
 #include "core/analysis/WeightedSample.h"
 
 #include <algorithm>
@@ -9,12 +10,12 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kBalancedCandidates = 80;
 constexpr int kAttemptsPerTicket = 500;
-constexpr quint64 kOddNumbers = 0xAAAAAAAAAAAAAAAAull;
 
 // Calls f(std::integral_constant<int, i>) for i = 0..N-1, written out so that the small arrays
 // indexed by i stay in registers.
@@ -58,20 +59,46 @@ quint64 uniformSample(SeededRandom &generator)
     return picks;
 }
 
-int maskSum(quint64 mask)
+// The largest sum of k of 1..max.
+constexpr int largestSum(int max, int k)
 {
-    int sum = 0;
-    for (; mask != 0; mask &= mask - 1)
-        sum += std::countr_zero(mask);
-    return sum;
+    return k * max - k * (k - 1) / 2;
 }
 
-QList<int> numbersUpTo(int max)
+// balancedTicket's distance of a ticket shape from the target, from one table per term, the
+// terms added in the same order.
+class ShapeDistances
 {
-    QList<int> numbers(max);
-    for (int k = 1; k <= max; ++k)
-        numbers[k - 1] = k;
-    return numbers;
+public:
+    explicit ShapeDistances(const BalancedTarget &target)
+    {
+        for (std::size_t sum = 0; sum < m_front.size(); ++sum)
+            m_front[sum] = std::abs(double(sum) - target.frontSum) / 10.0;
+        for (std::size_t odd = 0; odd < m_odd.size(); ++odd)
+            m_odd[odd] = std::abs(double(odd) - target.oddCount);
+        for (std::size_t sum = 0; sum < m_back.size(); ++sum)
+            m_back[sum] = std::abs(double(sum) - target.backSum) / 4.0;
+    }
+
+    double operator()(quint32 shape) const
+    {
+        return m_front[shape & 0xFF] + m_odd[(shape >> 8) & 0xFF] + m_back[shape >> 16];
+    }
+
+private:
+    std::array<double, largestSum(kFrontMax, kFrontCount) + 1> m_front;
+    std::array<double, kFrontCount + 1> m_odd;
+    std::array<double, largestSum(kBackMax, kBackCount) + 1> m_back;
+};
+
+// Training weights as the whole numbers they are (1 + a count of draws).
+std::vector<int> wholeWeights(const QList<double> &weights)
+{
+    std::vector<int> whole;
+    whole.reserve(weights.size());
+    for (const double weight : weights)
+        whole.push_back(int(weight));
+    return whole;
 }
 
 bool contains(const QList<quint64> &keys, quint64 key)
@@ -134,20 +161,38 @@ BalancedTarget balancedTarget(std::span<const Draw> training)
 
 PackedTicket balancedTicket(const BalancedTarget &target, SeededRandom &generator)
 {
-    PackedTicket best = uniformTicket(generator);
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < kBalancedCandidates; ++i) {
-        const PackedTicket candidate = uniformTicket(generator);
-        const double distance =
-            std::abs(double(maskSum(candidate.front)) - target.frontSum) / 10.0 +
-            std::abs(double(countBits(candidate.front & kOddNumbers)) - target.oddCount) +
-            std::abs(double(maskSum(candidate.back)) - target.backSum) / 4.0;
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
+    return balancedTickets(target, generator, 1).first();
+}
+
+QList<PackedTicket> balancedTickets(const BalancedTarget &target, SeededRandom &generator,
+                                    int count)
+{
+    // Ticket i of the candidates of each attempt: the first is only a placeholder, kept when no
+    // distance is below infinity.
+    constexpr int perAttempt = kBalancedCandidates + 1;
+    constexpr quint32 callsPerTicket = kFrontCount + kBackCount;
+    std::vector<quint32> shapes(std::size_t(count) * perAttempt);
+    ticketLanes().uniformShapes(generator.state(), qsizetype(shapes.size()), shapes.data());
+    const ShapeDistances distances(target);
+    QList<PackedTicket> tickets;
+    tickets.reserve(count);
+    for (int attempt = 0; attempt < count; ++attempt) {
+        const quint32 *candidates = shapes.data() + std::size_t(attempt) * perAttempt;
+        int chosen = 0;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        for (int i = 1; i < perAttempt; ++i) {
+            const double distance = distances(candidates[i]);
+            if (distance < bestDistance) {
+                chosen = i;
+                bestDistance = distance;
+            }
         }
+        SeededRandom maker = generator;
+        maker.skip(quint32(attempt * perAttempt + chosen) * callsPerTicket);
+        tickets.append(uniformTicket(maker));
     }
-    return best;
+    generator.skip(quint32(count) * perAttempt * callsPerTicket);
+    return tickets;
 }
 
 QList<PackedTicket> strategyTickets(std::span<const Draw> training, const BacktestConfig &config,
@@ -155,37 +200,40 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
 {
     SeededRandom generator = seededRandom(config.seed + QStringLiteral("|strategy|") +
                                           strategyId(config.strategy) + QChar(u'|') + issue);
-    const std::function<double()> source = [&generator] {
-        return generator();
-    };
     const bool balanced = config.strategy == BacktestStrategy::Balanced;
     const bool frequency = config.strategy == BacktestStrategy::Frequency;
-    QList<double> frontWeights, backWeights;
+    std::vector<int> frontWeights, backWeights;
     BalancedTarget target;
     if (balanced) {
         target = balancedTarget(training);
     } else {
-        frontWeights = frequency ? frequencyWeights(training, DrawArea::Front)
-                                 : omissionWeights(training, DrawArea::Front);
-        backWeights = frequency ? frequencyWeights(training, DrawArea::Back)
-                                : omissionWeights(training, DrawArea::Back);
+        frontWeights = wholeWeights(frequency ? frequencyWeights(training, DrawArea::Front)
+                                              : omissionWeights(training, DrawArea::Front));
+        backWeights = wholeWeights(frequency ? frequencyWeights(training, DrawArea::Back)
+                                             : omissionWeights(training, DrawArea::Back));
     }
-    static const QList<int> frontNumbers = numbersUpTo(kFrontMax);
-    static const QList<int> backNumbers = numbersUpTo(kBackMax);
 
     QList<PackedTicket> tickets;
     QList<quint64> keys;
     const qint64 maxAttempts = qint64(config.ticketsPerDraw) * kAttemptsPerTicket;
+    // Balanced tickets are made as many at a time as are still missing, within the attempts
+    // left: each attempt adds at most one, so none is made that a ticket at a time would not.
+    QList<PackedTicket> made;
+    qsizetype nextMade = 0;
     for (qint64 attempts = 0; tickets.size() < config.ticketsPerDraw && attempts < maxAttempts;
          ++attempts) {
         PackedTicket ticket;
         if (balanced) {
-            ticket = balancedTicket(target, generator);
+            if (nextMade == made.size()) {
+                made = balancedTickets(target, generator,
+                                       int(std::min<qint64>(config.ticketsPerDraw - tickets.size(),
+                                                            maxAttempts - attempts)));
+                nextMade = 0;
+            }
+            ticket = made.at(nextMade++);
         } else {
-            const QList<int> front =
-                weightedSample(frontNumbers, kFrontCount, frontWeights, source);
-            ticket =
-                packTicket(front, weightedSample(backNumbers, kBackCount, backWeights, source));
+            const quint64 front = wholeWeightedSample(frontWeights, kFrontCount, generator);
+            ticket = {front, wholeWeightedSample(backWeights, kBackCount, generator)};
         }
         const quint64 key = ticketKey(ticket);
         if (!contains(keys, key)) {
@@ -210,14 +258,23 @@ BaselineRuns::BaselineRuns(const BacktestConfig &config, const QString &issue)
     m_tickets.resize(m_count);
 }
 
-const QList<PackedTicket> &BaselineRuns::tickets(int run)
+SeededRandom BaselineRuns::generator(int run) const
 {
     std::array<char16_t, 10> digits; // of the run number in decimal, filled from the end
     auto first = digits.end();
     for (unsigned value = unsigned(run); first == digits.end() || value != 0; value /= 10)
         *--first = char16_t(u'0' + value % 10);
-    SeededRandom generator(seedHash(QStringView(first, digits.end()), m_seedPrefix));
+    return SeededRandom(seedHash(QStringView(first, digits.end()), m_seedPrefix));
+}
 
+quint32 BaselineRuns::start(int run) const
+{
+    return generator(run).state();
+}
+
+const QList<PackedTicket> &BaselineRuns::tickets(int run)
+{
+    SeededRandom generator = this->generator(run);
     PackedTicket *const tickets = m_tickets.data();
     for (int held = 0; held < m_count;) {
         const PackedTicket ticket = uniformTicket(generator);

@@ -38,6 +38,9 @@ BalancedTarget balancedTarget(std::span<const Draw> training);
 // The closest to the target of 81 uniform tickets (the earliest among equals): 567 generator
 // calls.
 PackedTicket balancedTicket(const BalancedTarget &target, SeededRandom &generator);
+// The next count tickets of balancedTicket, made side by side.
+QList<PackedTicket> balancedTickets(const BalancedTarget &target, SeededRandom &generator,
+                                    int count);
 
 // config.ticketsPerDraw distinct tickets of the configured strategy for the validation draw with
 // the given issue; throws UserError when they cannot be found within ticketsPerDraw x 500 tries.
@@ -55,10 +58,14 @@ class BaselineRuns
 public:
     BaselineRuns(const BacktestConfig &config, const QString &issue);
 
+    // The state the generator of the run starts from.
+    quint32 start(int run) const;
     // The tickets of the run, valid until the next call.
     const QList<PackedTicket> &tickets(int run);
 
 private:
+    SeededRandom generator(int run) const;
+
     quint32 m_seedPrefix; // the hash of the seed text before the run number
     int m_count;
     QList<PackedTicket> m_tickets;

@@ -32,8 +32,15 @@ public:
         return z ^ (z >> 14);
     }
 
-private:
+    // Each call adds the increment to the state and makes its value from the sum alone, so the
+    // n-th call from a state s makes the value of state s + n * kIncrement: values far ahead, or
+    // of many generators, can be made side by side.
     static constexpr quint32 kIncrement = 0x6D2B79F5u;
+    quint32 state() const { return m_state; }
+    // Moves on as that many calls would.
+    void skip(quint32 calls) { m_state += calls * kIncrement; }
+
+private:
     quint32 m_state;
 };
 

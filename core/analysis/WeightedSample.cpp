@@ -1,5 +1,7 @@
 #include "core/analysis/WeightedSample.h"
 
+#include "core/analysis/SeededRandom.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -46,5 +48,29 @@ QList<int> weightedSample(const QList<int> &numbers, int k, const QList<double> 
         remaining.remove(chosen);
     }
     std::sort(picks.begin(), picks.end());
+    return picks;
+}
+
+quint64 wholeWeightedSample(std::span<const int> weights, int k, SeededRandom &generator)
+{
+    qint64 total = 0;
+    for (const int weight : weights)
+        total += weight;
+    quint64 picks = 0;
+    const int size = int(weights.size());
+    for (int pick = 0; pick < k && pick < size; ++pick) {
+        // A whole running sum reaches x when it reaches x rounded up; the first one reaches 0.
+        const qint64 reach = std::max<qint64>(1, qint64(std::ceil(generator() * double(total))));
+        int chosen = -1;
+        qint64 sum = 0;
+        for (int i = 0; i < size && sum < reach; ++i) {
+            if ((picks >> (i + 1) & 1) == 0) {
+                chosen = i;
+                sum += weights[i];
+            }
+        }
+        picks |= quint64(1) << (chosen + 1);
+        total -= weights[chosen];
+    }
     return picks;
 }
