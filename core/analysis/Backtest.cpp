@@ -4,6 +4,7 @@
 #include "core/UserError.h"
 #include "core/analysis/BacktestTickets.h"
 #include "core/analysis/BaselineCheck.h"
+#include "core/analysis/TrainingWalk.h"
 
 #include <algorithm>
 #include <span>
@@ -20,8 +21,10 @@ struct PeriodOutcome
     BacktestTally baseline;
 };
 
-// Everything about the validation draw at position p of the chronological list.
-PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const BacktestConfig &config)
+// Everything about the validation draw at position p of the chronological list, with what the
+// strategy took from its training.
+PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const BacktestConfig &config,
+                             const StrategyTraining &taken)
 {
     const Draw &target = draws[p];
     std::span<const Draw> training = draws.first(p);
@@ -30,7 +33,7 @@ PeriodOutcome evaluatePeriod(std::span<const Draw> draws, qsizetype p, const Bac
 
     PeriodOutcome outcome;
     TargetDraw check(target);
-    const QList<PackedTicket> tickets = strategyTickets(training, config, target.issue);
+    const QList<PackedTicket> tickets = strategyTickets(taken, config, target.issue);
     const int winners = addToTally(outcome.strategy, tickets, check);
 
     const BaselineCheck baseline = checkBaselineRuns(config, target.issue, check);
@@ -71,8 +74,10 @@ BacktestResult runBacktest(const QList<Draw> &draws, const BacktestConfig &confi
     // The periods are independent, so the threads cannot change any of them; a failure of the
     // strategy is that of the earliest period that fails, as draw by draw.
     const qsizetype first = n - validation;
+    const QList<StrategyTraining> trainings =
+        walkTrainings(sorted, first, config.trainingWindow, config.strategy);
     std::vector<PeriodOutcome> outcomes = parallelMap(validation, threadCount, [&](qsizetype i) {
-        return evaluatePeriod(sorted, first + i, config);
+        return evaluatePeriod(sorted, first + i, config, trainings.at(i));
     });
 
     BacktestResult result;

@@ -92,12 +92,12 @@ private:
 };
 
 // Training weights as the whole numbers they are (1 + a count of draws).
-std::vector<int> wholeWeights(const QList<double> &weights)
+QList<int> wholeWeights(const QList<double> &weights)
 {
-    std::vector<int> whole;
+    QList<int> whole;
     whole.reserve(weights.size());
     for (const double weight : weights)
-        whole.push_back(int(weight));
+        whole.append(int(weight));
     return whole;
 }
 
@@ -195,23 +195,41 @@ QList<PackedTicket> balancedTickets(const BalancedTarget &target, SeededRandom &
     return tickets;
 }
 
+StrategyTraining strategyTraining(std::span<const Draw> training, BacktestStrategy strategy)
+{
+    StrategyTraining taken;
+    switch (strategy) {
+    case BacktestStrategy::Frequency:
+        taken.frontWeights = wholeWeights(frequencyWeights(training, DrawArea::Front));
+        taken.backWeights = wholeWeights(frequencyWeights(training, DrawArea::Back));
+        break;
+    case BacktestStrategy::Omission:
+        taken.frontWeights = wholeWeights(omissionWeights(training, DrawArea::Front));
+        taken.backWeights = wholeWeights(omissionWeights(training, DrawArea::Back));
+        break;
+    case BacktestStrategy::Balanced:
+        taken.target = balancedTarget(training);
+        break;
+    }
+    return taken;
+}
+
 QList<PackedTicket> strategyTickets(std::span<const Draw> training, const BacktestConfig &config,
+                                    const QString &issue)
+{
+    return strategyTickets(strategyTraining(training, config.strategy), config, issue);
+}
+
+QList<PackedTicket> strategyTickets(const StrategyTraining &training, const BacktestConfig &config,
                                     const QString &issue)
 {
     SeededRandom generator = seededRandom(config.seed + QStringLiteral("|strategy|") +
                                           strategyId(config.strategy) + QChar(u'|') + issue);
     const bool balanced = config.strategy == BacktestStrategy::Balanced;
-    const bool frequency = config.strategy == BacktestStrategy::Frequency;
-    std::vector<int> frontWeights, backWeights;
-    BalancedTarget target;
-    if (balanced) {
-        target = balancedTarget(training);
-    } else {
-        frontWeights = wholeWeights(frequency ? frequencyWeights(training, DrawArea::Front)
-                                              : omissionWeights(training, DrawArea::Front));
-        backWeights = wholeWeights(frequency ? frequencyWeights(training, DrawArea::Back)
-                                             : omissionWeights(training, DrawArea::Back));
-    }
+    const std::span<const int> frontWeights(training.frontWeights.constData(),
+                                            training.frontWeights.size());
+    const std::span<const int> backWeights(training.backWeights.constData(),
+                                           training.backWeights.size());
 
     QList<PackedTicket> tickets;
     QList<quint64> keys;
@@ -225,7 +243,7 @@ QList<PackedTicket> strategyTickets(std::span<const Draw> training, const Backte
         PackedTicket ticket;
         if (balanced) {
             if (nextMade == made.size()) {
-                made = balancedTickets(target, generator,
+                made = balancedTickets(training.target, generator,
                                        int(std::min<qint64>(config.ticketsPerDraw - tickets.size(),
                                                             maxAttempts - attempts)));
                 nextMade = 0;

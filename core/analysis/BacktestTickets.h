@@ -32,8 +32,22 @@ struct BalancedTarget
     double frontSum = 0;
     double oddCount = 0;
     double backSum = 0;
+
+    friend bool operator==(const BalancedTarget &, const BalancedTarget &) = default;
 };
 BalancedTarget balancedTarget(std::span<const Draw> training);
+
+// What the configured strategy takes from its training draws: the weights of both areas as the
+// whole numbers they are (frequency, omission), or the target (balanced); the rest stays empty.
+struct StrategyTraining
+{
+    QList<int> frontWeights;
+    QList<int> backWeights;
+    BalancedTarget target;
+
+    friend bool operator==(const StrategyTraining &, const StrategyTraining &) = default;
+};
+StrategyTraining strategyTraining(std::span<const Draw> training, BacktestStrategy strategy);
 
 // The closest to the target of 81 uniform tickets (the earliest among equals): 567 generator
 // calls.
@@ -45,6 +59,9 @@ QList<PackedTicket> balancedTickets(const BalancedTarget &target, SeededRandom &
 // config.ticketsPerDraw distinct tickets of the configured strategy for the validation draw with
 // the given issue; throws UserError when they cannot be found within ticketsPerDraw x 500 tries.
 QList<PackedTicket> strategyTickets(std::span<const Draw> training, const BacktestConfig &config,
+                                    const QString &issue);
+// The same from what the strategy took from the training draws.
+QList<PackedTicket> strategyTickets(const StrategyTraining &training, const BacktestConfig &config,
                                     const QString &issue);
 
 // config.ticketsPerDraw distinct uniform tickets of one baseline run (run counts from 0). They
