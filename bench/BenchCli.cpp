@@ -6,8 +6,11 @@
 // Also `check` of 5000 tickets over 100 and 300 draws (target: memory flat in the number of
 // draws), `check-plans` over 50 plans of 5000 tickets, and `plans` after the restore of a backup
 // whose one ticket carries 200 000 members (target: linear in the backup's size).
+// And the page's largest backtest as a whole process, beside bench_analysis's BM_Backtest (the
+// engine alone) and the start of a command that does next to nothing.
 #include "bench/FiftyBigPlans.h"
 #include "bench/ManyKeysBackup.h"
+#include "core/analysis/BacktestConfig.h"
 #include "core/backup/Backup.h"
 #include "core/rules/Ticket.h"
 #include "core/store/Store.h"
@@ -345,5 +348,35 @@ BENCHMARK(BM_PlansCommandAfterRestoreOfManyKeys)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The floor under every command: the process's start, with one seeded value to print.
+void BM_StartAndOneValue(benchmark::State &state)
+{
+    measure(state, {QStringLiteral("rng"), QStringLiteral("x"), QStringLiteral("1")},
+            Folder::get().path("rng.json"), 0);
+}
+BENCHMARK(BM_StartAndOneValue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The largest backtest the page offers over all earlier draws: 200 validation draws, 20 tickets,
+// 100 baseline runs. Arguments: strategy, threads (0: all cores).
+void BM_BacktestCommand(benchmark::State &state)
+{
+    const QString strategy = strategyId(kBacktestStrategies.at(state.range(0)));
+    measure(state,
+            {QStringLiteral("backtest"), QStringLiteral("--strategy"), strategy,
+             QStringLiteral("--training-window"), QStringLiteral("0"),
+             QStringLiteral("--validation-count"), QStringLiteral("200"),
+             QStringLiteral("--tickets-per-draw"), QStringLiteral("20"),
+             QStringLiteral("--baseline-runs"), QStringLiteral("100"), QStringLiteral("--threads"),
+             QString::number(state.range(1))},
+            Folder::get().path("backtest.json"), 0);
+    state.SetLabel(strategy.toStdString() + (state.range(1) == 1 ? " 1 thread" : " all cores"));
+}
+BENCHMARK(BM_BacktestCommand)
+    ->ArgNames({"strategy", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 } // namespace
