@@ -113,8 +113,13 @@ void AnalysisPage::setView(int index)
     m_areaSwitch->setVisible(entry.usesArea);
     m_note->setText(entry.note);
     m_note->setVisible(!entry.usesArea);
-    for (qsizetype i = 0; i < m_views.size(); ++i)
-        m_views[i]->setVisible(i == index);
+    // The others hidden first: shown beside the one still shown, a view would be squeezed to
+    // fit, laid out for nothing.
+    for (qsizetype i = 0; i < m_views.size(); ++i) {
+        if (i != index)
+            m_views[i]->hide();
+    }
+    m_views[index]->show();
     showCurrent();
 }
 
