@@ -82,7 +82,13 @@ QString errorText(const RowError &error)
     if (error.repeatedIssue)
         return QStringLiteral("第 %1 行：期号 %2 重复且内容不一致")
             .arg(row, issueText(error.repeatedIssue));
-    return QStringLiteral("Row ") + row + QStringLiteral(": ") + error.problem;
+    // Of its exact size: appended to, a text keeps room to grow, which the million errors of a
+    // large file would hold for nothing.
+    const QLatin1StringView before("Row "), after(": ");
+    QString text;
+    text.reserve(before.size() + row.size() + after.size() + error.problem.size());
+    text.append(before).append(row).append(after).append(error.problem);
+    return text;
 }
 
 } // namespace
