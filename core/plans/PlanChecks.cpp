@@ -1,14 +1,17 @@
 #include "core/plans/PlanChecks.h"
 
+#include "core/rules/PrizeTable.h"
+
 QList<PlanDrawCheck> checkPlansAgainstDraw(const QList<Plan> &plans, const Draw &draw)
 {
     QList<PlanDrawCheck> result;
     result.reserve(plans.size());
+    const PrizeTable &table = prizeTableFor(draw);
     for (const Plan &plan : plans) {
         PlanDrawCheck planCheck;
         planCheck.total = int(plan.tickets.size());
         for (qsizetype i = 0; i < plan.tickets.size(); ++i) {
-            TicketCheck check = checkTicket(plan.tickets[i], draw);
+            TicketCheck check = checkTicket(plan.tickets[i], draw, table);
             if (!check.won)
                 continue;
             check.ticketIndex = int(i);

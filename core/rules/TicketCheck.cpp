@@ -12,19 +12,6 @@ int hits(const QList<int> &picked, const QList<int> &drawn)
                              [&](int number) { return drawn.contains(number); }));
 }
 
-TicketCheck checkUnderRule(const Ticket &ticket, const Draw &draw, const PrizeTable &table)
-{
-    TicketCheck check;
-    check.frontHits = hits(ticket.front, draw.front);
-    check.backHits = hits(ticket.back, draw.back);
-    const PrizeTier *tier = table.prize(check.frontHits, check.backHits);
-    check.won = tier != nullptr;
-    check.prize = check.won ? tier->prize : QStringLiteral("未中奖");
-    check.ruleVersion = table.rule->id;
-    check.ruleLabel = table.rule->label;
-    return check;
-}
-
 void countPrize(QList<PrizeCount> &counts, const QString &prize)
 {
     const auto found = std::find_if(counts.begin(), counts.end(),
@@ -40,7 +27,20 @@ void countPrize(QList<PrizeCount> &counts, const QString &prize)
 
 TicketCheck checkTicket(const Ticket &ticket, const Draw &draw)
 {
-    return checkUnderRule(ticket, draw, prizeTableFor(draw));
+    return checkTicket(ticket, draw, prizeTableFor(draw));
+}
+
+TicketCheck checkTicket(const Ticket &ticket, const Draw &draw, const PrizeTable &table)
+{
+    TicketCheck check;
+    check.frontHits = hits(ticket.front, draw.front);
+    check.backHits = hits(ticket.back, draw.back);
+    const PrizeTier *tier = table.prize(check.frontHits, check.backHits);
+    check.won = tier != nullptr;
+    check.prize = check.won ? tier->prize : QStringLiteral("未中奖");
+    check.ruleVersion = table.rule->id;
+    check.ruleLabel = table.rule->label;
+    return check;
 }
 
 DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw)
@@ -49,7 +49,7 @@ DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw)
     DrawCheck drawCheck {draw, *table.rule, {}, {}, 0};
     drawCheck.checks.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) {
-        TicketCheck check = checkUnderRule(tickets[i], draw, table);
+        TicketCheck check = checkTicket(tickets[i], draw, table);
         check.ticketIndex = int(i);
         if (check.won) {
             countPrize(drawCheck.prizeCounts, check.prize);

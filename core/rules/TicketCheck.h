@@ -39,8 +39,12 @@ struct DrawCheck
     int hitCount = 0;
 };
 
+struct PrizeTable;
+
 // Checks a ticket under the rule in force for the draw.
 TicketCheck checkTicket(const Ticket &ticket, const Draw &draw);
+// The same under that rule's table, chosen once for many tickets: choosing it reads the issue.
+TicketCheck checkTicket(const Ticket &ticket, const Draw &draw, const PrizeTable &table);
 
 // A list of tickets checked against one draw.
 DrawCheck checkTicketsOnDraw(const QList<Ticket> &tickets, const Draw &draw);
