@@ -22,6 +22,14 @@ struct ProbeRun
     QMap<QString, double> values;
 };
 
+// This build's probe, or another build's named by VARDELO_APP_PROBE, so that two builds can be
+// compared on the same databases.
+QString probePath()
+{
+    const QString other = qEnvironmentVariable("VARDELO_APP_PROBE");
+    return other.isEmpty() ? QStringLiteral(VARDELO_APP_PROBE) : other;
+}
+
 // Offscreen unless QT_QPA_PLATFORM says otherwise: under an X server (xvfb-run with
 // QT_QPA_PLATFORM=xcb) the memory is that of a desktop, where a graphics context costs its share.
 ProbeRun runProbe(const QString &mode, const QString &database, const QString &awaited)
@@ -35,7 +43,7 @@ ProbeRun runProbe(const QString &mode, const QString &database, const QString &a
     ProbeRun run;
     QElapsedTimer clock;
     clock.start();
-    probe.start(QStringLiteral(VARDELO_APP_PROBE), {mode, database});
+    probe.start(probePath(), {mode, database});
     while (probe.waitForReadyRead(90000)) {
         while (probe.canReadLine()) {
             const QList<QByteArray> parts = probe.readLine().trimmed().split(' ');
@@ -100,7 +108,7 @@ void BM_StartToDashboardFiftyBigPlans(benchmark::State &state)
     const QString database = dir.filePath(QStringLiteral("vardelo.db"));
     {
         Database db(database);
-        loadDraws(db);
+        startStore(db);
         for (const Plan &plan : fiftyBigPlans())
             addPlan(db, plan);
     }
