@@ -176,8 +176,9 @@ void RecordTable::fitColumns()
     if (!model()) {
         return;
     }
-    m_headerFit.fit(horizontalHeader(), m_contentWidths, viewport()->width(), m_elastic,
-                    kElasticLeast);
+    m_fittedWidth = viewport()->width();
+    m_fittedFont = horizontalHeader()->font();
+    m_headerFit.fit(horizontalHeader(), m_contentWidths, m_fittedWidth, m_elastic, kElasticLeast);
     // The scroll bars follow the columns now, so that the height below counts the sideways one.
     updateGeometries();
     fitHeight();
@@ -250,7 +251,16 @@ void RecordTable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     // Also when the viewport alone changes: a vertical scroll bar takes its share of the width.
-    fitColumns();
+    fitColumnsIfChanged();
+}
+
+void RecordTable::fitColumnsIfChanged()
+{
+    // Only the width and the header's font (polished at the first show) change the columns here;
+    // a page laid out or shown again at the same width would fit them anew for nothing.
+    if (viewport()->width() != m_fittedWidth || horizontalHeader()->font() != m_fittedFont) {
+        fitColumns();
+    }
 }
 
 void RecordTable::showEvent(QShowEvent *event)
@@ -263,7 +273,7 @@ void RecordTable::showEvent(QShowEvent *event)
         m_window = window();
         m_window->installEventFilter(this);
     }
-    fitColumns();
+    fitColumnsIfChanged();
 }
 
 bool RecordTable::eventFilter(QObject *watched, QEvent *event)

@@ -50,6 +50,7 @@ protected:
 private:
     void relayout();
     void fitColumns();
+    void fitColumnsIfChanged();
     void fitHeight();
     int contentHeight() const;
     int mostHeight() const;
@@ -60,6 +61,8 @@ private:
     int m_elastic = -1;
     QList<int> m_contentWidths; // of the columns' cells, measured when the records change
     HeaderFit m_headerFit;
+    int m_fittedWidth = -1; // of the viewport at the last fit
+    QFont m_fittedFont; // of the header at the last fit
     QPointer<QWidget> m_window; // watched for its height (WithinWindow)
 };
 
