@@ -222,11 +222,13 @@ QWidget *HistoryPage::buildSearchBar()
 
 QWidget *HistoryPage::buildTable()
 {
-    QFrame *panel = makePanel();
+    // In its place from the start: the table measures itself in the style of where it is, and
+    // polished elsewhere it would be polished again once it moved.
+    QFrame *panel = makePanel(this);
     panel->setObjectName(QStringLiteral("history-table-panel"));
     QVBoxLayout *column = panelLayout(panel);
     m_model = new RecordTableModel<Draw>(historyColumns(), this);
-    m_table = new RecordTable;
+    m_table = new RecordTable(panel);
     m_table->setObjectName(QStringLiteral("history-table"));
     m_table->setAccessibleName(QStringLiteral("开奖记录"));
     m_table->setModel(m_model);
