@@ -182,13 +182,10 @@ void writeDrawCheck(JsonWriter &out, const DrawCheck &check, QuotedTexts &texts)
     out.value(drawToJson(check.draw));
     out.raw(",\"rule\":");
     out.value(prizeRuleToJson(check.rule));
-    out.raw(",\"checks\":[");
-    for (qsizetype i = 0; i < check.checks.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
-        writeTicketCheck(out, check.checks.at(i), texts);
-    }
-    out.raw("],\"prizeCounts\":");
+    out.raw(",\"checks\":");
+    out.items(check.checks.size(),
+              [&](qsizetype i) { writeTicketCheck(out, check.checks.at(i), texts); });
+    out.raw(",\"prizeCounts\":");
     out.value(prizeCountsToJson(check.prizeCounts));
     out.raw(",\"hitCount\":");
     out.integer(check.hitCount);
@@ -439,13 +436,10 @@ int checkCommand(const Context &, QStringList args)
     // Written draw by draw: 5000 tickets over 300 draws are 1.5 million check records.
     JsonWriter out;
     QuotedTexts texts;
-    out.raw("{\"drawChecks\":[");
-    for (qsizetype i = 0; i < input.draws.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
+    out.raw("{\"drawChecks\":");
+    out.items(input.draws.size(), [&](qsizetype i) {
         writeDrawCheck(out, checkTicketsOnDraw(tickets, input.draws.at(i)), texts);
-    }
-    out.raw("]");
+    });
     for (const auto &[key, value] : input.fileKeys) {
         out.raw(",\"" + key + "\":");
         out.value(value);
@@ -549,13 +543,9 @@ int backtestCommand(const Context &, QStringList args)
     out.value(backtestTallyToJson(result.strategy));
     out.raw(",\"baselineAverage\":");
     out.value(backtestTallyToJson(result.baselineAverage));
-    out.raw(",\"periods\":[");
-    for (qsizetype i = 0; i < result.periods.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
-        writeBacktestPeriod(out, result.periods.at(i));
-    }
-    out.raw("]");
+    out.raw(",\"periods\":");
+    out.items(result.periods.size(),
+              [&](qsizetype i) { writeBacktestPeriod(out, result.periods.at(i)); });
     for (const auto &[key, value] : input.fileKeys) {
         out.raw(",");
         out.raw(quotedText(QString::fromStdString(key)));

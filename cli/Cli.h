@@ -61,16 +61,23 @@ public:
     void number(double number);
     void numbers(const QList<int> &numbers);
 
+    // An array of count items, writeItem(i) writing item i.
+    template<typename WriteItem>
+    void items(qsizetype count, WriteItem writeItem)
+    {
+        raw("[");
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                raw(",");
+            writeItem(i);
+        }
+        raw("]");
+    }
+
     template<typename Record, typename ToJson>
     void list(const QList<Record> &records, ToJson toJson)
     {
-        raw("[");
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            if (i > 0)
-                raw(",");
-            value(toJson(records.at(i)));
-        }
-        raw("]");
+        items(records.size(), [&](qsizetype i) { value(toJson(records.at(i))); });
     }
 
 private:

@@ -54,23 +54,14 @@ int importCommand(const Context &context, QStringList args)
 // million, and building a JSON value for each would cost more than reading it.
 void writeDraw(JsonWriter &out, const Draw &draw)
 {
-    const auto numbers = [&out](const QList<int> &list) {
-        out.raw("[");
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (i > 0)
-                out.raw(",");
-            out.integer(list.at(i));
-        }
-        out.raw("]");
-    };
     out.raw("{\"issue\":");
     out.text(draw.issue);
     out.raw(",\"date\":");
     out.text(draw.date);
     out.raw(",\"front\":");
-    numbers(draw.front);
+    out.numbers(draw.front);
     out.raw(",\"back\":");
-    numbers(draw.back);
+    out.numbers(draw.back);
     out.raw(",\"source\":");
     out.text(draw.source);
     out.raw("}");
@@ -81,13 +72,7 @@ void writeDraw(JsonWriter &out, const Draw &draw)
 void writePackedDraw(JsonWriter &out, const PackedDraw &draw, const QString &source)
 {
     const auto numbers = [&out](const auto &list) {
-        out.raw("[");
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i > 0)
-                out.raw(",");
-            out.integer(list[i]);
-        }
-        out.raw("]");
+        out.items(qsizetype(list.size()), [&](qsizetype i) { out.integer(list[i]); });
     };
     char issue[8];
     quint32 value = quint32(issueNumber(draw.issue));
@@ -141,13 +126,10 @@ int parseCsvCommand(const Context &, QStringList args)
     text = QString();
     const CsvParseResult &parsed = reading.result;
     JsonWriter out;
-    out.raw("{\"draws\":[");
-    for (qsizetype i = 0; i < parsed.draws.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
-        writePackedDraw(out, parsed.draws.packedAt(i), source);
-    }
-    out.raw("],\"errors\":");
+    out.raw("{\"draws\":");
+    out.items(parsed.draws.size(),
+              [&](qsizetype i) { writePackedDraw(out, parsed.draws.packedAt(i), source); });
+    out.raw(",\"errors\":");
     out.list(parsed.errors, utf8);
     out.raw(",\"totalRows\":");
     out.integer(parsed.totalRows);
