@@ -1,5 +1,7 @@
 #include "ui/welcome/PlayerRelease.h"
 
+#include "ui/platform/QuietExit.h"
+
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -16,6 +18,7 @@ void closeAndDelete(QMediaPlayer *player)
 void releasePlayer(QMediaPlayer *player)
 {
     player->setParent(nullptr);
+    endBeforeExit(player);
     // The picture and the sound go with the owner.
     player->setVideoSink(nullptr);
     player->setAudioOutput(nullptr);
