@@ -20,11 +20,52 @@ constexpr qreal kOptionRadius = 8;
 constexpr QPointF kShadowOffset(0, 2);
 constexpr qreal kShadowBlur = 8;
 
+// An option of the strip: a radio button named by its caption that answers the press action as
+// well as the toggle, as every other button of the program does.
+class OptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit OptionAccessible(QPushButton *option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && option()->accessibleName().isEmpty())
+            return option()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if ((name == pressAction() || name == toggleAction()) && option()->isEnabled())
+            option()->click();
+    }
+
+private:
+    QPushButton *option() const { return static_cast<QPushButton *>(object()); }
+};
+
 // The strip is the group of its radio buttons.
 QAccessibleInterface *switchAccessible(const QString &className, QObject *object)
 {
-    if (className == u"SegmentedSwitch" && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == u"SegmentedSwitch")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    if (className == u"QPushButton" && qobject_cast<SegmentedSwitch *>(object->parent()))
+        return new OptionAccessible(static_cast<QPushButton *>(object));
     return nullptr;
 }
 
@@ -44,7 +85,9 @@ SegmentedSwitch::SegmentedSwitch(const QStringList &options, int current, QWidge
     row->setSpacing(kGap);
     m_group->setExclusive(true);
     for (int i = 0; i < options.size(); ++i) {
-        auto *option = new QPushButton(options.at(i));
+        // Made in the strip, so that its accessible interface, made as it is checked, is the
+        // strip's.
+        auto *option = new QPushButton(options.at(i), this);
         option->setObjectName(QStringLiteral("segment-%1").arg(i));
         option->setCheckable(true);
         // One of a group: screen readers see radio buttons, not check boxes.

@@ -225,16 +225,30 @@ TEST_F(AccessibilityTest, EverySwitchIsAGroupOfRadioButtons)
         ASSERT_NE(found, nullptr) << group.toStdString();
         int checked = 0;
         int options = 0;
+        QAccessibleInterface *unchecked = nullptr;
+        QAccessibleInterface *chosen = nullptr;
         for (int i = 0; i < found->childCount(); ++i) {
             QAccessibleInterface *option = found->child(i);
             if (option->state().invisible)
                 continue;
             EXPECT_EQ(option->role(), QAccessible::RadioButton) << group.toStdString();
+            EXPECT_FALSE(option->text(QAccessible::Name).isEmpty()) << group.toStdString();
+            EXPECT_TRUE(option->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
+                << group.toStdString();
             ++options;
             checked += option->state().checked;
+            (option->state().checked ? chosen : unchecked) = option;
         }
         EXPECT_GE(options, 2) << group.toStdString();
         EXPECT_EQ(checked, 1) << group.toStdString();
+        // Pressing another option chooses it, as a click does.
+        ASSERT_NE(unchecked, nullptr) << group.toStdString();
+        unchecked->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        deliverPostedEvents();
+        EXPECT_TRUE(unchecked->state().checked) << group.toStdString();
+        chosen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        deliverPostedEvents();
     }
 }
 
