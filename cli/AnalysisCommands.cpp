@@ -320,6 +320,16 @@ void printResult(Json result, const CommandDraws &input)
     printJson(result);
 }
 
+// As printResult, for a result object written straight out up to its own last key.
+void endResult(JsonWriter &out, const CommandDraws &input)
+{
+    for (const auto &[key, value] : input.fileKeys) {
+        out.raw(",\"" + key + "\":");
+        out.value(value);
+    }
+    out.raw("}");
+}
+
 // A JSON file holding an array of tickets, each {"front": [...], "back": [...]}; what else a
 // ticket holds is not read.
 QList<Ticket> readTickets(const QString &path)
@@ -440,11 +450,7 @@ int checkCommand(const Context &, QStringList args)
     out.items(input.draws.size(), [&](qsizetype i) {
         writeDrawCheck(out, checkTicketsOnDraw(tickets, input.draws.at(i)), texts);
     });
-    for (const auto &[key, value] : input.fileKeys) {
-        out.raw(",\"" + key + "\":");
-        out.value(value);
-    }
-    out.raw("}");
+    endResult(out, input);
     return 0;
 }
 
@@ -546,13 +552,7 @@ int backtestCommand(const Context &, QStringList args)
     out.raw(",\"periods\":");
     out.items(result.periods.size(),
               [&](qsizetype i) { writeBacktestPeriod(out, result.periods.at(i)); });
-    for (const auto &[key, value] : input.fileKeys) {
-        out.raw(",");
-        out.raw(quotedText(QString::fromStdString(key)));
-        out.raw(":");
-        out.value(value);
-    }
-    out.raw("}");
+    endResult(out, input);
     return 0;
 }
 
