@@ -227,16 +227,16 @@ void writeBacktestPeriod(JsonWriter &out, const BacktestPeriod &period)
     out.text(period.trainingStartDate);
     out.raw(",\"trainingEndDate\":");
     out.text(period.trainingEndDate);
-    out.raw(",\"strategyTickets\":[");
-    for (qsizetype i = 0; i < period.strategyTickets.size(); ++i) {
+    out.raw(",\"strategyTickets\":");
+    out.items(period.strategyTickets.size(), [&](qsizetype i) {
         const Ticket &ticket = period.strategyTickets.at(i);
-        out.raw(i > 0 ? ",{\"front\":" : "{\"front\":");
+        out.raw("{\"front\":");
         out.numbers(ticket.front);
         out.raw(",\"back\":");
         out.numbers(ticket.back);
         out.raw("}");
-    }
-    out.raw("],\"strategyWinningTickets\":");
+    });
+    out.raw(",\"strategyWinningTickets\":");
     out.integer(period.strategyWinningTickets);
     out.raw(",\"strategyBestFrontHits\":");
     out.integer(period.strategyBestFrontHits);
