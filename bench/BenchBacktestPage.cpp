@@ -2,13 +2,13 @@
 // in the window as the program shows it: from the press of the button to the painted result, and
 // the longest the window went without handling an event meanwhile. Once on a page just opened
 // (its result sections are made during that run) and once for a press after a press.
+#include "bench/WindowBench.h"
 #include "core/store/Store.h"
 #include "harness/EventLoopWait.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -163,14 +163,8 @@ int main(int argc, char *argv[])
     configureApplication(app);
     auto shown = std::make_unique<Window>();
     window = shown.get();
-    configureMainWindow(window->frame);
-    window->frame.show();
-    if (!waitUntil([] { return !window->frame.isLoading(); }, 60000)) {
+    if (!showLoaded(window->frame))
         return 1;
-    }
-    if (WelcomeDialog *welcome = window->frame.welcomeDialog()) {
-        welcome->closeDialog();
-    }
     settle(200);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,13 +3,13 @@
 // plan against the new draws, to the history page opened and painted. Each press imports ten draws
 // not stored yet; the preview is made before the clock starts. The counter "trips" is the number
 // of operations the press sent to the database worker.
+#include "bench/WindowBench.h"
 #include "core/store/Store.h"
 #include "harness/EventLoopWait.h"
 #include "shell/DatabaseWorker.h"
 #include "shell/HttpSyncService.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/AppWindow.h"
-#include "ui/welcome/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -177,14 +177,8 @@ int main(int argc, char *argv[])
     window = shown.get();
     // Only the press's own trips are counted.
     window->frame.findChild<QTimer *>(QStringLiteral("store-watch-timer"))->stop();
-    configureMainWindow(window->frame);
-    window->frame.show();
-    if (!waitUntil([] { return !window->frame.isLoading(); }, 60000)) {
+    if (!showLoaded(window->frame))
         return 1;
-    }
-    if (WelcomeDialog *welcome = window->frame.welcomeDialog()) {
-        welcome->closeDialog();
-    }
     Plan plan;
     plan.name = QStringLiteral("基准方案");
     plan.type = QStringLiteral("单式");
