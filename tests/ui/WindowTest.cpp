@@ -69,3 +69,18 @@ QWidget *WindowTest::open(PageId id)
     deliverPostedEvents();
     return m_frame->content();
 }
+
+void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
+void SizedWindowTest::SetUp()
+{
+    WindowTest::SetUp();
+    onDatabase([this](SqlConnection &db) {
+        openStore(db);
+        fillStore(db);
+    });
+    ASSERT_NO_FATAL_FAILURE(startLoaded({.size = GetParam()}));
+}

@@ -7,12 +7,16 @@
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/StoreWatch.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
+#include <ostream>
+
+class SqlConnection;
 
 // How the window opens.
 struct WindowOptions
@@ -64,4 +68,22 @@ protected:
     FakeSyncService m_sync;
     std::unique_ptr<DatabaseWorker> m_worker;
     std::unique_ptr<AppFrame> m_frame;
+};
+
+// The window sizes of the visual style: the configured one, the widest at which the grids take
+// their narrower forms, the smallest.
+inline const QList<QSize> kVisualStyleSizes = {QSize(1360, 860), QSize(1250, 860),
+                                               QSize(1100, 720)};
+
+void PrintTo(const QSize &size, std::ostream *out);
+
+// The window at the size of the test's parameter, loaded over the store fillStore wrote.
+class SizedWindowTest
+    : public WindowTest
+    , public ::testing::WithParamInterface<QSize>
+{
+protected:
+    void SetUp() override;
+    // Runs on the worker, the store opened, before the window opens.
+    virtual void fillStore(SqlConnection &db) = 0;
 };

@@ -11,19 +11,6 @@
 
 namespace {
 
-// The window sizes of the visual style: the configured one, the widest at which the grids take
-// their narrower forms, the smallest.
-struct WindowCase
-{
-    int width;
-    int height;
-};
-
-void PrintTo(const WindowCase &c, std::ostream *out)
-{
-    *out << c.width << "x" << c.height;
-}
-
 // One table of a page: where it is, the column that may shorten its texts (-1: none), and whether
 // all its columns fit at the window's width (otherwise it scrolls sideways).
 struct TableCase
@@ -77,23 +64,15 @@ bool breaksBetweenWords(const QString &text, const QString &shown)
 
 // The frame over the seeded store with a long sync entry in the import log, at one window size;
 // every long table of every page is checked there.
-class TableFit
-    : public WindowTest
-    , public ::testing::WithParamInterface<WindowCase>
+class TableFit : public SizedWindowTest
 {
 protected:
-    void SetUp() override
+    void fillStore(SqlConnection &db) override
     {
-        WindowTest::SetUp();
-        onDatabase([](SqlConnection &db) {
-            openStore(db);
-            addImportLog(db,
-                         {0, QStringLiteral("近五年官方刷新"),
+        addImportLog(db, {0, QStringLiteral("近五年官方刷新"),
                           QStringLiteral("https://webapi.sporttery.cn/gateway/lottery/"
                                          "getHistoryPageListV1.qry（2021-12-19 至 2026-12-19）"),
                           0, 0, 752, 2, 0, QStringLiteral("2026-12-19T01:10:00.000Z")});
-        });
-        ASSERT_NO_FATAL_FAILURE(startLoaded({.size = QSize(GetParam().width, GetParam().height)}));
     }
 
     QAbstractItemView *open(const TableCase &table)
@@ -123,17 +102,17 @@ protected:
 
 TEST_P(TableFit, EveryColumnIsInViewOrTheTableScrollsSidewaysWithinTheWindow)
 {
-    const WindowCase window = GetParam();
+    const QSize window = GetParam();
     for (const TableCase &table : kTables) {
         SCOPED_TRACE(table.name);
         QAbstractItemView *view = open(table);
         ASSERT_NE(view, nullptr);
         ASSERT_GT(view->model()->rowCount(), 0);
         QHeaderView *header = headerOf(view);
-        const bool fits = window.width >= table.fitsFrom;
+        const bool fits = window.width() >= table.fitsFrom;
         // The table's height is bounded by the window, so the sideways bar at its bottom is in
         // view with the table, not only below all its rows.
-        EXPECT_LE(view->height(), window.height - 260);
+        EXPECT_LE(view->height(), window.height() - 260);
         if (fits) {
             EXPECT_LE(header->length(), view->viewport()->width());
             EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
@@ -166,8 +145,6 @@ TEST_P(TableFit, EveryColumnIsInViewOrTheTableScrollsSidewaysWithinTheWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TableFit,
-                         ::testing::Values(WindowCase {1360, 860}, WindowCase {1250, 860},
-                                           WindowCase {1100, 720}));
+INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TableFit, ::testing::ValuesIn(kVisualStyleSizes));
 
 } // namespace

@@ -22,37 +22,19 @@
 
 namespace {
 
-struct WindowCase
-{
-    int width;
-    int height;
-};
-
-void PrintTo(const WindowCase &c, std::ostream *out)
-{
-    *out << c.width << "x" << c.height;
-}
-
 // The texts that collided or broke, in the frame at the three window sizes of the visual style,
 // over a store with plans named as the generator names them: checked by their geometry.
-class TextFit
-    : public WindowTest
-    , public ::testing::WithParamInterface<WindowCase>
+class TextFit : public SizedWindowTest
 {
 protected:
-    void SetUp() override
+    void fillStore(SqlConnection &db) override
     {
-        WindowTest::SetUp();
-        onDatabase([](SqlConnection &db) {
-            openStore(db);
-            for (const char *type : {"胆拖", "复式"}) {
-                const QString kind = QString::fromUtf8(type);
-                addPlan(db, makePlan(kind + QStringLiteral("方案 2027/12/13 19:47:38"), kind,
-                                     {{{1, 2, 3, 4, 5}, {1, 2}}},
-                                     QStringLiteral("2027-12-13T11:47:38.000Z")));
-            }
-        });
-        ASSERT_NO_FATAL_FAILURE(startLoaded({.size = QSize(GetParam().width, GetParam().height)}));
+        for (const char *type : {"胆拖", "复式"}) {
+            const QString kind = QString::fromUtf8(type);
+            addPlan(db, makePlan(kind + QStringLiteral("方案 2027/12/13 19:47:38"), kind,
+                                 {{{1, 2, 3, 4, 5}, {1, 2}}},
+                                 QStringLiteral("2027-12-13T11:47:38.000Z")));
+        }
     }
 
     QScrollArea *pageScroll() const
@@ -151,8 +133,6 @@ TEST_P(TextFit, ThePasteDialogShowsEveryProblemLineWhole)
     deliverPostedEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TextFit,
-                         ::testing::Values(WindowCase {1360, 860}, WindowCase {1250, 860},
-                                           WindowCase {1100, 720}));
+INSTANTIATE_TEST_SUITE_P(VisualStyleWidths, TextFit, ::testing::ValuesIn(kVisualStyleSizes));
 
 } // namespace
