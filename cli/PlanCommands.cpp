@@ -64,10 +64,11 @@ void writePlanCheck(JsonWriter &out, const PlansSince &checks, const PlanSinceCh
     out.text(newest.date);
     out.raw(",\"rule\":");
     out.text(selectPrizeRule(newest).label);
-    out.raw(",\"winners\":[");
-    bool first = true;
-    for (const ReviewWinner &winner : newestDrawWinners(checks, check)) {
-        out.raw(std::exchange(first, false) ? "{\"ticket\":" : ",{\"ticket\":");
+    out.raw(",\"winners\":");
+    const QList<ReviewWinner> winners = newestDrawWinners(checks, check);
+    out.items(winners.size(), [&](qsizetype i) {
+        const ReviewWinner &winner = winners.at(i);
+        out.raw("{\"ticket\":");
         out.integer(winner.ticketIndex + 1);
         out.raw(",\"prize\":");
         out.text(prizeOf(check.hits.first(), winner));
@@ -76,12 +77,12 @@ void writePlanCheck(JsonWriter &out, const PlansSince &checks, const PlanSinceCh
         out.raw(",\"backHits\":");
         out.integer(winner.backHits);
         out.raw("}");
-    }
-    out.raw("]},\"hits\":[");
-    first = true;
-    for (const ReviewHit &hit : check.hits) {
+    });
+    out.raw("},\"hits\":");
+    out.items(check.hits.size(), [&](qsizetype i) {
+        const ReviewHit &hit = check.hits.at(i);
         const Draw &draw = checks.draws[hit.drawIndex];
-        out.raw(std::exchange(first, false) ? "{\"issue\":" : ",{\"issue\":");
+        out.raw("{\"issue\":");
         out.text(draw.issue);
         out.raw(",\"date\":");
         out.text(draw.date);
@@ -90,8 +91,8 @@ void writePlanCheck(JsonWriter &out, const PlansSince &checks, const PlanSinceCh
         out.raw(",\"hitCount\":");
         out.integer(hit.hitCount);
         out.raw("}");
-    }
-    out.raw("]}");
+    });
+    out.raw("}");
 }
 
 int checkPlansCommand(const Context &context, QStringList args)
