@@ -2,13 +2,12 @@
 
 #include "core/UserError.h"
 #include "core/rules/Text.h"
+#include "core/store/JsonQuoted.h"
 #include "core/store/Store.h"
 #include "core/sync/OfficialPage.h"
 #include "core/sync/SyncDigest.h"
 
 #include <QMap>
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -30,7 +29,9 @@ bool isDateText(const QString &text)
 // A JSON string.
 std::string quoted(const QString &text)
 {
-    return nlohmann::ordered_json(text.toStdString()).dump();
+    std::string json;
+    appendJsonQuoted(json, text.toStdString());
+    return json;
 }
 
 void finish(OfficialFetchResult &result, const OfficialApi &api)
