@@ -1,6 +1,7 @@
 #include "core/rules/PrizeTable.h"
 
-#include <algorithm>
+#include <QHash>
+
 #include <limits>
 
 namespace {
@@ -9,6 +10,7 @@ struct Tables
 {
     QList<PrizeTable> tables;
     QStringList names;
+    QHash<QString, int> ranks; // see prizeRank
 };
 
 const Tables &tables()
@@ -37,6 +39,17 @@ const Tables &tables()
                 table.winningFront[pair % kBackHitCounts] |= 1 << (pair / kBackHitCounts);
             }
             result.tables.append(table);
+            QStringList ruleNames;
+            for (const PrizeTier &tier : rule.tiers) {
+                if (!ruleNames.contains(tier.prize))
+                    ruleNames.append(tier.prize);
+            }
+            for (qsizetype at = 0; at < ruleNames.size(); ++at) {
+                const int rank = int(at) + 1;
+                const auto known = result.ranks.constFind(ruleNames[at]);
+                if (known == result.ranks.cend() || rank < *known)
+                    result.ranks.insert(ruleNames[at], rank);
+            }
         }
         return result;
     }();
@@ -72,15 +85,5 @@ const QStringList &prizeNames()
 
 int prizeRank(const QString &prize)
 {
-    int best = std::numeric_limits<int>::max();
-    for (const PrizeRule &rule : prizeRules()) {
-        QStringList names;
-        for (const PrizeTier &tier : rule.tiers) {
-            if (!names.contains(tier.prize))
-                names.append(tier.prize);
-        }
-        if (const qsizetype at = names.indexOf(prize); at >= 0)
-            best = std::min(best, int(at) + 1);
-    }
-    return best;
+    return tables().ranks.value(prize, std::numeric_limits<int>::max());
 }
