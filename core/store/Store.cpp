@@ -131,29 +131,21 @@ Respellings respellingsOf(SqlConnection &db, const QSet<QString> &stored)
                : Respellings();
 }
 
-// Whether the stored draws hold every snapshot issue, or a kept respelling stands for it; the
-// issue is the table's key, so counting them is enough.
-bool holdsSnapshot(const QList<Draw> &stored, const Respellings &respellings)
+bool isSnapshotIssue(const QString &issue)
 {
-    const QSet<QString> &wanted = snapshot().issues;
-    const auto found = std::count_if(stored.cbegin(), stored.cend(), [&wanted](const Draw &draw) {
-        return wanted.contains(draw.issue);
-    });
-    const auto stoodFor =
-        std::count_if(respellings.kept.keyBegin(), respellings.kept.keyEnd(),
-                      [&wanted](const QString &issue) { return wanted.contains(issue); });
-    return found + stoodFor == wanted.size();
+    return snapshot().issues.contains(issue);
 }
 
-// Whether seeding has nothing to write: every snapshot issue stored, or stood for by a kept
-// respelling, and no respelling to drop.
-template<typename Stored>
-bool seeded(const Stored &stored, const Respellings &respellings)
+// Whether seeding has nothing to write, given how many stored issues are snapshot issues: no
+// respelling to drop, and every snapshot issue stored or stood for by a kept respelling. The
+// issue is the table's key and a kept respelling stands for an issue no row holds, so counting
+// them is enough.
+bool seeded(qsizetype snapshotIssuesStored, const Respellings &respellings)
 {
+    const auto stoodFor =
+        std::count_if(respellings.kept.keyBegin(), respellings.kept.keyEnd(), isSnapshotIssue);
     return respellings.duplicates.isEmpty() &&
-           std::all_of(snapshot().draws.cbegin(), snapshot().draws.cend(), [&](const Draw &draw) {
-               return stored.contains(draw.issue) || respellings.kept.contains(draw.issue);
-           });
+           snapshotIssuesStored + stoodFor == snapshot().issues.size();
 }
 
 // Drops the respellings that duplicate a draw, then inserts the snapshot draws whose issue is
@@ -210,15 +202,17 @@ void seedFromSnapshot(SqlConnection &db, const StoreClock &clock)
 {
     // Most calls find the whole snapshot stored, and no respelling, and need no write lock.
     const QSet<QString> stored = storedIssues(db);
-    if (!seeded(stored, respellingsOf(db, stored)))
+    if (!seeded(std::count_if(stored.cbegin(), stored.cend(), isSnapshotIssue),
+                respellingsOf(db, stored)))
         seedUnderLock(db, clock);
 }
 
 QList<Draw> loadDraws(SqlConnection &db, const StoreClock &clock)
 {
     QList<Draw> draws = selectDraws(db);
-    const Respellings respellings = findRespellings(draws, snapshot().draws);
-    if (respellings.duplicates.isEmpty() && holdsSnapshot(draws, respellings))
+    const auto held = std::count_if(draws.cbegin(), draws.cend(),
+                                    [](const Draw &draw) { return isSnapshotIssue(draw.issue); });
+    if (seeded(held, findRespellings(draws, snapshot().draws)))
         return draws;
     seedUnderLock(db, clock);
     return selectDraws(db);
