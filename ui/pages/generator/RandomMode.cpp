@@ -1,6 +1,7 @@
 #include "ui/pages/generator/RandomMode.h"
 
 #include "core/plans/PlanDraft.h"
+#include "ui/pages/generator/ModeColumns.h"
 #include "ui/pages/generator/NumberEntry.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr int kLeftParts = 115; // 1.15 : 0.85
-constexpr int kRightParts = 85;
-constexpr int kLeftMinWidth = 580;
-constexpr int kRightMinWidth = 390;
 constexpr int kGridColumns = 3;
 constexpr int kGridGap = 12;
 constexpr int kFieldGap = 4;
@@ -49,15 +46,9 @@ RandomMode::RandomMode(QWidget *parent)
     : GeneratorMode(parent)
 {
     setObjectName(QStringLiteral("random-mode"));
-    m_columns = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    m_columns->setContentsMargins(0, 0, 0, 0);
-    m_columns->setSpacing(Style::kTwoColumnGap);
     QFrame *left = conditionsPanel();
     QFrame *right = resultPanel();
-    left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_columns->addWidget(left, kLeftParts, Qt::AlignTop);
-    m_columns->addWidget(right, kRightParts, Qt::AlignTop);
+    m_columns = makeModeColumns(this, left, right);
     showSummary();
     showTickets();
 }
@@ -245,20 +236,11 @@ void RandomMode::showTickets()
 void RandomMode::resizeEvent(QResizeEvent *event)
 {
     GeneratorMode::resizeEvent(event);
-    followWindow();
+    followModeWindow(m_columns, this);
 }
 
 void RandomMode::showEvent(QShowEvent *event)
 {
     GeneratorMode::showEvent(event);
-    followWindow();
-}
-
-void RandomMode::followWindow()
-{
-    const bool stacked = window()->width() <= Style::kReflowWide;
-    m_columns->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    // Side by side the panels keep their least widths (a narrow window scrolls sideways).
-    m_columns->itemAt(0)->widget()->setMinimumWidth(stacked ? 0 : kLeftMinWidth);
-    m_columns->itemAt(1)->widget()->setMinimumWidth(stacked ? 0 : kRightMinWidth);
+    followModeWindow(m_columns, this);
 }

@@ -53,7 +53,6 @@ private:
                           double minimum, double maximum, QString ConditionEntries::*field);
     void showSummary();
     void showTickets();
-    void followWindow();
 
     ConditionEntries m_entries;
     MarkedNumbers m_front;

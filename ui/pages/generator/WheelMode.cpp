@@ -5,6 +5,7 @@
 #include "core/plans/PlanDraft.h"
 #include "core/rules/TicketExpansion.h"
 #include "core/wheels/WheelGuarantee.h"
+#include "ui/pages/generator/ModeColumns.h"
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickerSection.h"
 #include "ui/pages/generator/WheelFigures.h"
@@ -23,10 +24,6 @@
 
 namespace {
 
-constexpr int kLeftParts = 115; // as the random mode's panels
-constexpr int kRightParts = 85;
-constexpr int kLeftMinWidth = 580;
-constexpr int kRightMinWidth = 390;
 constexpr int kChoiceGap = 12;
 constexpr int kWideAbove = 20;
 
@@ -53,14 +50,7 @@ WheelMode::WheelMode(QWidget *parent)
     , m_result(new WheelResult)
 {
     setObjectName(QStringLiteral("wheel-mode"));
-    m_columns = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    m_columns->setContentsMargins(0, 0, 0, 0);
-    m_columns->setSpacing(Style::kTwoColumnGap);
-    QFrame *left = choicePanel();
-    left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_columns->addWidget(left, kLeftParts, Qt::AlignTop);
-    m_columns->addWidget(m_result, kRightParts, Qt::AlignTop);
+    m_columns = makeModeColumns(this, choicePanel(), m_result);
     connect(m_result->reviewButton(), &QPushButton::clicked, this, &WheelMode::reviewRequested);
     refresh();
 }
@@ -191,19 +181,11 @@ void WheelMode::refresh()
 void WheelMode::resizeEvent(QResizeEvent *event)
 {
     GeneratorMode::resizeEvent(event);
-    followWindow();
+    followModeWindow(m_columns, this);
 }
 
 void WheelMode::showEvent(QShowEvent *event)
 {
     GeneratorMode::showEvent(event);
-    followWindow();
-}
-
-void WheelMode::followWindow()
-{
-    const bool stacked = window()->width() <= Style::kReflowWide;
-    m_columns->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_columns->itemAt(0)->widget()->setMinimumWidth(stacked ? 0 : kLeftMinWidth);
-    m_columns->itemAt(1)->widget()->setMinimumWidth(stacked ? 0 : kRightMinWidth);
+    followModeWindow(m_columns, this);
 }

@@ -58,7 +58,6 @@ private:
     QFrame *choicePanel();
     QWidget *guaranteeChoice(const QString &caption, SegmentedSwitch *choice);
     void refresh();
-    void followWindow();
 
     WheelRequest m_request;
     qint64 m_betCount = 0;
