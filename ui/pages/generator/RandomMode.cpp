@@ -6,11 +6,11 @@
 #include "ui/pages/generator/NumberPicker.h"
 #include "ui/pages/generator/PickBall.h"
 #include "ui/pages/generator/PickerSection.h"
+#include "ui/pages/generator/TicketList.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/PageParts.h"
 #include "ui/widgets/PanelHelpers.h"
-#include "ui/widgets/TicketRow.h"
 
 #include <QBoxLayout>
 #include <QColor>
@@ -28,8 +28,6 @@ constexpr int kFieldGap = 4;
 constexpr int kSummaryAbove = 13;
 constexpr int kHelpAbove = 13;
 constexpr int kWideAbove = 20;
-constexpr int kListGap = 9;
-constexpr int kListMaxHeight = 600;
 
 QLabel *richLabel(const QString &html, const QString &role)
 {
@@ -192,14 +190,7 @@ QFrame *RandomMode::resultPanel()
     m_resultTitle->setObjectName(QStringLiteral("result-title"));
     column->addWidget(title);
 
-    m_list = new QScrollArea;
-    m_list->setObjectName(QStringLiteral("ticket-list"));
-    // A Tab stop of its own (the keys scroll a long list), read as the result.
-    m_list->setAccessibleName(QStringLiteral("候选结果"));
-    Style::setRole(m_list, QStringLiteral("ticket-list"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setWidgetResizable(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list = makeTicketList(QStringLiteral("ticket-list"), QStringLiteral("候选结果"));
     column->addWidget(m_list);
     m_empty = makeEmptyState(QStringLiteral("◎"), QStringLiteral("尚未生成号码"),
                              QStringLiteral("设置左侧条件后点击“生成号码”。"));
@@ -219,16 +210,7 @@ void RandomMode::showTickets()
     m_resultTitle->setText(empty ? QStringLiteral("等待生成")
                                  : QStringLiteral("%1 注").arg(m_tickets.size()));
     m_clear->setEnabled(!empty);
-    auto *rows = new QWidget;
-    rows->setObjectName(QStringLiteral("ticket-rows"));
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kListGap);
-    for (qsizetype i = 0; i < m_tickets.size(); ++i)
-        column->addWidget(new TicketRow(int(i + 1), m_tickets[i]));
-    column->addStretch(1);
-    m_list->setWidget(rows); // the previous rows go
-    m_list->setFixedHeight(std::min(kListMaxHeight, rows->sizeHint().height()));
+    showTicketRows(m_list, m_tickets, m_tickets.size(), QStringLiteral("ticket-rows"));
     m_list->setVisible(!empty);
     m_empty->setVisible(empty);
 }

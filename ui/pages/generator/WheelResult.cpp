@@ -3,6 +3,7 @@
 #include "core/rules/BetCount.h"
 #include "core/rules/Draw.h"
 #include "core/rules/PrizeTable.h"
+#include "ui/pages/generator/TicketList.h"
 #include "ui/style/Style.h"
 #include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/PageParts.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kListGap = 9;
-constexpr int kListMaxHeight = 600;
 constexpr int kTileGap = 10;
 constexpr int kReviewAbove = 16;
 constexpr int kTileValueAbove = 6;
@@ -67,7 +66,7 @@ WheelResult::WheelResult(QWidget *parent)
     : QFrame(parent)
     , m_review(new QPushButton(QStringLiteral("历史验证")))
     , m_proof(makeLabel(QString(), QStringLiteral("help")))
-    , m_list(new QScrollArea)
+    , m_list(makeTicketList(QStringLiteral("wheel-tickets"), QStringLiteral("旋转矩阵结果")))
     , m_empty(makeEmptyState(QStringLiteral("◎"), QStringLiteral("尚未生成旋转矩阵"),
                              QStringLiteral("选好号码和保证条件后点击“生成旋转矩阵”。")))
     , m_reviewArea(new QWidget)
@@ -87,12 +86,6 @@ WheelResult::WheelResult(QWidget *parent)
     m_proof->setWordWrap(true);
     column->addWidget(m_proof);
 
-    m_list->setObjectName(QStringLiteral("wheel-tickets"));
-    m_list->setAccessibleName(QStringLiteral("旋转矩阵结果"));
-    Style::setRole(m_list, QStringLiteral("ticket-list"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setWidgetResizable(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(m_list);
     m_empty->setObjectName(QStringLiteral("wheel-empty"));
     column->addWidget(m_empty);
@@ -132,17 +125,10 @@ void WheelResult::showWheel(const Wheel *wheel)
     }
     m_proof->setVisible(wheel != nullptr);
 
-    auto *rows = new QWidget;
-    rows->setObjectName(QStringLiteral("wheel-ticket-rows"));
-    auto *list = new QVBoxLayout(rows);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(kListGap);
-    const qsizetype listed = wheel ? std::min<qsizetype>(wheel->tickets.size(), kListedTickets) : 0;
-    for (qsizetype i = 0; i < listed; ++i)
-        list->addWidget(new TicketRow(int(i + 1), wheel->tickets[i]));
-    list->addStretch(1);
-    m_list->setWidget(rows);
-    m_list->setFixedHeight(std::min(kListMaxHeight, rows->sizeHint().height()));
+    const QList<Ticket> none;
+    const QList<Ticket> &tickets = wheel ? wheel->tickets : none;
+    showTicketRows(m_list, tickets, std::min<qsizetype>(tickets.size(), kListedTickets),
+                   QStringLiteral("wheel-ticket-rows"));
     m_list->setVisible(wheel != nullptr);
     m_empty->setVisible(wheel == nullptr);
 }
