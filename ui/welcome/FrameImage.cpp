@@ -107,15 +107,9 @@ QImage frameImage(const QVideoFrame &frame, QImage reuse)
             format == QVideoFrameFormat::Format_YV12 || format == QVideoFrameFormat::Format_NV21;
         for (int row = 0; row < height; ++row) {
             const uchar *y = mapped.bits(0) + row * mapped.bytesPerLine(0);
-            const uchar *u = nullptr;
-            const uchar *v = nullptr;
-            if (semiPlanar) {
-                u = mapped.bits(1) + (row / 2) * mapped.bytesPerLine(1);
-                v = u + 1;
-            } else {
-                u = mapped.bits(1) + (row / 2) * mapped.bytesPerLine(1);
-                v = mapped.bits(2) + (row / 2) * mapped.bytesPerLine(2);
-            }
+            const uchar *u = mapped.bits(1) + (row / 2) * mapped.bytesPerLine(1);
+            const uchar *v =
+                semiPlanar ? u + 1 : mapped.bits(2) + (row / 2) * mapped.bytesPerLine(2);
             if (vFirst)
                 std::swap(u, v);
             convertRow(y, u, v, semiPlanar ? 2 : 1, width, matrix,
