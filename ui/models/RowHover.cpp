@@ -10,6 +10,13 @@ namespace {
 
 constexpr char kHoveredRow[] = "hoveredRow";
 
+// The row under the mouse in a tracked view; -1: none.
+int hoveredRow(const QAbstractItemView *view)
+{
+    const QVariant row = view->property(kHoveredRow);
+    return row.isValid() ? row.toInt() : -1;
+}
+
 class RowHoverTracker : public QObject
 {
 public:
@@ -72,12 +79,6 @@ void trackHoveredRow(QAbstractItemView *view)
     if (view->property(kHoveredRow).isValid())
         return;
     new RowHoverTracker(view);
-}
-
-int hoveredRow(const QAbstractItemView *view)
-{
-    const QVariant row = view ? view->property(kHoveredRow) : QVariant();
-    return row.isValid() ? row.toInt() : -1;
 }
 
 void markHoveredRow(QStyleOptionViewItem *option, const QModelIndex &index)

@@ -8,8 +8,6 @@ class QStyleOptionViewItem;
 // cell alone): the view follows the row under the mouse and repaints the rows it leaves and
 // enters; its delegate marks every cell of that row as hovered.
 void trackHoveredRow(QAbstractItemView *view);
-// The row under the mouse in a tracked view; -1: none.
-int hoveredRow(const QAbstractItemView *view);
 // Marks option hovered when its cell is in the hovered row of its view (option.widget), and
 // not hovered otherwise.
 void markHoveredRow(QStyleOptionViewItem *option, const QModelIndex &index);
