@@ -4,7 +4,7 @@
 
 // The header of a table of records: a section narrower than its text shows it on two lines,
 // broken between words (headerBreaks), never inside one as the style would break Chinese.
-// fitHeaderSections gives the sections their widths and the header its height.
+// HeaderFit gives the sections their widths and the header its height.
 class RecordHeader : public QHeaderView
 {
     Q_OBJECT

@@ -241,8 +241,7 @@ void RecordTable::keyPressEvent(QKeyEvent *event)
     QScrollArea *page = current != before && current.isValid() ? pageScrollOf(this) : nullptr;
     if (page) {
         const QRect row = visualRect(current);
-        const QPoint centre =
-            viewport()->mapTo(page->widget(), QPoint(row.center().x(), row.center().y()));
+        const QPoint centre = viewport()->mapTo(page->widget(), row.center());
         page->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + 1);
     }
 }
