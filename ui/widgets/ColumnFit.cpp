@@ -89,29 +89,38 @@ QList<qsizetype> headerBreaks(const QString &text)
     return breaks;
 }
 
-QString brokenInTwo(const QFontMetrics &metrics, const QString &text)
+namespace {
+
+struct TwoLines
 {
-    QString best = text;
-    int bestWidth = metrics.horizontalAdvance(text);
+    QString text; // the lines joined by "\n", or the text itself when no break is shorter
+    int width = 0; // of the longer line
+};
+
+TwoLines bestBreak(const QFontMetrics &metrics, const QString &text)
+{
+    TwoLines best {text, metrics.horizontalAdvance(text)};
     for (qsizetype at : headerBreaks(text)) {
         const QString first = text.left(at).trimmed();
         const QString second = text.mid(at).trimmed();
         const int width =
             std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
-        if (width < bestWidth) {
-            bestWidth = width;
-            best = first + u'\n' + second;
-        }
+        if (width < best.width)
+            best = {first + u'\n' + second, width};
     }
     return best;
 }
 
+} // namespace
+
+QString brokenInTwo(const QFontMetrics &metrics, const QString &text)
+{
+    return bestBreak(metrics, text).text;
+}
+
 int twoLineWidth(const QFontMetrics &metrics, const QString &text)
 {
-    int width = 0;
-    for (const QString &line : brokenInTwo(metrics, text).split(u'\n'))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
+    return bestBreak(metrics, text).width;
 }
 
 const QList<HeaderFit::Measured> &HeaderFit::measure(QHeaderView *header, int columns)
